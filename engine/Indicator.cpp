@@ -1,0 +1,14 @@
+#include "Indicator.h"
+
+Indicator::Indicator(bool visible, QObject* parent)
+    : QObject(parent), visible_(visible)
+{
+}
+
+void Indicator::setVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    emit changed();
+}

@@ -1,0 +1,14 @@
+#include "LevelBar.h"
+
+LevelBar::LevelBar(int width, QObject* parent)
+    : Indicator(true, parent), width_(width)
+{
+}
+
+void LevelBar::setWidth(int width)
+{
+    if (width_ == width)
+        return;
+    width_ = width;
+    emit changed();
+}

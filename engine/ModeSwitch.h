@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// The hidden four-position mode holder: 0 Stop, 1 Start, 2 Auto, 3 A440.
+// A position is clamped to 0..3; only a different position is stored and handed,
+// once and synchronously, to the change handler.
+class ModeSwitch {
+public:
+    int Offset() const { return offset_; }
+    void setOffset(int offset);
+    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+private:
+    int offset_ = 0;
+    std::function<void()> onChange_;
+};

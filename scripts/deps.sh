@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, whatever Tactavo needs that this machine lacks.
+# Usage: scripts/deps.sh build|run|test   (each set includes the ones before it)
+set -euo pipefail
+
+build=(cmake g++ make pkg-config qt6-base-dev libasound2-dev libgtest-dev fonts-dejavu-core)
+run=(libqt6widgets6 libasound2 libasound2-plugins)
+test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick)
+
+want=("${build[@]}")
+case "${1:-build}" in
+  build) ;;
+  run) want+=("${run[@]}") ;;
+  test) want+=("${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
