@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class PictureView;
+
+// The back of the device, laid exactly over the main window while it is open
+// (modally); a click on it or any key that types a character puts it away.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* mainWindow);
+
+    PictureView* Image1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* mainWindow_;
+};

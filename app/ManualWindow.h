@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class PictureView;
+
+// The manual: one picture of the controls and the keyboard shortcuts in an ordinary
+// window. It opens at the screen's top-left corner each time it is shown again;
+// closing it only hides it.
+class ManualWindow : public QWidget {
+    Q_OBJECT
+public:
+    ManualWindow();
+
+    PictureView* Image1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};

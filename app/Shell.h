@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class AboutWindow;
+class BeatDisplayWindow;
+class MainWindow;
+class ManualWindow;
+
+// The program's four windows, created once in this order and destroyed in reverse
+// when the shell goes: the main window, then the About, big beat display and manual
+// windows, which start hidden and are only ever hidden and shown again.
+class Shell {
+public:
+    Shell();
+    ~Shell();
+
+    MainWindow& mainWindow() { return *mainWindow_; }
+    AboutWindow& aboutWindow() { return *aboutWindow_; }
+    BeatDisplayWindow& beatDisplayWindow() { return *beatDisplayWindow_; }
+    ManualWindow& manualWindow() { return *manualWindow_; }
+
+    // Centres the main window and shows it: the moment the loop may start.
+    void showMainWindow();
+
+private:
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
+    std::unique_ptr<BeatDisplayWindow> beatDisplayWindow_;
+    std::unique_ptr<ManualWindow> manualWindow_;
+};

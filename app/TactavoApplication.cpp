@@ -1,0 +1,20 @@
+#include "TactavoApplication.h"
+
+#include <QWidget>
+
+TactavoApplication::TactavoApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TactavoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // A failed handler must not leave a button or a drag stuck to the pointer.
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        return false;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Once the loop runs, an error that escapes any event
+// handler (input, timers, queued calls, audio notifications) is dropped without a
+// word and the program goes on with the next event.
+class TactavoApplication : public QApplication {
+    Q_OBJECT
+public:
+    TactavoApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

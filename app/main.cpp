@@ -1,0 +1,53 @@
+#include "Artwork.h"
+#include "Shell.h"
+#include "TactavoApplication.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+// The program places its own windows (centring, dragging, the top-right move, edge
+// snapping), which Wayland does not allow clients to do; there it runs through
+// XWayland unless the user picked a platform for Qt.
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+// Started from a desktop menu there is no terminal to read stderr, so say it in a box too.
+void reportStartupFailure(const QString& text)
+{
+    std::cerr << text.toStdString() << std::endl;
+    if (!isatty(STDERR_FILENO))
+        QMessageBox::critical(nullptr, QStringLiteral("Tactavo"), text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    preferX11();
+    // The program takes no options: Qt is shown the program name alone.
+    int qtArgc = argc > 0 ? 1 : 0;
+    TactavoApplication app(qtArgc, argv);
+    app.setWindowIcon(QIcon(QPixmap::fromImage(artwork::appIcon())));
+    app.setQuitOnLastWindowClosed(false);
+
+    try {
+        Shell shell;
+        shell.showMainWindow();
+        return app.exec();
+    } catch (const std::exception& error) {
+        reportStartupFailure(QString::fromUtf8(error.what()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the metronome.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh run
+exec build/app/tactavo

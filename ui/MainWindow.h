@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Metronome.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class CounterView;
+class LevelBarView;
+class PictureButton;
+class PictureView;
+class StripView;
+
+// The windows the front panel's buttons show and hide; they exist for the whole run.
+struct CompanionWindows {
+    QWidget* about = nullptr;
+    QWidget* beatDisplay = nullptr;
+    QWidget* manual = nullptr;
+};
+
+// The front panel: a frameless window with a 1-pixel border around the panel
+// picture, every control laid over it at its place, dragged by the panel itself.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Metronome& metronome() { return metronome_; }
+    void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
+    void centreOnScreen();
+
+    // The panel's controls, named after what they show.
+    PictureView* Image1 = nullptr;
+    StripView* VrBitmapImage1 = nullptr;
+    CounterView* VrCounter1 = nullptr;
+    StripView* VrBitmapImage2 = nullptr;
+    CounterView* VrCounter2 = nullptr;
+    CounterView* VrCounter3 = nullptr;
+    CounterView* VrCounter4 = nullptr;
+    CounterView* VrCounter5 = nullptr;
+    StripView* VrBitmapImage3 = nullptr;
+    StripView* VrBitmapImage4 = nullptr;
+    StripView* VrBitmapImage5 = nullptr;
+    StripView* VrBitmapImage6 = nullptr;
+    PictureView* Image3 = nullptr;
+    LevelBarView* Image4 = nullptr;
+    PictureButton* suiImageButton10 = nullptr;
+    PictureButton* suiImageButton9 = nullptr;
+    PictureButton* suiImageButton8 = nullptr;
+    PictureButton* suiImageButton7 = nullptr;
+    PictureButton* suiImageButton5 = nullptr;
+    PictureButton* suiImageButton6 = nullptr;
+    PictureButton* suiImageButton1 = nullptr;
+    PictureButton* suiImageButton2 = nullptr;
+    PictureButton* suiImageButton3 = nullptr;
+    PictureButton* suiImageButton4 = nullptr;
+    PictureButton* suiImageButton11 = nullptr;
+    PictureButton* suiImageButton12 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildPanel();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void Image1MouseMove(QPoint pos);
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void suiImageButton12Click();
+
+    Metronome metronome_;
+    CompanionWindows companions_;
+    QWidget* client_ = nullptr;
+    bool dragging_ = false;
+    QPoint dragAnchor_;
+};

@@ -1,0 +1,49 @@
+#include "SkinWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SkinWidget::SkinWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void SkinWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    draw(painter);
+}
+
+void SkinWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !leftHeld_) {
+        leftHeld_ = true;
+        update();
+    }
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+// Quick successive clicks are separate clicks, so a double click is one more press.
+void SkinWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void SkinWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMove(event->position().toPoint());
+}
+
+void SkinWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && leftHeld_) {
+        leftHeld_ = false;
+        update();
+        if (rect().contains(pos))
+            emit clicked();
+    }
+    emit mouseUp(event->button(), event->modifiers(), pos);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+// Base of every control on the panel: a picture that paints itself through draw(),
+// never takes the keyboard focus, and reports the mouse the way the panel's handlers
+// want it: press, move and release with the button and the position in its own
+// pixels, and a click for a left press released inside it (the click comes first).
+class SkinWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinWidget(QWidget* parent = nullptr);
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseMove(QPoint pos);
+    void clicked();
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    virtual void draw(QPainter& painter) = 0;
+    // Whether the left button is held on the widget, for pictures that show it.
+    bool leftHeld() const { return leftHeld_; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool leftHeld_ = false;
+};
