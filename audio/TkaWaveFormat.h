@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <array>
+#include <cstdint>
+
+// One audio stream format: the 18-byte little-endian wave format header followed by the
+// format's extra bytes, in a fixed 512-byte buffer that goes to the device unchanged.
+// Copies are deep.
+class TkaWaveFormat {
+public:
+    static constexpr int BufferSize = 512;
+    static constexpr int HeaderSize = 18;
+    static constexpr uint16_t PcmTag = 1;
+
+    TkaWaveFormat();
+
+    uint16_t FormatTag() const;
+    uint16_t Channels() const;
+    uint32_t SamplesPerSec() const;
+    uint32_t AvgBytesPerSec() const;
+    uint16_t BlockAlign() const;
+    uint16_t BitsPerSample() const;
+    uint16_t ExtraSize() const;
+
+    void SetFormatTag(uint16_t value);
+    void SetChannels(uint16_t value);
+    void SetSamplesPerSec(uint32_t value);
+    void SetAvgBytesPerSec(uint32_t value);
+    void SetBlockAlign(uint16_t value);
+    void SetBitsPerSample(uint16_t value);
+    // Raises EACMError when the extra bytes would not fit the buffer; keeps the old value.
+    void SetExtraSize(uint16_t value);
+
+    const uint8_t* WaveFormatEx() const { return buffer_.data(); }
+
+    // Byte-for-byte over the whole buffer, extra bytes beyond ExtraSize included.
+    bool IsEqual(const TkaWaveFormat& other) const;
+    // PCM, 2 channels, 11025 per second, 22050 bytes per second, align 2, 8 bits, no extra.
+    void SetDefaults();
+    void Assign(const TkaWaveFormat& source);
+
+    // The stored form of the format: always the whole 512 bytes.
+    QByteArray FormatBuffer() const;
+    // Reads a stored value into the start of the buffer: at most 512 bytes, the rest kept.
+    void ReadFormatBuffer(QByteArrayView stored);
+
+private:
+    uint16_t read16(int offset) const;
+    uint32_t read32(int offset) const;
+    void write16(int offset, uint16_t value);
+    void write32(int offset, uint32_t value);
+
+    std::array<uint8_t, BufferSize> buffer_{};
+};
