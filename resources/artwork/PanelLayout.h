@@ -40,4 +40,14 @@ inline constexpr QSize VrNumEdit1{50, 21};                  // numeric entry box
 // The LCD screen inside its bezel.
 inline constexpr QRect lcdScreen{31, 47, 137, 61};
 
+// Where the printing sits that does not hug a single control.
+inline constexpr QRect lcdBezel{24, 40, 151, 78};
+inline constexpr QRect productName{12, 6, 150, 28};
+inline constexpr QRect tempoRangeLegend{255, 40, 94, 92};
+inline constexpr QRect speakerGrille{200, 150, 84, 76};
+
+// Row of the knob's centre in the mode switch picture, for Stop, Start, Auto
+// and A440: the middle of each quarter of its height.
+inline constexpr int switchKnobCentreY[4] = {47, 34, 20, 7};
+
 } // namespace layout

@@ -1,0 +1,118 @@
+// The press buttons: dark moulded knobs on a transparent ground. The panel
+// draws the hole each one sits in; a knob casts its shadow to the lower right
+// and, pressed, sinks in by a pixel with its light and shade turned round.
+#include "Artwork.h"
+#include "Draw.h"
+#include "Palette.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <functional>
+
+namespace artwork {
+
+namespace {
+
+using Marks = std::function<void(QPainter&, const QColor&)>;
+
+void paintKnob(QPainter& p, const QPainterPath& shape, bool pressed)
+{
+    const QRectF r = shape.boundingRect();
+    p.setPen(Qt::NoPen);
+    if (!pressed) {
+        p.setBrush(QColor(0, 0, 0, 120));
+        p.drawPath(shape.translated(0.8, 1.2));
+    }
+
+    const QColor light = pressed ? draw::shade(palette::knobLight, -0.25) : palette::knobLight;
+    const QColor dark = pressed ? draw::shade(palette::knobDark, -0.3) : palette::knobDark;
+    QLinearGradient body(r.topLeft(), r.bottomRight());
+    body.setColorAt(0, pressed ? dark : light);
+    body.setColorAt(1, pressed ? light : dark);
+    p.setBrush(body);
+    p.drawPath(shape);
+
+    // The rim: lit on the side that faces the light, shaded on the other.
+    QLinearGradient rim(r.topLeft(), r.bottomRight());
+    const QColor lit(255, 255, 255, pressed ? 0 : 95);
+    const QColor shaded(0, 0, 0, pressed ? 40 : 150);
+    rim.setColorAt(0, pressed ? shaded : lit);
+    rim.setColorAt(0.5, QColor(128, 128, 128, 0));
+    rim.setColorAt(1, pressed ? lit.lighter() : shaded);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(rim), 1));
+    p.drawPath(shape);
+}
+
+ButtonPictures knobPair(QSize size, const QPainterPath& shape, const Marks& marks)
+{
+    ButtonPictures pictures;
+    for (const bool pressed : {false, true}) {
+        QImage image = draw::blank(size);
+        QPainter p(&image);
+        draw::prepare(p);
+        if (pressed)
+            p.translate(1, 1);
+        paintKnob(p, shape, pressed);
+        if (marks)
+            marks(p, pressed ? draw::shade(palette::knobMark, -0.2) : palette::knobMark);
+        p.end();
+        (pressed ? pictures.pressed : pictures.normal) = image;
+    }
+    return pictures;
+}
+
+QPainterPath circle(QPointF centre, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+} // namespace
+
+ButtonPictures largeButton()
+{
+    // One knob, two halves: the upper half raises, the lower half lowers.
+    return knobPair(QSize(42, 42), circle({20.5, 20.5}, 18.5), [](QPainter& p, const QColor& mark) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        p.drawPolygon(QPolygonF({{20.5, 8}, {27, 16}, {14, 16}}));
+        p.drawPolygon(QPolygonF({{20.5, 33}, {27, 25}, {14, 25}}));
+        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.drawLine(QPointF(7, 20.5), QPointF(34, 20.5));
+    });
+}
+
+ButtonPictures rockerButton()
+{
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(1.5, 1.5, 39, 13), 4, 4);
+    return knobPair(QSize(43, 17), bar, [](QPainter& p, const QColor&) {
+        // The split: a groove that catches the light on its right wall.
+        p.setPen(QPen(QColor(0, 0, 0, 200), 1));
+        p.drawLine(QPointF(20.5, 2.5), QPointF(20.5, 13.5));
+        p.setPen(QPen(QColor(255, 255, 255, 45), 1));
+        p.drawLine(QPointF(21.5, 3), QPointF(21.5, 13));
+    });
+}
+
+ButtonPictures smallButton()
+{
+    return knobPair(QSize(21, 21), circle({10, 10}, 8.5), [](QPainter& p, const QColor&) {
+        // A shallow dish in the top of the knob.
+        QLinearGradient dish(QPointF(6, 6), QPointF(14, 14));
+        dish.setColorAt(0, QColor(0, 0, 0, 60));
+        dish.setColorAt(1, QColor(255, 255, 255, 30));
+        p.setPen(Qt::NoPen);
+        p.setBrush(dish);
+        p.drawEllipse(QPointF(10, 10), 5, 5);
+    });
+}
+
+ButtonPictures tinyButton()
+{
+    return knobPair(QSize(13, 13), circle({6, 6}, 5), {});
+}
+
+} // namespace artwork

@@ -1,0 +1,60 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// Resources of a static library are not registered by themselves.
+static void initFontResources()
+{
+    Q_INIT_RESOURCE(artwork_fonts);
+}
+
+namespace artwork {
+
+namespace {
+constexpr const char* fontFiles[] = {
+    "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+    "DejaVuSansCondensed-Bold.ttf", "DejaVuSans-BoldOblique.ttf",
+};
+} // namespace
+
+void Fonts::load()
+{
+    static const bool loaded = [] {
+        initFontResources();
+        for (const char* file : fontFiles)
+            QFontDatabase::addApplicationFont(QStringLiteral(":/artwork/fonts/") + QLatin1String(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QFont Fonts::make(const QString& family, int pixelSize, bool bold, bool italic)
+{
+    load();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    // Small print must snap to the pixel grid to stay legible.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont Fonts::sans(int pixelSize, bool bold)
+{
+    return make(QStringLiteral("DejaVu Sans"), pixelSize, bold, false);
+}
+
+QFont Fonts::condensed(int pixelSize, bool bold)
+{
+    return make(QStringLiteral("DejaVu Sans Condensed"), pixelSize, bold, false);
+}
+
+QFont Fonts::logo(int pixelSize)
+{
+    return make(QStringLiteral("DejaVu Sans"), pixelSize, true, true);
+}
+
+} // namespace artwork

@@ -1,0 +1,160 @@
+// Everything drawn onto the LCD: digit glyphs, indicator strips and captions.
+// Black segments on a transparent ground, so the LCD of the panel shows through.
+#include "Artwork.h"
+#include "Draw.h"
+#include "Fonts.h"
+#include "Palette.h"
+#include "SevenSegment.h"
+
+#include <QPainterPath>
+
+namespace artwork {
+
+namespace {
+
+// The tempo digits and the beat number: large, bevelled and leaning forward.
+const SevenSegment bigSegments({.thickness = 3.2, .gap = 0.6, .slant = 0.07, .bevelled = true});
+// Small counters and the meter and tuplet numbers: square bars on whole pixels.
+const SevenSegment smallSegments({.thickness = 1, .gap = 0, .slant = 0, .bevelled = false});
+
+// The text font of the LCD.
+QFont lcdFont(int pixelSize)
+{
+    return Fonts::condensed(pixelSize, true);
+}
+
+QImage bigDigit(QSize size, const QRectF& box, int digit)
+{
+    QImage image = draw::blank(size);
+    QPainter p(&image);
+    draw::prepare(p);
+    bigSegments.drawDigit(p, box, digit, palette::segment);
+    return image;
+}
+
+QImage lcdText(QSize size, const QString& s, int pixelSize)
+{
+    QImage image = draw::blank(size);
+    QPainter p(&image);
+    draw::prepare(p);
+    draw::text(p, QRectF(QPointF(0, 0), size), Qt::AlignCenter, s, lcdFont(pixelSize), palette::segment);
+    return image;
+}
+
+// A tiny digit 5 x 9 with its top-left corner at the given pixel.
+void tinyDigit(QPainter& p, int x, int y, int digit)
+{
+    smallSegments.drawDigit(p, QRectF(x, y, 5, 9), digit, palette::segment);
+}
+
+// The speaker that sends its sound to the left, and the ring it points away from.
+QImage speakerAndRing()
+{
+    QImage image = draw::blank(QSize(45, 22));
+    QPainter p(&image);
+    draw::prepare(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::segment);
+    p.drawRect(QRectF(14, 8, 4, 6));                                              // magnet
+    p.drawPolygon(QPolygonF({{14, 8}, {14, 14}, {7, 19}, {7, 3}}));               // cone
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::segment, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(0.5, 5, 8, 12), 120 * 16, 120 * 16);                          // sound wave
+    p.setPen(QPen(palette::segment, 2.2));
+    p.drawEllipse(QPointF(33, 11), 7, 7);
+    return image;
+}
+
+} // namespace
+
+QImage bigDigitStrip()
+{
+    QImage strip = draw::blank(QSize(200, 31));
+    QPainter p(&strip);
+    for (int d = 0; d < 10; ++d)
+        p.drawImage(d * 20, 0, bigDigit(QSize(20, 31), QRectF(3, 1, 15, 29), d));
+    return strip;
+}
+
+QImage smallDigitStrip()
+{
+    QImage strip = draw::blank(QSize(80, 12));
+    QPainter p(&strip);
+    draw::prepare(p);
+    for (int d = 0; d < 10; ++d)
+        smallSegments.drawDigit(p, QRectF(d * 8 + 1, 0, 6, 11), d, palette::segment);
+    return strip;
+}
+
+QList<QImage> beatNumberFrames()
+{
+    QList<QImage> frames;
+    for (int beat = 1; beat <= 7; ++beat)
+        frames.append(bigDigit(QSize(22, 32), QRectF(4, 1, 15, 29), beat));
+    return frames;
+}
+
+QList<QImage> meterFrames()
+{
+    QList<QImage> frames;
+    for (int beats = 1; beats <= 7; ++beats) {
+        QImage image = draw::blank(QSize(17, 12));
+        QPainter p(&image);
+        draw::prepare(p);
+        tinyDigit(p, 0, 1, beats);
+        p.setPen(QPen(palette::segment, 1.2));
+        p.drawLine(QPointF(10.6, 1.2), QPointF(6.4, 9.8));
+        tinyDigit(p, 12, 1, 4);
+        frames.append(image);
+    }
+    return frames;
+}
+
+QList<QImage> tupletFrames()
+{
+    QList<QImage> frames{draw::blank(QSize(17, 12))};
+    for (int clicks = 2; clicks <= 10; ++clicks) {
+        QImage image = draw::blank(QSize(17, 12));
+        QPainter p(&image);
+        draw::prepare(p);
+        // The number stands where the meter's beat count stands above it.
+        if (clicks < 10) {
+            tinyDigit(p, 6, 1, clicks);
+        } else {
+            tinyDigit(p, 3, 1, 1);
+            tinyDigit(p, 9, 1, 0);
+        }
+        frames.append(image);
+    }
+    return frames;
+}
+
+QList<QImage> soundSetFrames()
+{
+    QList<QImage> frames;
+    for (const char* name : {"metro1", "metro2", "wood", "bongo", "drum"})
+        frames.append(lcdText(QSize(31, 15), QString::fromLatin1(name), 10));
+    return frames;
+}
+
+QImage volCaption()
+{
+    return lcdText(QSize(17, 12), QStringLiteral("vol"), 10);
+}
+
+QImage volumeTicks()
+{
+    QImage image = draw::blank(QSize(51, 10));
+    QPainter p(&image);
+    for (int x = 1; x <= 47; x += 2)
+        p.fillRect(QRect(x, 2, 1, 6), palette::segment);
+    return image;
+}
+
+QList<QImage> pendulumFrames()
+{
+    const QImage left = speakerAndRing();
+    return {left, left.mirrored(true, false), lcdText(QSize(45, 22), QStringLiteral("A440 Hz"), 11)};
+}
+
+} // namespace artwork

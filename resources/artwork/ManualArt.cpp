@@ -1,0 +1,197 @@
+// The manual: the controls on a line drawing of the panel with callouts, and
+// the keyboard shortcuts as key caps, each part under a black title band with
+// the title repeated on tabs down both sides.
+#include "Artwork.h"
+#include "Draw.h"
+#include "Fonts.h"
+#include "ManualDrawing.h"
+#include "PanelLayout.h"
+
+#include <QLinearGradient>
+
+namespace artwork {
+
+namespace {
+
+constexpr QSize manualSize{738, 639};
+constexpr int band = 26; // height of a title band
+constexpr int tab = 22;  // width of a side tab
+constexpr QRect controlsPart{0, 0, 738, 400};
+constexpr QRect keysPart{0, 408, 738, 231};
+constexpr QPoint drawingOrigin{189, 86};
+
+const QColor paper{0xfc, 0xfc, 0xf9};
+const QColor ink{0x14, 0x14, 0x14};
+const QColor leaderInk{0x30, 0x30, 0x30};
+
+void titled(QPainter& p, const QRect& part, const QString& title)
+{
+    p.fillRect(QRect(part.left(), part.top(), part.width(), band), Qt::black);
+    draw::text(p, QRect(part.left(), part.top(), part.width(), band), Qt::AlignCenter, title,
+               Fonts::sans(15, true), Qt::white);
+    const QFont tabFont = Fonts::sans(10, true);
+    for (const int x : {part.left(), part.right() + 1 - tab}) {
+        const QRect side(x, part.top() + band, tab, part.height() - band);
+        p.fillRect(side, Qt::black);
+        p.save();
+        p.translate(side.center().x() + 0.5, side.center().y() + 0.5);
+        p.rotate(-90);
+        draw::text(p, QRectF(-side.height() / 2.0, -tab / 2.0, side.height(), tab), Qt::AlignCenter, title,
+                   tabFont, Qt::white);
+        p.restore();
+    }
+}
+
+enum class Side { Left, Right, Top, Bottom };
+
+struct Callout {
+    QPointF anchor; // in panel pixels
+    QRect box;      // in manual pixels
+    Side side;      // where the leader leaves the box
+    const char* text;
+};
+
+// Anchors are the edges of the controls, so the leaders end on the drawing's lines.
+const Callout callouts[] = {
+    {{34, 55}, {30, 90, 150, 40}, Side::Right,
+     "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
+    {{40, 90}, {30, 140, 150, 40}, Side::Right,
+     "The current tempo in beats per minute. Click it to write in a new tempo."},
+    {{31, 132}, {30, 190, 150, 28}, Side::Right, "half / double: halve or double the tempo."},
+    {{12, 173}, {30, 228, 150, 92}, Side::Right,
+     "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. "
+     "Hold either half for more than half a second and it repeats rapidly. In Auto mode "
+     "these buttons set T1, T2, T3 and Time."},
+    {{164, 57}, {236, 34, 104, 16}, Side::Right, "The chosen meter."},
+    {{164, 72}, {236, 54, 104, 16}, Side::Right, "The tuplet value."},
+    {{344, 23.5}, {562, 34, 148, 26}, Side::Left, "off: switches the metronome off."},
+    {{213, 45}, {562, 66, 148, 28}, Side::Left, "Help: shows this manual. In Auto mode: About."},
+    {{213, 72.5}, {562, 100, 148, 40}, Side::Left,
+     "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
+    {{213, 94.5}, {562, 146, 148, 16}, Side::Left, "Meter: sets the meter, 1/4 to 7/4."},
+    {{213, 118.5}, {562, 168, 148, 40}, Side::Left,
+     "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
+    {{330, 151.5}, {562, 214, 148, 28}, Side::Left, "visual: shows the large beat panel."},
+    {{320, 168}, {562, 248, 148, 28}, Side::Left, "A440: plays the 440 Hz reference tone."},
+    {{320, 181}, {562, 282, 148, 52}, Side::Left,
+     "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
+    {{320, 201}, {562, 340, 148, 40}, Side::Left, "Start plays the click track, Stop silences it."},
+    {{143, 141}, {196, 334, 160, 28}, Side::Top, "vol - / vol +: decrease or increase the volume."},
+    {{165, 195}, {370, 334, 180, 58}, Side::Top,
+     "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to 10 "
+     "are enough. In Auto mode it sets Time, 1 to 60 minutes."},
+};
+
+void callout(QPainter& p, const Callout& c)
+{
+    const QFont font = Fonts::condensed(11, false);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(c.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(c.text));
+
+    const qreal firstLine = c.box.top() + QFontMetricsF(font).height() / 2;
+    QPointF from;
+    switch (c.side) {
+    case Side::Left: from = QPointF(c.box.left() - 4, firstLine); break;
+    case Side::Right: from = QPointF(c.box.right() + 4, firstLine); break;
+    case Side::Top: from = QPointF(c.box.left() + 12, c.box.top() - 3); break;
+    case Side::Bottom: from = QPointF(c.box.left() + 12, c.box.bottom() + 3); break;
+    }
+    const QPointF to = c.anchor + drawingOrigin;
+    p.setPen(QPen(leaderInk, 0.9));
+    p.drawLine(from, to);
+    p.setPen(Qt::NoPen);
+    p.setBrush(leaderInk);
+    p.drawEllipse(to, 1.8, 1.8);
+    p.drawEllipse(from, 1.2, 1.2);
+}
+
+void controls(QPainter& p)
+{
+    titled(p, controlsPart, QStringLiteral("CONTROLS AND FUNCTIONS"));
+    draw::text(p, QRect(30, 32, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
+               Fonts::logo(26), ink);
+    draw::text(p, QRect(32, 60, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Manual"),
+               Fonts::sans(15, false), ink);
+    p.save();
+    p.translate(drawingOrigin);
+    drawPanelLines(p);
+    p.restore();
+    for (const Callout& c : callouts)
+        callout(p, c);
+}
+
+void keyCap(QPainter& p, const QRect& r, const QString& label)
+{
+    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    face.setColorAt(0, QColor(0xfa, 0xfa, 0xfa));
+    face.setColorAt(1, QColor(0xd8, 0xd8, 0xd6));
+    p.setPen(QPen(ink, 1));
+    p.setBrush(face);
+    p.drawRoundedRect(draw::outline(r), 4, 4);
+    // The cap's lower edge, seen below its face.
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.drawLine(QPointF(r.left() + 3, r.bottom() - 1.5), QPointF(r.right() - 2, r.bottom() - 1.5));
+    draw::text(p, QRectF(r).adjusted(0, 0, 0, -2), Qt::AlignCenter, label, Fonts::sans(11, true), ink);
+}
+
+void keyRow(QPainter& p, QPoint at, const QStringList& keys, const QStringList& meanings, const QString& title)
+{
+    draw::text(p, QRect(at.x(), at.y(), 320, 16), Qt::AlignLeft | Qt::AlignVCenter, title, Fonts::sans(12, true), ink);
+    for (int i = 0; i < keys.size(); ++i) {
+        const QRect cap(at.x() + i * 31, at.y() + 20, 28, 26);
+        keyCap(p, cap, keys[i]);
+        draw::text(p, QRect(cap.left() - 4, cap.bottom() + 3, cap.width() + 8, 14), Qt::AlignCenter, meanings[i],
+                   Fonts::condensed(11, false), ink);
+    }
+}
+
+void keys(QPainter& p)
+{
+    titled(p, keysPart, QStringLiteral("KEYBOARD SHORTCUTS"));
+    const int top = keysPart.top() + band + 12;
+    keyRow(p, {40, top}, {"F1", "F2", "F3", "F4", "F5", "F6", "F7"},
+           {"1/4", "2/4", "3/4", "4/4", "5/4", "6/4", "7/4"}, QStringLiteral("Meter"));
+    keyRow(p, {40, top + 76}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
+           {"none", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, QStringLiteral("Tuplet"));
+    draw::text(p, QRect(40, top + 152, 330, 30), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("In Auto mode only Space acts; the other keys rest."),
+               Fonts::condensed(11, false), ink);
+
+    const struct {
+        QStringList caps;
+        int width;
+        const char* meaning;
+    } rows[] = {
+        {{QStringLiteral("\u2191"), QStringLiteral("\u2193")}, 28, "tempo up / down by 1"},
+        {{QStringLiteral("PgUp"), QStringLiteral("PgDn")}, 44, "tempo up / down by 5"},
+        {{QStringLiteral("\u2192"), QStringLiteral("\u2190")}, 28, "double / halve the tempo"},
+        {{QStringLiteral("Enter")}, 60, "TAP"},
+        {{QStringLiteral("Space")}, 120, "Stop / Start"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const int y = top + i * 36;
+        int x = 420;
+        for (const QString& cap : rows[i].caps) {
+            keyCap(p, QRect(x, y, rows[i].width, 28), cap);
+            x += rows[i].width + 4;
+        }
+        draw::text(p, QRect(560, y, 150, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].meaning),
+                   Fonts::condensed(12, false), ink);
+    }
+}
+
+} // namespace
+
+QImage manualPicture()
+{
+    QImage image(manualSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(paper);
+    QPainter p(&image);
+    draw::prepare(p);
+    controls(p);
+    keys(p);
+    return image;
+}
+
+} // namespace artwork

@@ -1,0 +1,96 @@
+#include "ManualDrawing.h"
+
+#include "Artwork.h"
+#include "Draw.h"
+#include "PanelLayout.h"
+#include "PanelPrint.h"
+#include "PanelShapes.h"
+
+namespace artwork {
+
+namespace {
+
+const QColor ink{0x10, 0x10, 0x10};
+
+void lcd(QPainter& p)
+{
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(QColor(0xe4, 0xe4, 0xe0));
+    p.drawRoundedRect(QRectF(layout::lcdBezel).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(QColor(0xf4, 0xf5, 0xf0));
+    p.drawRect(draw::outline(layout::lcdScreen));
+
+    const QImage small = smallDigitStrip();
+    draw::counter(p, bigDigitStrip(), layout::VrCounter1, 100);
+    draw::counter(p, small, layout::VrCounter2, 60);
+    draw::counter(p, small, layout::VrCounter3, 120);
+    draw::counter(p, small, layout::VrCounter4, 100);
+    draw::counter(p, small, layout::VrCounter5, 5);
+    p.drawImage(layout::VrBitmapImage3.topLeft(), meterFrames().at(3));
+    p.drawImage(layout::VrBitmapImage4.topLeft(), tupletFrames().at(2));
+    p.drawImage(layout::Image3.topLeft(), volCaption());
+    p.drawImage(layout::Image4.topLeft(), volumeTicks(), QRect(0, 0, 20, 10));
+}
+
+void knobs(QPainter& p)
+{
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(Qt::white);
+    for (const QRect& r : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
+                           layout::suiImageButton4}) {
+        const QPointF c = QRectF(r).center();
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 18.5, 18.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({c + QPointF(0, -13), c + QPointF(6, -5), c + QPointF(-6, -5)}));
+        p.drawPolygon(QPolygonF({c + QPointF(0, 13), c + QPointF(6, 5), c + QPointF(-6, 5)}));
+    }
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(Qt::white);
+    for (const QRect& r : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
+                           layout::suiImageButton10})
+        p.drawEllipse(QRectF(r).center(), 8.5, 8.5);
+    for (const QRect& r : {layout::suiImageButton11, layout::suiImageButton12})
+        p.drawEllipse(QRectF(r).center(), 5, 5);
+    for (const QRect& r : {layout::suiImageButton5, layout::suiImageButton6}) {
+        p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+        p.drawLine(QPointF(r.left() + 21.5, r.top() + 2), QPointF(r.left() + 21.5, r.bottom() - 1));
+    }
+}
+
+void slideSwitch(QPainter& p)
+{
+    const QRectF sw = layout::VrBitmapImage1;
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(QColor(0xe4, 0xe4, 0xe0));
+    p.drawRoundedRect(QRectF(sw.left() + 9, sw.top() + 0.5, 8, sw.height() - 1), 4, 4);
+    const qreal y = sw.top() + layout::switchKnobCentreY[0] + 0.5;
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(sw.left() + 3, y - 5.5, 20, 11), 2, 2);
+    for (int i = -1; i <= 1; ++i)
+        p.drawLine(QPointF(sw.left() + 7, y + 2.5 * i), QPointF(sw.left() + 19, y + 2.5 * i));
+}
+
+} // namespace
+
+void drawPanelLines(QPainter& p)
+{
+    p.save();
+    p.setPen(QPen(ink, 1.6));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(layout::Image1).adjusted(1, 1, -1, -1), 8, 8);
+    lcd(p);
+    knobs(p);
+    slideSwitch(p);
+    p.setPen(QPen(ink, 0.8));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& hole : speakerHoles())
+        p.drawEllipse(hole, 1.6, 1.6);
+    printPanel(p, {ink, QColor(0x50, 0x50, 0x50), QColor(0x1a, 0x64, 0xc8)});
+    p.restore();
+}
+
+} // namespace artwork

@@ -1,0 +1,104 @@
+// The front panel: the moulded case with everything printed on it, the LCD in
+// its bezel and the holes the buttons and the slide switch sit in.
+#include "Artwork.h"
+#include "Draw.h"
+#include "Palette.h"
+#include "PanelLayout.h"
+#include "PanelPrint.h"
+#include "PanelShapes.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace artwork {
+
+namespace {
+
+void moulding(QPainter& p)
+{
+    const QRect all = layout::Image1;
+    QLinearGradient plastic(all.topLeft(), all.bottomRight());
+    plastic.setColorAt(0, palette::caseLight);
+    plastic.setColorAt(1, palette::caseDark);
+    p.fillRect(all, plastic);
+
+    // A soft sheen where the case curves toward the light.
+    QRadialGradient sheen(QPointF(90, 20), 220);
+    sheen.setColorAt(0, QColor(255, 255, 255, 28));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(all, sheen);
+
+    // The rounded edge of the case: lit above and left, in shade below and right.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::caseEdgeLight, 1));
+    p.drawLine(QPointF(0.5, 0.5), QPointF(all.width() - 1.5, 0.5));
+    p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, all.height() - 1.5));
+    p.setPen(QPen(draw::shade(palette::caseEdgeLight, -0.3), 1));
+    p.drawLine(QPointF(1.5, 1.5), QPointF(all.width() - 2.5, 1.5));
+    p.setPen(QPen(palette::caseEdgeShadow, 1));
+    p.drawLine(QPointF(all.width() - 0.5, 0.5), QPointF(all.width() - 0.5, all.height() - 0.5));
+    p.drawLine(QPointF(0.5, all.height() - 0.5), QPointF(all.width() - 0.5, all.height() - 0.5));
+    p.setPen(QPen(draw::shade(palette::caseEdgeShadow, 0.15), 1));
+    p.drawLine(QPointF(all.width() - 1.5, 1.5), QPointF(all.width() - 1.5, all.height() - 1.5));
+    p.drawLine(QPointF(1.5, all.height() - 1.5), QPointF(all.width() - 1.5, all.height() - 1.5));
+}
+
+void lcd(QPainter& p)
+{
+    const QRect bezel = layout::lcdBezel;
+    draw::recess(p, bezel, 6, palette::bezel);
+
+    const QRect screen = layout::lcdScreen;
+    p.fillRect(screen, palette::lcd);
+    // The screen lies behind the bezel, whose edge casts a thin shadow on it.
+    p.setPen(QPen(draw::shade(palette::lcd, -0.35), 1));
+    p.drawLine(QPointF(screen.left() + 0.5, screen.top() + 0.5), QPointF(screen.right() + 0.5, screen.top() + 0.5));
+    p.drawLine(QPointF(screen.left() + 0.5, screen.top() + 0.5), QPointF(screen.left() + 0.5, screen.bottom() + 0.5));
+    p.setPen(QPen(draw::shade(palette::lcd, -0.15), 1));
+    p.drawLine(QPointF(screen.left() + 1.5, screen.top() + 1.5), QPointF(screen.right() + 0.5, screen.top() + 1.5));
+}
+
+// The hole each button sits in, a little larger than the knob.
+void wells(QPainter& p)
+{
+    const QColor floor = draw::shade(palette::caseDark, -0.5);
+    for (const QRect& r : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
+                           layout::suiImageButton4})
+        draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 21, floor);
+    for (const QRect& r : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
+                           layout::suiImageButton10})
+        draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 10.5, floor);
+    for (const QRect& r : {layout::suiImageButton11, layout::suiImageButton12})
+        draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 6.5, floor);
+    for (const QRect& r : {layout::suiImageButton5, layout::suiImageButton6})
+        draw::recess(p, QRectF(r), 5, floor);
+}
+
+void grille(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    for (const QPointF& hole : speakerHoles()) {
+        p.setBrush(QColor(255, 255, 255, 55)); // the lit lower-right lip
+        p.drawEllipse(hole + QPointF(0.5, 0.5), 2, 2);
+        p.setBrush(QColor(0x05, 0x07, 0x0b));
+        p.drawEllipse(hole, 2, 2);
+    }
+}
+
+} // namespace
+
+QImage panel()
+{
+    QImage image(layout::panelSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    draw::prepare(p);
+    moulding(p);
+    lcd(p);
+    wells(p);
+    grille(p);
+    printPanel(p, {palette::printWhite, palette::printGrey, palette::printBlue});
+    return image;
+}
+
+} // namespace artwork

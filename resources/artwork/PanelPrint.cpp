@@ -1,0 +1,174 @@
+#include "PanelPrint.h"
+
+#include "Draw.h"
+#include "Fonts.h"
+#include "PanelLayout.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr int labelGap = 3; // between a control and its label
+
+QFont labelFont()
+{
+    return Fonts::sans(8, true);
+}
+
+QFont smallPrint()
+{
+    return Fonts::condensed(7, true);
+}
+
+void labelLeftOf(QPainter& p, const QRect& control, const QString& s, const QColor& color)
+{
+    const QRectF box(control.left() - labelGap - 60, control.top(), 60, control.height());
+    draw::text(p, box, Qt::AlignRight | Qt::AlignVCenter, s, labelFont(), color);
+}
+
+void labelRightOf(QPainter& p, const QRect& control, const QString& s, const QColor& color)
+{
+    const QRectF box(control.right() + 1 + labelGap, control.top(), 60, control.height());
+    draw::text(p, box, Qt::AlignLeft | Qt::AlignVCenter, s, labelFont(), color);
+}
+
+// A label centred on a control's middle, in the rows [top, top + height).
+void labelInRows(QPainter& p, const QRect& control, int top, int height, const QString& s,
+                 const QColor& color, const QFont& font)
+{
+    const QRectF box(control.center().x() + 0.5 - 30, top, 60, height);
+    draw::text(p, box, Qt::AlignHCenter | Qt::AlignVCenter, s, font, color);
+}
+
+void productName(QPainter& p, const PanelInks& inks)
+{
+    const QRect r = layout::productName;
+    draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"), Fonts::logo(20), inks.main);
+    draw::text(p, r.adjusted(88, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("DIGITAL METRONOME"), smallPrint(), inks.secondary);
+}
+
+void lcdCaption(QPainter& p, const PanelInks& inks)
+{
+    const int top = layout::lcdScreen.bottom() + 1;
+    labelInRows(p, layout::VrCounter1, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"),
+                inks.secondary, smallPrint());
+}
+
+void rockerLabels(QPainter& p, const PanelInks& inks)
+{
+    labelLeftOf(p, layout::suiImageButton5, QStringLiteral("half"), inks.main);
+    labelRightOf(p, layout::suiImageButton5, QStringLiteral("double"), inks.main);
+    labelLeftOf(p, layout::suiImageButton6, QStringLiteral("vol -"), inks.main);
+    labelRightOf(p, layout::suiImageButton6, QStringLiteral("vol +"), inks.main);
+}
+
+void largeButtonLabels(QPainter& p, const PanelInks& inks)
+{
+    using namespace layout;
+    const int above = suiImageButton5.bottom() + 1;
+    const int below = suiImageButton1.bottom() + 1;
+    const QRect buttons[] = {suiImageButton1, suiImageButton2, suiImageButton3, suiImageButton4};
+    const char* autoNames[] = {"T1", "T2", "T3", "Time"};
+    const char* faces[] = {"1", "5", "10", "TAP"};
+    for (int i = 0; i < 4; ++i) {
+        labelInRows(p, buttons[i], above, buttons[i].top() - above, QString::fromLatin1(autoNames[i]),
+                    inks.autoMode, labelFont());
+        labelInRows(p, buttons[i], below + 1, 10, QString::fromLatin1(faces[i]), inks.main, labelFont());
+    }
+
+    // One caption for the three tempo buttons, under a bracket that spans them.
+    const qreal left = suiImageButton1.center().x() + 0.5;
+    const qreal right = suiImageButton3.center().x() + 0.5;
+    const qreal y = below + 13.5;
+    p.setPen(QPen(inks.secondary, 1));
+    p.drawLine(QPointF(left, y - 2), QPointF(left, y));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.drawLine(QPointF(right, y - 2), QPointF(right, y));
+    draw::text(p, QRectF(left, y + 1, right - left, 10), Qt::AlignCenter, QStringLiteral("change tempo"),
+               smallPrint(), inks.secondary);
+}
+
+void smallButtonLabels(QPainter& p, const PanelInks& inks)
+{
+    using namespace layout;
+    // The name to the right; the Auto-mode name under it where there is one.
+    const auto twoLines = [&](const QRect& button, const QString& top, const QString& bottom) {
+        labelRightOf(p, button.adjusted(0, -1, 0, -button.height() / 2 - 1), top, inks.main);
+        labelRightOf(p, button.adjusted(0, button.height() / 2, 0, 0), bottom, inks.autoMode);
+    };
+    twoLines(suiImageButton10, QStringLiteral("Help"), QStringLiteral("About"));
+    labelRightOf(p, suiImageButton9, QStringLiteral("Tuplet"), inks.main);
+    labelRightOf(p, suiImageButton8, QStringLiteral("Meter"), inks.main);
+    twoLines(suiImageButton7, QStringLiteral("Sound"), QStringLiteral("Start"));
+    labelLeftOf(p, suiImageButton12, QStringLiteral("off"), inks.main);
+    labelLeftOf(p, suiImageButton11, QStringLiteral("visual"), inks.main);
+}
+
+void switchLabels(QPainter& p, const PanelInks& inks)
+{
+    const QRect sw = layout::VrBitmapImage1;
+    const char* names[] = {"Stop", "Start", "Auto", "A440"};
+    for (int position = 0; position < 4; ++position) {
+        const int y = sw.top() + layout::switchKnobCentreY[position];
+        labelLeftOf(p, QRect(sw.left(), y - 5, sw.width(), 11), QString::fromLatin1(names[position]),
+                    position == 2 ? inks.autoMode : inks.main);
+        // A tick from the label toward the groove.
+        p.setPen(QPen(inks.secondary, 1));
+        p.drawLine(QPointF(sw.left() + 0.5, y + 0.5), QPointF(sw.left() + 4.5, y + 0.5));
+    }
+}
+
+void tempoRange(QPainter& p, const PanelInks& inks)
+{
+    const QRect r = layout::tempoRangeLegend;
+    const QString titleText = QStringLiteral("TEMPO RANGE");
+    const QFont titleFont = Fonts::sans(7, true);
+    const QRectF title(r.left(), r.top() - 5, r.width(), 10);
+    const qreal titleWidth = QFontMetricsF(titleFont).horizontalAdvance(titleText) + 6;
+
+    // The frame, with a gap in its top edge for the title.
+    p.save();
+    QRegion frame(layout::Image1);
+    frame -= QRect(qRound(title.center().x() - titleWidth / 2), r.top() - 1, qRound(titleWidth), 3);
+    p.setClipRegion(frame);
+    p.setPen(QPen(inks.secondary, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(draw::outline(r), 3, 3);
+    p.restore();
+    draw::text(p, title, Qt::AlignCenter, titleText, titleFont, inks.main);
+
+    const struct {
+        const char* name;
+        const char* range;
+    } rows[] = {
+        {"LARGO", "40-60"},    {"LARGHETTO", "60-66"},  {"ADAGIO", "66-76"},   {"ANDANTE", "76-108"},
+        {"MODERATO", "108-120"}, {"ALLEGRO", "120-168"}, {"PRESTO", "168-200"}, {"PRESTISSIMO", "200-208"},
+    };
+    const QFont font = Fonts::condensed(7, false);
+    const qreal top = r.top() + 7;
+    const qreal step = (r.height() - 9.0) / 8;
+    for (int i = 0; i < 8; ++i) {
+        const QRectF line(r.left() + 5, top + i * step, r.width() - 10, step);
+        draw::text(p, line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].name), font, inks.main);
+        draw::text(p, line, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(rows[i].range), font,
+                   inks.secondary);
+    }
+}
+
+} // namespace
+
+void printPanel(QPainter& painter, const PanelInks& inks)
+{
+    painter.save();
+    productName(painter, inks);
+    lcdCaption(painter, inks);
+    rockerLabels(painter, inks);
+    largeButtonLabels(painter, inks);
+    smallButtonLabels(painter, inks);
+    switchLabels(painter, inks);
+    tempoRange(painter, inks);
+    painter.restore();
+}
+
+} // namespace artwork

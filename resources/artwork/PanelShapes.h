@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+namespace artwork {
+
+// Centres of the speaker grille's holes: a honeycomb inside the grille's ellipse.
+QList<QPointF> speakerHoles();
+
+} // namespace artwork

@@ -1,0 +1,84 @@
+#include "SevenSegment.h"
+
+#include <QTransform>
+#include <QtMath>
+
+namespace artwork {
+
+namespace {
+// Bits Top..Middle for each digit.
+constexpr unsigned char digitBars[10] = {
+    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
+    0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
+};
+} // namespace
+
+SevenSegment::SevenSegment(Style style) : m_style(style) {}
+
+QPolygonF SevenSegment::horizontal(qreal x0, qreal x1, qreal y) const
+{
+    const qreal h = m_style.thickness / 2;
+    if (!m_style.bevelled)
+        return QPolygonF(QRectF(x0, y - h, x1 - x0, 2 * h));
+    return QPolygonF({{x0, y}, {x0 + h, y - h}, {x1 - h, y - h}, {x1, y}, {x1 - h, y + h}, {x0 + h, y + h}});
+}
+
+QPolygonF SevenSegment::vertical(qreal x, qreal y0, qreal y1) const
+{
+    const qreal h = m_style.thickness / 2;
+    if (!m_style.bevelled)
+        return QPolygonF(QRectF(x - h, y0, 2 * h, y1 - y0));
+    return QPolygonF({{x, y0}, {x + h, y0 + h}, {x + h, y1 - h}, {x, y1}, {x - h, y1 - h}, {x - h, y0 + h}});
+}
+
+QPolygonF SevenSegment::bar(const QRectF& box, Bar which) const
+{
+    const qreal t = m_style.thickness;
+    // Bevelled bars meet on the centre lines of the frame; square bars butt
+    // against each other and leave the corners open.
+    const qreal inset = m_style.bevelled ? t / 2 : 0;
+    const qreal reach = m_style.bevelled ? m_style.gap : t + m_style.gap;
+    const qreal left = box.left() + (m_style.bevelled ? inset : t / 2);
+    const qreal right = box.right() - (m_style.bevelled ? inset : t / 2);
+    const qreal top = box.top() + t / 2;
+    const qreal bottom = box.bottom() - t / 2;
+    // Square bars keep the middle bar on whole pixels.
+    const qreal middle = m_style.bevelled ? (top + bottom) / 2 : top + qFloor((bottom - top) / 2);
+    const qreal hx0 = m_style.bevelled ? left + reach : box.left() + reach;
+    const qreal hx1 = m_style.bevelled ? right - reach : box.right() - reach;
+    const qreal shift = m_style.bevelled ? reach : t / 2 + m_style.gap;
+    switch (which) {
+    case Top: return horizontal(hx0, hx1, top);
+    case Middle: return horizontal(hx0, hx1, middle);
+    case Bottom: return horizontal(hx0, hx1, bottom);
+    case UpperLeft: return vertical(left, top + shift, middle - shift);
+    case UpperRight: return vertical(right, top + shift, middle - shift);
+    case LowerLeft: return vertical(left, middle + shift, bottom - shift);
+    case LowerRight: return vertical(right, middle + shift, bottom - shift);
+    }
+    return {};
+}
+
+void SevenSegment::drawDigit(QPainter& painter, const QRectF& box, int digit, const QColor& color) const
+{
+    if (digit < 0 || digit > 9)
+        return;
+    painter.save();
+    if (m_style.slant != 0) {
+        // Lean the digit forward about its baseline.
+        QTransform lean;
+        lean.translate(0, box.bottom());
+        lean.shear(-m_style.slant, 0);
+        lean.translate(0, -box.bottom());
+        painter.setTransform(lean, true);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    for (int b = Top; b <= Middle; ++b) {
+        if (digitBars[digit] & (1 << b))
+            painter.drawPolygon(bar(box, static_cast<Bar>(b)));
+    }
+    painter.restore();
+}
+
+} // namespace artwork

@@ -1,0 +1,121 @@
+// Writes every picture and frame of the artwork as PNG files into a directory,
+// with the panel also shown assembled, enlarged three times, to look at.
+#include "Artwork.h"
+#include "Draw.h"
+#include "PanelLayout.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+QDir out;
+
+void save(const QImage& image, const QString& name)
+{
+    if (!image.save(out.filePath(name + QStringLiteral(".png"))))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+}
+
+void saveFrames(const QList<QImage>& frames, const QString& name)
+{
+    for (int i = 0; i < frames.size(); ++i)
+        save(frames[i], QStringLiteral("%1-%2").arg(name).arg(i));
+}
+
+QImage enlarged(const QImage& image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The panel as the main window shows it: in Start mode with every button up,
+// or in Auto mode with one button of each kind held down.
+QImage assembled(bool autoMode)
+{
+    using namespace artwork;
+    QImage image = panel();
+    QPainter p(&image);
+    const auto button = [&](const QRect& at, const ButtonPictures& pictures, bool held) {
+        p.drawImage(at.topLeft(), held ? pictures.pressed : pictures.normal);
+    };
+    p.drawImage(layout::VrBitmapImage1.topLeft(), switchFrames().at(autoMode ? 2 : 1));
+    draw::counter(p, bigDigitStrip(), layout::VrCounter1, autoMode ? 60 : 100);
+    if (autoMode) {
+        const QImage small = smallDigitStrip();
+        draw::counter(p, small, layout::VrCounter2, 60);
+        draw::counter(p, small, layout::VrCounter3, 120);
+        draw::counter(p, small, layout::VrCounter4, 100);
+        draw::counter(p, small, layout::VrCounter5, 5);
+    } else {
+        p.drawImage(layout::VrBitmapImage6.topLeft(), soundSetFrames().at(0));
+        p.drawImage(layout::VrBitmapImage5.topLeft(), beatNumberFrames().at(2));
+    }
+    p.drawImage(layout::VrBitmapImage2.topLeft(), pendulumFrames().at(autoMode ? 1 : 0));
+    p.drawImage(layout::VrBitmapImage3.topLeft(), meterFrames().at(3));
+    p.drawImage(layout::VrBitmapImage4.topLeft(), tupletFrames().at(autoMode ? 9 : 2));
+    p.drawImage(layout::Image3.topLeft(), volCaption());
+    p.drawImage(layout::Image4.topLeft(), volumeTicks(), QRect(0, 0, autoMode ? 40 : 10, 10));
+
+    for (const QRect& at : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
+                            layout::suiImageButton4})
+        button(at, largeButton(), autoMode && at == layout::suiImageButton2);
+    for (const QRect& at : {layout::suiImageButton5, layout::suiImageButton6})
+        button(at, rockerButton(), autoMode && at == layout::suiImageButton6);
+    for (const QRect& at : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
+                            layout::suiImageButton10})
+        button(at, smallButton(), autoMode && at == layout::suiImageButton7);
+    for (const QRect& at : {layout::suiImageButton11, layout::suiImageButton12})
+        button(at, tinyButton(), autoMode && at == layout::suiImageButton12);
+    return image;
+}
+
+void saveButtons(const artwork::ButtonPictures& pictures, const QString& name)
+{
+    save(pictures.normal, name + QStringLiteral("-normal"));
+    save(pictures.pressed, name + QStringLiteral("-pressed"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    out = QDir(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    using namespace artwork;
+    save(panel(), QStringLiteral("panel"));
+    save(enlarged(assembled(false), 3), QStringLiteral("panel-composite"));
+    save(enlarged(assembled(true), 3), QStringLiteral("panel-composite-auto"));
+    save(aboutPicture(), QStringLiteral("about"));
+    save(manualPicture(), QStringLiteral("manual"));
+    save(appIcon(), QStringLiteral("icon"));
+    save(enlarged(appIcon(), 8), QStringLiteral("icon-8x"));
+    save(bigDigitStrip(), QStringLiteral("digits-big"));
+    save(smallDigitStrip(), QStringLiteral("digits-small"));
+    save(volCaption(), QStringLiteral("vol-caption"));
+    save(volumeTicks(), QStringLiteral("volume-ticks"));
+    saveFrames(switchFrames(), QStringLiteral("switch"));
+    saveFrames(pendulumFrames(), QStringLiteral("pendulum"));
+    saveFrames(meterFrames(), QStringLiteral("meter"));
+    saveFrames(tupletFrames(), QStringLiteral("tuplet"));
+    saveFrames(beatNumberFrames(), QStringLiteral("beat"));
+    saveFrames(soundSetFrames(), QStringLiteral("soundset"));
+    saveButtons(largeButton(), QStringLiteral("button-large"));
+    saveButtons(rockerButton(), QStringLiteral("button-rocker"));
+    saveButtons(smallButton(), QStringLiteral("button-small"));
+    saveButtons(tinyButton(), QStringLiteral("button-tiny"));
+    std::printf("wrote the artwork to %s\n", qPrintable(out.absolutePath()));
+    return 0;
+}
