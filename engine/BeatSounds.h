@@ -12,8 +12,8 @@
 // mixed in by makewfirst.
 class BeatSounds {
 public:
-    // Reads SoundSet and BeatBytes from state at each call. The streams start empty:
-    // refill() (or makewfirst) before taking blocks.
+    // Reads SoundSet and BeatBytes from state at each call; state and bank must outlive
+    // this object. The streams start empty: refill() (or makewfirst) before taking blocks.
     BeatSounds(const EngineState& state, const SoundBank& bank);
 
     // Fresh, unmixed copies of the current set's three items.

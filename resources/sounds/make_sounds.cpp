@@ -177,7 +177,10 @@ std::vector<int16_t> shapeHit(const Signal& raw, double hitSeconds, double peak)
     double lo = hitSeconds / 50.0, hi = hitSeconds * 4.0;
     for (int i = 0; i < 60; ++i) {
         const double mid = 0.5 * (lo + hi);
-        (measure(applyDecay(raw, mid)).lastLoud < target ? lo : hi) = mid;
+        if (measure(applyDecay(raw, mid)).lastLoud < target)
+            lo = mid;
+        else
+            hi = mid;
     }
     Signal y = applyDecay(raw, hi);
     const HitShape h = measure(y);
