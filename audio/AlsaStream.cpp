@@ -1,0 +1,345 @@
+#include "AlsaStream.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr size_t Capacity = CompletionQueue::Capacity;
+// Short periods and little buffered: a reset or a volume change is heard within a few
+// periods, and a block written after an open reaches the server at once.
+constexpr unsigned PeriodMicros = 5000;
+constexpr unsigned BufferMicros = 20000;
+constexpr unsigned MaxFillMillis = 40;
+
+MMRESULT openCode(int error)
+{
+    switch (-error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return MMSYSERR_BADDEVICEID;
+    case EBUSY:
+        return MMSYSERR_ALLOCATED;
+    case ENOMEM:
+        return MMSYSERR_NOMEM;
+    default:
+        return MMSYSERR_ERROR;
+    }
+}
+
+} // namespace
+
+AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume)
+    : layout_(layout), volume_(volume), blocks_(new Block[Capacity])
+{
+}
+
+AlsaStream::~AlsaStream()
+{
+    if (feeder_.joinable()) {
+        send(Command::Quit);
+        feeder_.join();
+    }
+    if (pcm_)
+        snd_pcm_close(pcm_);
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
+}
+
+MMRESULT AlsaStream::Connect()
+{
+    const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (error < 0) {
+        pcm_ = nullptr;
+        return openCode(error);
+    }
+    const MMRESULT code = configure();
+    if (code != MMSYSERR_NOERROR)
+        return code;
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ < 0)
+        return MMSYSERR_NOMEM;
+    scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
+    feeder_ = std::thread([this] { run(); });
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT AlsaStream::configure()
+{
+    snd_pcm_hw_params_t* hw;
+    snd_pcm_hw_params_alloca(&hw);
+    snd_pcm_hw_params_any(pcm_, hw);
+    const snd_pcm_format_t format = layout_.bytesPerSample == 1 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+    unsigned rate = layout_.rate;
+    if (snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
+        || snd_pcm_hw_params_set_format(pcm_, hw, format) < 0
+        || snd_pcm_hw_params_set_channels(pcm_, hw, layout_.channels) < 0
+        || snd_pcm_hw_params_set_rate(pcm_, hw, rate, 0) < 0)
+        return WAVERR_BADFORMAT;
+    unsigned period = PeriodMicros;
+    unsigned buffer = BufferMicros;
+    snd_pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
+    snd_pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
+    int error = snd_pcm_hw_params(pcm_, hw);
+    if (error < 0)
+        return error == -EINVAL ? WAVERR_BADFORMAT : openCode(error);
+    snd_pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr);
+    snd_pcm_hw_params_get_buffer_size(hw, &bufferFrames_);
+
+    // Some bridges hand out far more buffer than asked: only keep a little of it filled.
+    const int64_t maxFill = int64_t(layout_.rate) * MaxFillMillis / 1000;
+    targetFill_ = std::min<int64_t>(int64_t(bufferFrames_), std::max<int64_t>(maxFill, int64_t(periodFrames_)));
+    tickNs_ = std::clamp<long>(long(periodFrames_ * 1000000000ULL / layout_.rate / 2), 1000000L, 10000000L);
+
+    snd_pcm_sw_params_t* sw;
+    snd_pcm_sw_params_alloca(&sw);
+    snd_pcm_sw_params_current(pcm_, sw);
+    snd_pcm_sw_params_set_start_threshold(pcm_, sw, periodFrames_);
+    snd_pcm_sw_params_set_avail_min(pcm_, sw, periodFrames_);
+    error = snd_pcm_sw_params(pcm_, sw);
+    if (error < 0)
+        return openCode(error);
+    error = snd_pcm_prepare(pcm_);
+    return error < 0 ? openCode(error) : MMSYSERR_NOERROR;
+}
+
+void AlsaStream::Begin(CompletionQueue& target)
+{
+    guiTarget_ = &target;
+    send(Command::Begin);
+    open_ = true;
+}
+
+bool AlsaStream::Queue(WaveHeader& header)
+{
+    const size_t head = head_.load(std::memory_order_relaxed);
+    if (head - tail_.load(std::memory_order_acquire) == Capacity)
+        return false;
+    blocks_[head % Capacity] = { header.lpData, header.dwBufferLength / layout_.frameBytes(),
+        &header, header.openTag, 0, 0 };
+    head_.store(head + 1, std::memory_order_release);
+    const uint64_t one = 1;
+    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+bool AlsaStream::Empty() const
+{
+    return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
+}
+
+void AlsaStream::Reset() { send(Command::Reset); }
+void AlsaStream::Pause() { send(Command::Pause); }
+void AlsaStream::Restart() { send(Command::Restart); }
+
+void AlsaStream::End()
+{
+    send(Command::End);
+    open_ = false;
+}
+
+void AlsaStream::send(Command command)
+{
+    command_.store(command, std::memory_order_release);
+    const uint64_t one = 1;
+    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    commandDone_.acquire();
+}
+
+void AlsaStream::run()
+{
+    pollfd wake{ wakeFd_, POLLIN, 0 };
+    for (;;) {
+        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != head_.load(std::memory_order_acquire));
+        const timespec tick{ 0, tickNs_ };
+        ppoll(&wake, 1, busy ? &tick : nullptr, nullptr);
+        uint64_t count;
+        while (read(wakeFd_, &count, sizeof count) < 0 && errno == EINTR) {
+        }
+        const Command command = command_.load(std::memory_order_acquire);
+        if (command != Command::None) {
+            execute(command);
+            command_.store(Command::None, std::memory_order_relaxed);
+            commandDone_.release();
+            if (command == Command::Quit)
+                return;
+        }
+        if (feeding_ && !paused_)
+            service();
+    }
+}
+
+void AlsaStream::execute(Command command)
+{
+    switch (command) {
+    case Command::Begin:
+        target_ = guiTarget_;
+        feeding_ = true;
+        paused_ = false;
+        break;
+    case Command::Reset: {
+        snd_pcm_drop(pcm_);
+        const size_t head = head_.load(std::memory_order_acquire);
+        for (size_t t = tail_.load(std::memory_order_relaxed); t != head; ++t)
+            target_->Post({ blocks_[t % Capacity].header, blocks_[t % Capacity].openTag });
+        tail_.store(head, std::memory_order_release);
+        cursor_ = head;
+        cursorOffset_ = 0;
+        restartPcm();
+        break;
+    }
+    case Command::Pause: {
+        int64_t played;
+        if (!position(played)) {
+            const snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
+            played = avail < 0 ? written_ : written_ - std::max<int64_t>(0, int64_t(bufferFrames_) - avail);
+        }
+        snd_pcm_drop(pcm_);
+        postFinished(played);
+        // Go on later from the first frame the listener has not heard.
+        const size_t tail = tail_.load(std::memory_order_relaxed);
+        if (tail != cursor_ || cursorOffset_ > 0) {
+            const Block& block = blocks_[tail % Capacity];
+            cursorOffset_ = uint32_t(std::clamp<int64_t>(played - block.start, 0, block.frames));
+            cursor_ = tail;
+        }
+        restartPcm();
+        paused_ = true;
+        break;
+    }
+    case Command::Restart:
+        paused_ = false;
+        break;
+    case Command::End:
+        target_ = nullptr;
+        feeding_ = false;
+        paused_ = false;
+        break;
+    case Command::Quit:
+    case Command::None:
+        break;
+    }
+}
+
+// Back to a prepared, empty PCM whose position counts from zero again.
+void AlsaStream::restartPcm()
+{
+    snd_pcm_prepare(pcm_);
+    produced_ = 0;
+    written_ = 0;
+    scratchFrames_ = 0;
+    scratchOffset_ = 0;
+    started_ = false;
+}
+
+void AlsaStream::service()
+{
+    fill();
+    int64_t played;
+    if (position(played))
+        postFinished(played);
+}
+
+void AlsaStream::fill()
+{
+    snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+    if (avail < 0) {
+        if (!recover(avail))
+            return;
+        avail = snd_pcm_avail_update(pcm_);
+        if (avail < 0)
+            return;
+    }
+    int64_t room = targetFill_ - (int64_t(bufferFrames_) - avail);
+    while (room > 0) {
+        if (scratchFrames_ == 0 && !produce(std::min<int64_t>(room, int64_t(periodFrames_))))
+            return;
+        const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, scratch_.get() + scratchOffset_ * layout_.frameBytes(),
+            snd_pcm_uframes_t(std::min(scratchFrames_, room)));
+        if (n == -EAGAIN)
+            return;
+        if (n < 0) {
+            if (!recover(n))
+                return;
+            continue;
+        }
+        scratchOffset_ += n;
+        scratchFrames_ -= n;
+        written_ += n;
+        room -= n;
+    }
+}
+
+// Puts the next count frames into the scratch buffer: queued blocks back to back, each
+// from its own first sample (an odd byte at the end of a block is left out), and
+// silence once the queue has run dry. Before the first block nothing is produced.
+bool AlsaStream::produce(int64_t count)
+{
+    const uint32_t frameBytes = layout_.frameBytes();
+    const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    const size_t head = head_.load(std::memory_order_acquire);
+    int64_t done = 0;
+    while (done < count) {
+        if (cursor_ == head) {
+            if (!started_)
+                break;
+            const uint8_t silence = layout_.bytesPerSample == 1 ? 0x80 : 0;
+            std::memset(scratch_.get() + done * frameBytes, silence, size_t(count - done) * frameBytes);
+            done = count;
+            break;
+        }
+        Block& block = blocks_[cursor_ % Capacity];
+        block.start = produced_ + done - cursorOffset_;
+        const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
+        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
+            size_t(n), volume);
+        done += n;
+        cursorOffset_ += uint32_t(n);
+        started_ = true;
+        if (cursorOffset_ == block.frames) {
+            block.end = produced_ + done;
+            ++cursor_;
+            cursorOffset_ = 0;
+        }
+    }
+    produced_ += done;
+    scratchOffset_ = 0;
+    scratchFrames_ = done;
+    return done > 0;
+}
+
+// Frames the listener has heard: written minus what the device still holds. Right after
+// a start some plugins cannot tell yet; that is "not known", not a failure.
+bool AlsaStream::position(int64_t& played)
+{
+    snd_pcm_sframes_t delay;
+    if (snd_pcm_delay(pcm_, &delay) < 0)
+        return false;
+    played = written_ - delay;
+    return true;
+}
+
+void AlsaStream::postFinished(int64_t played)
+{
+    size_t tail = tail_.load(std::memory_order_relaxed);
+    while (tail != cursor_ && blocks_[tail % Capacity].end <= played) {
+        target_->Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
+        ++tail;
+    }
+    tail_.store(tail, std::memory_order_release);
+}
+
+// After an underrun every frame written has been played, so the position stays right;
+// what is still in the scratch buffer goes out next.
+bool AlsaStream::recover(long error)
+{
+    return snd_pcm_recover(pcm_, int(error), 1) >= 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CompletionQueue.h"
+#include "MMResult.h"
+#include "PcmLayout.h"
+#include "WaveHeader.h"
+
+#include <alsa/asoundlib.h>
+
+#include <atomic>
+#include <memory>
+#include <semaphore>
+#include <thread>
+
+// One PCM connection to ALSA's "default" device and the feeder thread that keeps it
+// supplied. The feeder writes the queued blocks back to back, applies the device volume
+// as it writes, fills with silence when the queue runs dry (so the position keeps
+// counting), and posts each block as soon as the position shows its last frame played.
+// The connection outlives an open: on close it is dropped and prepared, so the next
+// open of the same layout starts at once.
+class AlsaStream {
+public:
+    AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume);
+    ~AlsaStream();
+    AlsaStream(const AlsaStream&) = delete;
+    AlsaStream& operator=(const AlsaStream&) = delete;
+
+    // Opens and configures the PCM and starts the feeder; a wave-out code on failure.
+    MMRESULT Connect();
+    const PcmLayout& Layout() const { return layout_; }
+
+    // GUI thread. Begin starts an open that posts to target, End finishes it.
+    void Begin(CompletionQueue& target);
+    bool Open() const { return open_; }
+    CompletionQueue& Target() const { return *guiTarget_; }
+    // False when the queue is full.
+    bool Queue(WaveHeader& header);
+    bool Empty() const;
+    // Discards every queued block at once and posts each as finished, in order.
+    void Reset();
+    // Stops where the listener is; Restart goes on from there.
+    void Pause();
+    void Restart();
+    void End();
+
+private:
+    enum class Command { None, Begin, Reset, Pause, Restart, End, Quit };
+    struct Block {
+        const uint8_t* data;
+        uint32_t frames;
+        WaveHeader* header;
+        uint64_t openTag;
+        int64_t start;
+        int64_t end;
+    };
+
+    MMRESULT configure();
+    void send(Command command);
+    void run();
+    void execute(Command command);
+    void service();
+    void fill();
+    bool produce(int64_t count);
+    bool position(int64_t& played);
+    void postFinished(int64_t played);
+    void restartPcm();
+    bool recover(long error);
+
+    const PcmLayout layout_;
+    const std::atomic<uint32_t>& volume_;
+    snd_pcm_t* pcm_ = nullptr;
+    int wakeFd_ = -1;
+    std::thread feeder_;
+    std::atomic<Command> command_{Command::None};
+    std::binary_semaphore commandDone_{0};
+    bool open_ = false;
+    CompletionQueue* guiTarget_ = nullptr;
+
+    std::unique_ptr<Block[]> blocks_;
+    std::atomic<size_t> head_{0};
+    std::atomic<size_t> tail_{0};
+
+    // Feeder-owned from here on.
+    CompletionQueue* target_ = nullptr;
+    bool feeding_ = false;
+    bool paused_ = false;
+    bool started_ = false;
+    size_t cursor_ = 0;
+    uint32_t cursorOffset_ = 0;
+    int64_t produced_ = 0;
+    int64_t written_ = 0;
+    std::unique_ptr<uint8_t[]> scratch_;
+    int64_t scratchOffset_ = 0;
+    int64_t scratchFrames_ = 0;
+    snd_pcm_uframes_t periodFrames_ = 0;
+    snd_pcm_uframes_t bufferFrames_ = 0;
+    int64_t targetFill_ = 0;
+    long tickNs_ = 0;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "WaveHeader.h"
+
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+// A device's report that it has finished a block: the header and the open it was
+// written under.
+struct WaveDone {
+    WaveHeader* header = nullptr;
+    uint64_t openTag = 0;
+};
+
+// Brings a device's finished-block reports onto the thread that created the queue, one
+// at a time and in the order they were posted. The device posts from its own thread
+// without locking or allocating: the room for each report is claimed on the owning
+// thread (Reserve) before the block goes to the device, so a post never finds the ring
+// full. Only one thread posts at a time (a device hands over at open and close).
+class CompletionQueue {
+public:
+    static constexpr size_t Capacity = 8192;
+    using Handler = std::function<void(const WaveDone&)>;
+
+    explicit CompletionQueue(Handler handler);
+    ~CompletionQueue();
+    CompletionQueue(const CompletionQueue&) = delete;
+    CompletionQueue& operator=(const CompletionQueue&) = delete;
+
+    // Owning thread. False when every slot is already claimed.
+    bool Reserve();
+    // Owning thread: gives back a claim whose block never reached the device.
+    void Unreserve();
+    // Device side: never blocks, locks or allocates.
+    void Post(const WaveDone& done);
+    // Owning thread: hands every report posted so far to the handler. A handler may
+    // dispatch again (nested); an exception from it leaves the rest queued and wakes
+    // the queue again before it propagates.
+    void Dispatch();
+
+private:
+    void wake();
+
+    Handler handler_;
+    std::unique_ptr<WaveDone[]> ring_;
+    std::atomic<size_t> head_{0};
+    std::atomic<size_t> tail_{0};
+    size_t reserved_ = 0;
+    int eventFd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TkaWaveFormat.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The shape of the PCM a device plays: 8-bit unsigned or 16-bit signed little-endian
+// samples, one or two interleaved channels.
+struct PcmLayout {
+    uint16_t channels = 1;
+    uint16_t bytesPerSample = 2;
+    uint32_t rate = 44100;
+
+    uint32_t frameBytes() const { return uint32_t(channels) * bytesPerSample; }
+    bool operator==(const PcmLayout&) const = default;
+
+    // False for anything the devices cannot play (not PCM, other sample widths or
+    // channel counts, a block align that does not match).
+    static bool FromFormat(const TkaWaveFormat& format, PcmLayout& layout);
+
+    // Copies frames from in to out scaled by the device volume: the low 16 bits scale
+    // the left channel, the high 16 bits the right, 0 silent to 65535 unchanged. Mono
+    // takes the left value.
+    void ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const;
+};

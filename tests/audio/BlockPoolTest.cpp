@@ -1,0 +1,66 @@
+#include "TkaAudioOut.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PoolProbe : public TkaAudioOut {
+public:
+    using TkaAudioIO::AllocBlock;
+    using TkaAudioIO::FreeAllBlocks;
+    using TkaAudioIO::ReleaseBlock;
+};
+
+struct FitCase {
+    std::vector<int32_t> released;
+    int32_t request;
+    int taken;  // index into released, or -1 for new memory
+};
+
+} // namespace
+
+TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
+{
+    const FitCase cases[] = {
+        { { 1000 }, 1000, 0 },
+        { { 1000 }, 600, 0 },
+        { { 1000 }, 400, -1 },
+        { { 1000 }, 1001, -1 },
+        { { 900, 800 }, 700, 1 },
+        { { 800, 800 }, 700, 0 },
+        { { 800, 800 }, 800, 0 },
+        { { 750, 1000, 700 }, 700, 2 },
+    };
+    for (const auto& c : cases) {
+        PoolProbe pool;
+        std::vector<uint8_t*> blocks;
+        for (int32_t size : c.released)
+            blocks.push_back(pool.AllocBlock(size));
+        for (uint8_t* b : blocks)
+            pool.ReleaseBlock(b);
+        uint8_t* got = pool.AllocBlock(c.request);
+        if (c.taken < 0) {
+            for (uint8_t* b : blocks)
+                EXPECT_NE(got, b) << "request " << c.request;
+        } else {
+            EXPECT_EQ(got, blocks[size_t(c.taken)]) << "request " << c.request;
+        }
+    }
+}
+
+TEST(BlockPool, BlocksAreAlignedAndKeepTheirContents)
+{
+    PoolProbe pool;
+    uint8_t* a = pool.AllocBlock(3);
+    uint8_t* b = pool.AllocBlock(5);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % alignof(std::max_align_t), 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(std::max_align_t), 0u);
+    a[0] = 1;
+    b[4] = 2;
+    pool.ReleaseBlock(a);
+    EXPECT_EQ(pool.AllocBlock(3), a);
+    EXPECT_EQ(a[0], 1);
+    pool.FreeAllBlocks();
+}

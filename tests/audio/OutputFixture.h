@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TkaAudioOut.h"
+#include "VirtualWaveOut.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The metronome's output format: PCM, mono, 44100 per second, 16 bits.
+inline TkaWaveFormat metronomeFormat()
+{
+    TkaWaveFormat format;
+    format.SetChannels(1);
+    format.SetSamplesPerSec(44100);
+    format.SetAvgBytesPerSec(88200);
+    format.SetBlockAlign(2);
+    format.SetBitsPerSample(16);
+    return format;
+}
+
+// A block of size bytes, each byte different from its neighbours and from other seeds.
+inline std::vector<uint8_t> block(size_t size, uint8_t seed)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = uint8_t(seed * 31 + i * 7);
+    return bytes;
+}
+
+// An output on the virtual device, recording what it reports played and its events.
+class OutputFixture : public ::testing::Test {
+protected:
+    OutputFixture()
+    {
+        setWaveOutDriver(&device);
+        out.SetFormat(metronomeFormat());
+        out.OnAudioPlayed = [this](QObject* sender, const uint8_t* data, int32_t size) {
+            EXPECT_EQ(sender, &out);
+            played.emplace_back(data, data + size);
+            addresses.push_back(data);
+        };
+    }
+    ~OutputFixture() override { setWaveOutDriver(nullptr); }
+
+    void write(const std::vector<uint8_t>& bytes) { out.Write(bytes.data(), int32_t(bytes.size())); }
+
+    // Lets the device's reports reach the output, as the event loop would.
+    static void deliver()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Plays frames on the device and delivers what finished.
+    void play(uint32_t frames)
+    {
+        device.Advance(frames);
+        deliver();
+    }
+
+    VirtualWaveOut::Stream& stream() { return *device.Streams().back(); }
+    size_t queuedAtDevice() { return device.Streams().empty() ? 0 : stream().queue.size(); }
+
+    VirtualWaveOut device;
+    TkaAudioOut out;
+    std::vector<std::vector<uint8_t>> played;
+    std::vector<const uint8_t*> addresses;
+};
