@@ -57,7 +57,7 @@ void notice(QPainter& p)
         "INTERFERENCE THAT MAY CAUSE UNDESIRED OPERATION.");
     p.setFont(Fonts::condensed(7, true));
     p.setPen(palette::printWhite);
-    p.drawText(QRectF(28, 16, 190, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(QRectF(28, 16, 192, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 void batteryLid(QPainter& p)
@@ -129,11 +129,11 @@ QString withCheckDigit(const QString& twelve)
 
 void barCode(QPainter& p)
 {
-    const QRect sticker(24, 166, 110, 52);
+    const QRect sticker(24, 166, 118, 52);
     p.fillRect(sticker, QColor(0xf7, 0xf7, 0xf4));
     const QString number = withCheckDigit(QStringLiteral("204517030615"));
     const QString bars = ean13Bars(number);
-    const int left = sticker.left() + (sticker.width() - bars.size()) / 2;
+    const int left = sticker.left() + 14; // room for the leading digit
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < bars.size(); ++i) {
         if (bars[i] != u'1')
@@ -168,11 +168,11 @@ void modelPlate(QPainter& p)
                Fonts::logo(13), ink);
     const QFont small = Fonts::condensed(7, true);
     draw::text(p, r.adjusted(6, 19, 0, -19), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("DIGITAL METRONOME  MODEL TV-1"), small, ink);
+               QStringLiteral("DIGITAL METRONOME"), small, ink);
     draw::text(p, r.adjusted(6, 29, 0, -9), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("DC 3V  (AAA x 2)   MADE IN EU"), small, ink);
+               QStringLiteral("MODEL TV-1    DC 3V (AAA x 2)"), small, ink);
 
-    const QRectF number(r.right() + 8, r.bottom() - 14, 36, 14);
+    const QRectF number(r.right() + 8, r.top(), 36, 14);
     plate(p, number);
     draw::text(p, number, Qt::AlignCenter, QStringLiteral("No. 04172"), Fonts::condensed(7, true), ink);
 }

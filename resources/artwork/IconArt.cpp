@@ -44,6 +44,8 @@ QImage appIcon()
         p.drawEllipse(QPointF(5 + 5.5 * i, 23.5), 2.6, 2.6);
         p.setBrush(palette::knobLight);
         p.drawEllipse(QPointF(4.7 + 5.5 * i, 23.2), 2.3, 2.3);
+        p.setBrush(palette::knobDark);
+        p.drawEllipse(QPointF(5 + 5.5 * i, 23.5), 1.7, 1.7);
     }
     p.fillRect(QRect(27, 18, 2, 9), QColor(0x08, 0x0a, 0x0e));
     p.fillRect(QRect(26, 20, 4, 3), palette::knobMark);

@@ -55,11 +55,12 @@ QImage speakerAndRing()
     draw::prepare(p);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::segment);
-    p.drawRect(QRectF(14, 8, 4, 6));                                              // magnet
-    p.drawPolygon(QPolygonF({{14, 8}, {14, 14}, {7, 19}, {7, 3}}));               // cone
+    p.drawRect(QRectF(16, 7, 4, 8));                                 // magnet
+    p.drawPolygon(QPolygonF({{15, 7}, {15, 15}, {10, 20}, {10, 2}})); // cone
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::segment, 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(0.5, 5, 8, 12), 120 * 16, 120 * 16);                          // sound wave
+    p.setPen(QPen(palette::segment, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(5, 6, 6, 10), 115 * 16, 130 * 16); // sound waves
+    p.drawArc(QRectF(1.5, 3, 9, 16), 115 * 16, 130 * 16);
     p.setPen(QPen(palette::segment, 2.2));
     p.drawEllipse(QPointF(33, 11), 7, 7);
     return image;
@@ -90,7 +91,8 @@ QList<QImage> beatNumberFrames()
 {
     QList<QImage> frames;
     for (int beat = 1; beat <= 7; ++beat)
-        frames.append(bigDigit(QSize(22, 32), QRectF(4, 1, 15, 29), beat));
+        // Smaller than the tempo and set to the right, so it reads apart from it.
+        frames.append(bigDigit(QSize(22, 32), QRectF(8, 1, 12, 23), beat));
     return frames;
 }
 
@@ -133,7 +135,7 @@ QList<QImage> soundSetFrames()
 {
     QList<QImage> frames;
     for (const char* name : {"metro1", "metro2", "wood", "bongo", "drum"})
-        frames.append(lcdText(QSize(31, 15), QString::fromLatin1(name), 10));
+        frames.append(lcdText(QSize(31, 15), QString::fromLatin1(name), 8));
     return frames;
 }
 

@@ -22,7 +22,7 @@ constexpr QPoint drawingOrigin{189, 86};
 
 const QColor paper{0xfc, 0xfc, 0xf9};
 const QColor ink{0x14, 0x14, 0x14};
-const QColor leaderInk{0x30, 0x30, 0x30};
+const QColor leaderInk{0x44, 0x44, 0x44};
 
 void titled(QPainter& p, const QRect& part, const QString& title)
 {
@@ -42,68 +42,80 @@ void titled(QPainter& p, const QRect& part, const QString& title)
     }
 }
 
-enum class Side { Left, Right, Top, Bottom };
+enum class Side { Left, Right, Top };
 
 struct Callout {
-    QPointF anchor; // in panel pixels
-    QRect box;      // in manual pixels
-    Side side;      // where the leader leaves the box
+    QPointF anchor; // on the drawing, in panel pixels
     const char* text;
 };
 
-// Anchors are the edges of the controls, so the leaders end on the drawing's lines.
-const Callout callouts[] = {
-    {{34, 55}, {30, 90, 150, 40}, Side::Right,
-     "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
-    {{40, 90}, {30, 140, 150, 40}, Side::Right,
-     "The current tempo in beats per minute. Click it to write in a new tempo."},
-    {{31, 132}, {30, 190, 150, 28}, Side::Right, "half / double: halve or double the tempo."},
-    {{12, 173}, {30, 228, 150, 92}, Side::Right,
-     "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. "
-     "Hold either half for more than half a second and it repeats rapidly. In Auto mode "
-     "these buttons set T1, T2, T3 and Time."},
-    {{164, 57}, {236, 34, 104, 16}, Side::Right, "The chosen meter."},
-    {{164, 72}, {236, 54, 104, 16}, Side::Right, "The tuplet value."},
-    {{344, 23.5}, {562, 34, 148, 26}, Side::Left, "off: switches the metronome off."},
-    {{213, 45}, {562, 66, 148, 28}, Side::Left, "Help: shows this manual. In Auto mode: About."},
-    {{213, 72.5}, {562, 100, 148, 40}, Side::Left,
-     "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
-    {{213, 94.5}, {562, 146, 148, 16}, Side::Left, "Meter: sets the meter, 1/4 to 7/4."},
-    {{213, 118.5}, {562, 168, 148, 40}, Side::Left,
-     "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
-    {{330, 151.5}, {562, 214, 148, 28}, Side::Left, "visual: shows the large beat panel."},
-    {{320, 168}, {562, 248, 148, 28}, Side::Left, "A440: plays the 440 Hz reference tone."},
-    {{320, 181}, {562, 282, 148, 52}, Side::Left,
-     "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
-    {{320, 201}, {562, 340, 148, 40}, Side::Left, "Start plays the click track, Stop silences it."},
-    {{143, 141}, {196, 334, 160, 28}, Side::Top, "vol - / vol +: decrease or increase the volume."},
-    {{165, 195}, {370, 334, 180, 58}, Side::Top,
-     "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to 10 "
-     "are enough. In Auto mode it sets Time, 1 to 60 minutes."},
+// Callouts stacked down a column of text; each leader leaves its text on the
+// given side and ends on the edge of its control in the drawing, or for the
+// small buttons just after their printed names.
+struct Column {
+    QPoint topLeft;
+    int width;
+    Side side;
+    QList<Callout> callouts;
 };
 
-void callout(QPainter& p, const Callout& c)
+const Column columns[] = {
+    {{30, 92}, 150, Side::Right, {
+        {{34, 55}, "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
+        {{40, 90}, "The current tempo in beats per minute. Click it to write in a new tempo."},
+        {{31, 132}, "half / double: halve or double the tempo."},
+        {{12, 173}, "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 "
+                    "or 10. Hold either half for more than half a second and it repeats rapidly. "
+                    "In Auto mode these buttons set T1, T2, T3 and Time."},
+    }},
+    {{236, 34}, 104, Side::Right, {
+        {{164, 57}, "The chosen meter."},
+        {{164, 72}, "The tuplet value."},
+    }},
+    {{560, 32}, 152, Side::Left, {
+        {{344, 23.5}, "off: switches the metronome off."},
+        {{249, 42}, "Help: shows this manual; in Auto mode, About."},
+        {{249, 72.5}, "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
+        {{249, 94.5}, "Meter: sets the meter, 1/4 to 7/4."},
+        {{249, 113}, "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
+        {{330, 151.5}, "visual: shows the large beat panel."},
+        {{320, 168}, "A440: plays the 440 Hz reference tone."},
+        {{320, 181}, "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
+        {{320, 201}, "Start plays the click track, Stop silences it."},
+    }},
+    {{196, 332}, 160, Side::Top, {
+        {{143, 141}, "vol - / vol +: decrease or increase the volume."},
+    }},
+    {{370, 332}, 182, Side::Top, {
+        {{165, 195}, "TAP: sets the tempo from your taps. More taps give a more precise tempo; "
+                     "usually 8 to 10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
+    }},
+};
+
+// Draws the callout's text from the given top and returns the bottom of the text.
+int callout(QPainter& p, const Column& column, const Callout& c, int top)
 {
     const QFont font = Fonts::condensed(11, false);
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(c.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(c.text));
+    const QString text = QString::fromUtf8(c.text);
+    const QRect box = QFontMetrics(font).boundingRect(QRect(column.topLeft.x(), top, column.width, 1000),
+                                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    draw::text(p, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, font, ink);
 
-    const qreal firstLine = c.box.top() + QFontMetricsF(font).height() / 2;
+    const qreal firstLine = top + QFontMetricsF(font).height() / 2;
     QPointF from;
-    switch (c.side) {
-    case Side::Left: from = QPointF(c.box.left() - 4, firstLine); break;
-    case Side::Right: from = QPointF(c.box.right() + 4, firstLine); break;
-    case Side::Top: from = QPointF(c.box.left() + 12, c.box.top() - 3); break;
-    case Side::Bottom: from = QPointF(c.box.left() + 12, c.box.bottom() + 3); break;
+    switch (column.side) {
+    case Side::Left: from = QPointF(column.topLeft.x() - 4, firstLine); break;
+    case Side::Right: from = QPointF(column.topLeft.x() + column.width + 4, firstLine); break;
+    case Side::Top: from = QPointF(column.topLeft.x() + 12, top - 3); break;
     }
     const QPointF to = c.anchor + drawingOrigin;
-    p.setPen(QPen(leaderInk, 0.9));
+    p.setPen(QPen(leaderInk, 0.8));
     p.drawLine(from, to);
     p.setPen(Qt::NoPen);
     p.setBrush(leaderInk);
     p.drawEllipse(to, 1.8, 1.8);
     p.drawEllipse(from, 1.2, 1.2);
+    return box.bottom();
 }
 
 void controls(QPainter& p)
@@ -117,8 +129,11 @@ void controls(QPainter& p)
     p.translate(drawingOrigin);
     drawPanelLines(p);
     p.restore();
-    for (const Callout& c : callouts)
-        callout(p, c);
+    for (const Column& column : columns) {
+        int top = column.topLeft.y();
+        for (const Callout& c : column.callouts)
+            top = callout(p, column, c, top) + 7;
+    }
 }
 
 void keyCap(QPainter& p, const QRect& r, const QString& label)
@@ -155,7 +170,7 @@ void keys(QPainter& p)
     keyRow(p, {40, top + 76}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
            {"none", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, QStringLiteral("Tuplet"));
     draw::text(p, QRect(40, top + 152, 330, 30), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("In Auto mode only Space acts; the other keys rest."),
+               QStringLiteral("In Auto mode only Space works."),
                Fonts::condensed(11, false), ink);
 
     const struct {

@@ -42,7 +42,7 @@ inline constexpr QRect lcdScreen{31, 47, 137, 61};
 
 // Where the printing sits that does not hug a single control.
 inline constexpr QRect lcdBezel{24, 40, 151, 78};
-inline constexpr QRect productName{12, 6, 150, 28};
+inline constexpr QRect productName{12, 6, 200, 28};
 inline constexpr QRect tempoRangeLegend{255, 40, 94, 92};
 inline constexpr QRect speakerGrille{200, 150, 84, 76};
 

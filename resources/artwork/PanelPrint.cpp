@@ -4,11 +4,13 @@
 #include "Fonts.h"
 #include "PanelLayout.h"
 
+#include <QtMath>
+
 namespace artwork {
 
 namespace {
 
-constexpr int labelGap = 3; // between a control and its label
+constexpr int labelGap = 2; // between a control and its label
 
 QFont labelFont()
 {
@@ -20,16 +22,18 @@ QFont smallPrint()
     return Fonts::condensed(7, true);
 }
 
-void labelLeftOf(QPainter& p, const QRect& control, const QString& s, const QColor& color)
+void labelLeftOf(QPainter& p, const QRect& control, const QString& s, const QColor& color,
+                 const QFont& font = labelFont())
 {
     const QRectF box(control.left() - labelGap - 60, control.top(), 60, control.height());
-    draw::text(p, box, Qt::AlignRight | Qt::AlignVCenter, s, labelFont(), color);
+    draw::text(p, box, Qt::AlignRight | Qt::AlignVCenter, s, font, color);
 }
 
-void labelRightOf(QPainter& p, const QRect& control, const QString& s, const QColor& color)
+void labelRightOf(QPainter& p, const QRect& control, const QString& s, const QColor& color,
+                  const QFont& font = labelFont())
 {
     const QRectF box(control.right() + 1 + labelGap, control.top(), 60, control.height());
-    draw::text(p, box, Qt::AlignLeft | Qt::AlignVCenter, s, labelFont(), color);
+    draw::text(p, box, Qt::AlignLeft | Qt::AlignVCenter, s, font, color);
 }
 
 // A label centred on a control's middle, in the rows [top, top + height).
@@ -43,8 +47,11 @@ void labelInRows(QPainter& p, const QRect& control, int top, int height, const Q
 void productName(QPainter& p, const PanelInks& inks)
 {
     const QRect r = layout::productName;
-    draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"), Fonts::logo(20), inks.main);
-    draw::text(p, r.adjusted(88, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    const QString name = QStringLiteral("Tactavo");
+    const QFont logo = Fonts::logo(20);
+    draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, logo, inks.main);
+    const int after = qCeil(QFontMetricsF(logo).horizontalAdvance(name)) + 6;
+    draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("DIGITAL METRONOME"), smallPrint(), inks.secondary);
 }
 
@@ -57,10 +64,13 @@ void lcdCaption(QPainter& p, const PanelInks& inks)
 
 void rockerLabels(QPainter& p, const PanelInks& inks)
 {
-    labelLeftOf(p, layout::suiImageButton5, QStringLiteral("half"), inks.main);
-    labelRightOf(p, layout::suiImageButton5, QStringLiteral("double"), inks.main);
-    labelLeftOf(p, layout::suiImageButton6, QStringLiteral("vol -"), inks.main);
-    labelRightOf(p, layout::suiImageButton6, QStringLiteral("vol +"), inks.main);
+    // The two rockers stand close together: narrower print keeps "double" and
+    // "vol -" apart between them.
+    const QFont font = Fonts::condensed(7, true);
+    labelLeftOf(p, layout::suiImageButton5, QStringLiteral("half"), inks.main, font);
+    labelRightOf(p, layout::suiImageButton5, QStringLiteral("double"), inks.main, font);
+    labelLeftOf(p, layout::suiImageButton6, QStringLiteral("vol -"), inks.main, font);
+    labelRightOf(p, layout::suiImageButton6, QStringLiteral("vol +"), inks.main, font);
 }
 
 void largeButtonLabels(QPainter& p, const PanelInks& inks)

@@ -96,6 +96,7 @@ int main(int argc, char** argv)
 
     using namespace artwork;
     save(panel(), QStringLiteral("panel"));
+    save(assembled(false), QStringLiteral("panel-composite-1x"));
     save(enlarged(assembled(false), 3), QStringLiteral("panel-composite"));
     save(enlarged(assembled(true), 3), QStringLiteral("panel-composite-auto"));
     save(aboutPicture(), QStringLiteral("about"));
