@@ -2,10 +2,15 @@
 #include "BeatDigitView.h"
 #include "BeatDisplayWindow.h"
 #include "EdgeSnap.h"
+#include "CounterView.h"
 #include "MainWindow.h"
 #include "ManualWindow.h"
+#include "PictureButton.h"
+#include "PictureView.h"
+#include "StripView.h"
 #include "Shell.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <gtest/gtest.h>

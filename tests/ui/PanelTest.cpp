@@ -141,8 +141,9 @@ TEST_F(Panel, VolumeBarIsClippedToTheLevel)
     for (const auto& c : cases) {
         model.Image4.setWidth(c.level);
         EXPECT_EQ(window.Image4->isVisible(), c.visible) << c.level;
-        if (c.visible)
+        if (c.visible) {
             EXPECT_EQ(window.Image4->width(), c.level);
+        }
     }
 }
 
