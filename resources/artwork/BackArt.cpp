@@ -7,8 +7,8 @@
 #include "PanelLayout.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace artwork {
 

@@ -6,7 +6,6 @@
 #include "Palette.h"
 #include "SevenSegment.h"
 
-#include <QPainterPath>
 
 namespace artwork {
 
@@ -23,11 +22,15 @@ QFont lcdFont(int pixelSize)
     return Fonts::condensed(pixelSize, true);
 }
 
+// Unlit bars of a real LCD still show faintly.
+const QColor ghost{palette::segment.red(), palette::segment.green(), palette::segment.blue(), 16};
+
 QImage bigDigit(QSize size, const QRectF& box, int digit)
 {
     QImage image = draw::blank(size);
     QPainter p(&image);
     draw::prepare(p);
+    bigSegments.drawDigit(p, box, 8, ghost);
     bigSegments.drawDigit(p, box, digit, palette::segment);
     return image;
 }
@@ -141,7 +144,7 @@ QList<QImage> soundSetFrames()
 
 QImage volCaption()
 {
-    return lcdText(QSize(17, 12), QStringLiteral("vol"), 10);
+    return lcdText(QSize(17, 12), QStringLiteral("vol"), 8);
 }
 
 QImage volumeTicks()

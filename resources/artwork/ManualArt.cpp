@@ -5,7 +5,6 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "ManualDrawing.h"
-#include "PanelLayout.h"
 
 #include <QLinearGradient>
 

@@ -8,7 +8,6 @@
 #include "PanelShapes.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace artwork {

@@ -156,8 +156,9 @@ void tempoRange(QPainter& p, const PanelInks& inks)
         {"MODERATO", "108-120"}, {"ALLEGRO", "120-168"}, {"PRESTO", "168-200"}, {"PRESTISSIMO", "200-208"},
     };
     const QFont font = Fonts::condensed(7, false);
-    const qreal top = r.top() + 7;
-    const qreal step = (r.height() - 9.0) / 8;
+    // Whole-pixel line spacing keeps every line equally sharp.
+    const int step = (r.height() - 9) / 8;
+    const int top = r.top() + (r.height() - 8 * step) / 2 + 2;
     for (int i = 0; i < 8; ++i) {
         const QRectF line(r.left() + 5, top + i * step, r.width() - 10, step);
         draw::text(p, line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].name), font, inks.main);

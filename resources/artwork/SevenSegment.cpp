@@ -33,28 +33,27 @@ QPolygonF SevenSegment::vertical(qreal x, qreal y0, qreal y1) const
 
 QPolygonF SevenSegment::bar(const QRectF& box, Bar which) const
 {
+    // Bars run along the centre lines of the digit's frame.
     const qreal t = m_style.thickness;
-    // Bevelled bars meet on the centre lines of the frame; square bars butt
-    // against each other and leave the corners open.
-    const qreal inset = m_style.bevelled ? t / 2 : 0;
-    const qreal reach = m_style.bevelled ? m_style.gap : t + m_style.gap;
-    const qreal left = box.left() + (m_style.bevelled ? inset : t / 2);
-    const qreal right = box.right() - (m_style.bevelled ? inset : t / 2);
+    const qreal left = box.left() + t / 2;
+    const qreal right = box.right() - t / 2;
     const qreal top = box.top() + t / 2;
     const qreal bottom = box.bottom() - t / 2;
     // Square bars keep the middle bar on whole pixels.
     const qreal middle = m_style.bevelled ? (top + bottom) / 2 : top + qFloor((bottom - top) / 2);
-    const qreal hx0 = m_style.bevelled ? left + reach : box.left() + reach;
-    const qreal hx1 = m_style.bevelled ? right - reach : box.right() - reach;
-    const qreal shift = m_style.bevelled ? reach : t / 2 + m_style.gap;
+    // From a corner of the frame to the end of a bar: bevelled bars meet point
+    // to point there, square bars stop short and leave the corner open.
+    const qreal along = m_style.bevelled ? m_style.gap : t / 2 + m_style.gap;
+    const qreal hx0 = left + along;
+    const qreal hx1 = right - along;
     switch (which) {
     case Top: return horizontal(hx0, hx1, top);
     case Middle: return horizontal(hx0, hx1, middle);
     case Bottom: return horizontal(hx0, hx1, bottom);
-    case UpperLeft: return vertical(left, top + shift, middle - shift);
-    case UpperRight: return vertical(right, top + shift, middle - shift);
-    case LowerLeft: return vertical(left, middle + shift, bottom - shift);
-    case LowerRight: return vertical(right, middle + shift, bottom - shift);
+    case UpperLeft: return vertical(left, top + along, middle - along);
+    case UpperRight: return vertical(right, top + along, middle - along);
+    case LowerLeft: return vertical(left, middle + along, bottom - along);
+    case LowerRight: return vertical(right, middle + along, bottom - along);
     }
     return {};
 }
