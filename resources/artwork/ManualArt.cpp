@@ -5,6 +5,7 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "ManualDrawing.h"
+#include "PanelLayout.h"
 
 #include <QLinearGradient>
 
@@ -58,36 +59,50 @@ struct Column {
     QList<Callout> callouts;
 };
 
+// Points on the drawing where leaders end: the middle of a control's side.
+QPointF leftOf(const QRect& r) { return {qreal(r.left()), r.top() + r.height() / 2.0}; }
+QPointF rightOf(const QRect& r) { return {qreal(r.right() + 1), r.top() + r.height() / 2.0}; }
+QPointF under(const QRect& r, int below) { return {r.left() + r.width() / 2.0, qreal(r.bottom() + 1 + below)}; }
+// Just after a small button's printed name, short of the tempo range legend.
+QPointF afterName(const QRect& button, int row) { return {layout::tempoRangeLegend.left() - 6.0, button.top() + row + 0.5}; }
+// A label of the slide switch, at the groove's edge.
+QPointF switchStop(qreal row) { return {qreal(layout::VrBitmapImage1.left()), layout::VrBitmapImage1.top() + row + 0.5}; }
+
 const Column columns[] = {
     {{30, 92}, 150, Side::Right, {
-        {{34, 55}, "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
-        {{40, 90}, "The current tempo in beats per minute. Click it to write in a new tempo."},
-        {{31, 132}, "half / double: halve or double the tempo."},
-        {{12, 173}, "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 "
-                    "or 10. Hold either half for more than half a second and it repeats rapidly. "
-                    "In Auto mode these buttons set T1, T2, T3 and Time."},
+        {leftOf(layout::VrCounter2), "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
+        {leftOf(layout::VrCounter1), "The current tempo in beats per minute. Click it to write in a new tempo."},
+        {leftOf(layout::suiImageButton5), "half / double: halve or double the tempo."},
+        {leftOf(layout::suiImageButton1),
+         "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. Hold "
+         "either half for more than half a second and it repeats rapidly. In Auto mode these "
+         "buttons set T1, T2, T3 and Time."},
     }},
     {{236, 34}, 104, Side::Right, {
-        {{164, 57}, "The chosen meter."},
-        {{164, 72}, "The tuplet value."},
+        {rightOf(layout::VrBitmapImage3), "The chosen meter."},
+        {rightOf(layout::VrBitmapImage4), "The tuplet value."},
     }},
     {{560, 32}, 152, Side::Left, {
-        {{344, 23.5}, "off: switches the metronome off."},
-        {{249, 42}, "Help: shows this manual; in Auto mode, About."},
-        {{249, 72.5}, "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
-        {{249, 94.5}, "Meter: sets the meter, 1/4 to 7/4."},
-        {{249, 113}, "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
-        {{330, 151.5}, "visual: shows the large beat panel."},
-        {{320, 168}, "A440: plays the 440 Hz reference tone."},
-        {{320, 181}, "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
-        {{320, 201}, "Start plays the click track, Stop silences it."},
+        {rightOf(layout::suiImageButton12), "off: switches the metronome off."},
+        {afterName(layout::suiImageButton10, 5), "Help: shows this manual; in Auto mode, About."},
+        {afterName(layout::suiImageButton9, 10), "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
+        {afterName(layout::suiImageButton8, 10), "Meter: sets the meter, 1/4 to 7/4."},
+        {afterName(layout::suiImageButton7, 5),
+         "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
+        {rightOf(layout::suiImageButton11), "visual: shows the large beat panel."},
+        {switchStop(layout::switchKnobCentreY[3]), "A440: plays the 440 Hz reference tone."},
+        {switchStop(layout::switchKnobCentreY[2]),
+         "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
+        {switchStop((layout::switchKnobCentreY[1] + layout::switchKnobCentreY[0]) / 2.0),
+         "Start plays the click track, Stop silences it."},
     }},
     {{196, 332}, 160, Side::Top, {
-        {{143, 141}, "vol - / vol +: decrease or increase the volume."},
+        {under(layout::suiImageButton6, 0), "vol - / vol +: decrease or increase the volume."},
     }},
     {{370, 332}, 182, Side::Top, {
-        {{165, 195}, "TAP: sets the tempo from your taps. More taps give a more precise tempo; "
-                     "usually 8 to 10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
+        {under(layout::suiImageButton4, 1),
+         "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to "
+         "10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
     }},
 };
 
