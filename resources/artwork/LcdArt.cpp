@@ -35,13 +35,20 @@ QImage bigDigit(QSize size, const QRectF& box, int digit)
     return image;
 }
 
-QImage lcdText(QSize size, const QString& s, int pixelSize)
+QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align)
 {
     QImage image = draw::blank(size);
     QPainter p(&image);
     draw::prepare(p);
-    draw::text(p, QRectF(QPointF(0, 0), size), Qt::AlignCenter, s, lcdFont(pixelSize), palette::segment);
+    draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize),
+               palette::segment);
     return image;
+}
+
+// Words on the LCD start at the left edge of their place, like "vol" under them.
+QImage lcdWord(QSize size, const QString& s)
+{
+    return lcdText(size, s, 8, Qt::AlignLeft);
 }
 
 // A tiny digit 5 x 9 with its top-left corner at the given pixel.
@@ -138,13 +145,13 @@ QList<QImage> soundSetFrames()
 {
     QList<QImage> frames;
     for (const char* name : {"metro1", "metro2", "wood", "bongo", "drum"})
-        frames.append(lcdText(QSize(31, 15), QString::fromLatin1(name), 8));
+        frames.append(lcdWord(QSize(31, 15), QString::fromLatin1(name)));
     return frames;
 }
 
 QImage volCaption()
 {
-    return lcdText(QSize(17, 12), QStringLiteral("vol"), 8);
+    return lcdWord(QSize(17, 12), QStringLiteral("vol"));
 }
 
 QImage volumeTicks()
@@ -159,7 +166,7 @@ QImage volumeTicks()
 QList<QImage> pendulumFrames()
 {
     const QImage left = speakerAndRing();
-    return {left, left.mirrored(true, false), lcdText(QSize(45, 22), QStringLiteral("A440 Hz"), 11)};
+    return {left, left.mirrored(true, false), lcdText(QSize(45, 22), QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter)};
 }
 
 } // namespace artwork
