@@ -32,13 +32,13 @@ void paintKnob(QPainter& p, const QPainterPath& shape, bool pressed)
     p.setBrush(body);
     p.drawPath(shape);
 
-    // The rim: lit on the side that faces the light, shaded on the other.
+    // The rim: lit on the side that faces the light and shaded on the other;
+    // a pressed knob sits in its own shadow, with only its far edge catching light.
     QLinearGradient rim(r.topLeft(), r.bottomRight());
-    const QColor lit(255, 255, 255, pressed ? 0 : 95);
-    const QColor shaded(0, 0, 0, pressed ? 40 : 150);
-    rim.setColorAt(0, pressed ? shaded : lit);
+    const QColor shaded(0, 0, 0, pressed ? 60 : 150);
+    rim.setColorAt(0, pressed ? shaded : QColor(255, 255, 255, 95));
     rim.setColorAt(0.5, QColor(128, 128, 128, 0));
-    rim.setColorAt(1, pressed ? lit.lighter() : shaded);
+    rim.setColorAt(1, pressed ? QColor(255, 255, 255, 35) : shaded);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QBrush(rim), 1));
     p.drawPath(shape);

@@ -23,7 +23,7 @@ class PanelPicture : public ::testing::Test {
 protected:
     const QImage image = artwork::panel();
 
-    // The rows of a control, from `gap` to `gap + width` pixels beside it.
+    // Strips beside, above and below a control where its label is printed.
     static QRect leftOf(const QRect& control, int width) { return {control.left() - width - 1, control.top(), width, control.height()}; }
     static QRect rightOf(const QRect& control, int width) { return {control.right() + 2, control.top(), width, control.height()}; }
     static QRect above(const QRect& control, int height) { return {control.left(), control.top() - height, control.width(), height}; }
