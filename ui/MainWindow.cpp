@@ -27,6 +27,7 @@ MainWindow::MainWindow()
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel();
+    metronome_.Loaded();
     metronome_.FormCreate();
 }
 

@@ -1,4 +1,5 @@
 #include "TactavoApplication.h"
+#include "VirtualWaveOut.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TactavoApplication app(argc, argv);
+    // The windows' outputs open on a device the tests control, never on the sound card.
+    VirtualWaveOut device;
+    setWaveOutDriver(&device);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "PictureView.h"
 #include "StripView.h"
+#include "VirtualWaveOut.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,8 +14,16 @@
 
 namespace {
 
+// Sets the virtual device up before the window's output opens on it.
+struct OnVirtualDevice {
+    OnVirtualDevice() { setWaveOutDriver(&device); }
+    ~OnVirtualDevice() { setWaveOutDriver(nullptr); }
+    VirtualWaveOut device;
+};
+
 class Panel : public ::testing::Test {
 protected:
+    OnVirtualDevice audio;
     MainWindow window;
     FrontPanel& model = window.metronome().panel;
 };
