@@ -78,6 +78,9 @@ void MainWindow::buildPanel()
     connect(Image1, &SkinWidget::mouseMove, this, &MainWindow::Image1MouseMove);
     connect(Image1, &SkinWidget::mouseUp, this, &MainWindow::Image1MouseUp);
     connect(suiImageButton12, &SkinWidget::clicked, this, &MainWindow::suiImageButton12Click);
+    connect(VrBitmapImage1, &SkinWidget::mouseDown, this, &MainWindow::VrBitmapImage1MouseDown);
+    connect(VrBitmapImage1, &SkinWidget::mouseMove, this, &MainWindow::VrBitmapImage1MouseMove);
+    connect(VrBitmapImage1, &SkinWidget::mouseUp, this, &MainWindow::VrBitmapImage1MouseUp);
 }
 
 void MainWindow::centreOnScreen()
@@ -128,4 +131,35 @@ void MainWindow::suiImageButton12Click()
         if (window)
             window->hide();
     QCoreApplication::quit();
+}
+
+int MainWindow::switchPositionAt(int y)
+{
+    const int height = layout::VrBitmapImage1.height();
+    if (y <= 0 || y >= height)
+        return -1;
+    // A quarter is 13.5 pixels: y / 13.5 truncated, in whole numbers.
+    return 3 - (2 * y * 4) / (2 * height);
+}
+
+void MainWindow::VrBitmapImage1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    SwitchDragging = true;
+    VrBitmapImage1MouseMove(pos);
+}
+
+// The mode follows the pointer quarter by quarter; the holder runs the mode change
+// only when the position really changes.
+void MainWindow::VrBitmapImage1MouseMove(QPoint pos)
+{
+    if (!SwitchDragging)
+        return;
+    const int position = switchPositionAt(pos.y());
+    if (position >= 0)
+        metronome_.panel.VrSwitch1.setOffset(position);
+}
+
+void MainWindow::VrBitmapImage1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    SwitchDragging = false;
 }

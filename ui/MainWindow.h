@@ -30,6 +30,10 @@ public:
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
     void centreOnScreen();
 
+    // The mode a pointer at height y over the 54-pixel switch picture selects, by
+    // quarters from A440 at the top to Stop at the bottom; -1 on or beyond an edge.
+    static int switchPositionAt(int y);
+
     // The panel's controls, named after what they show.
     PictureView* Image1 = nullptr;
     StripView* VrBitmapImage1 = nullptr;
@@ -68,10 +72,14 @@ private:
     void Image1MouseMove(QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void suiImageButton12Click();
+    void VrBitmapImage1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void VrBitmapImage1MouseMove(QPoint pos);
+    void VrBitmapImage1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
     Metronome metronome_;
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
+    bool SwitchDragging = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };
