@@ -281,9 +281,11 @@ void Metronome::tap()
         state.TapResult = mstobpm(static_cast<int32_t>(static_cast<uint32_t>(state.TapResult)));
 
     std::vector<int32_t>& taps = state.TapTempos;
-    // An interval too short or too long to be a tempo ends the sequence, like a jump.
+    // An interval too short or too long to be a tempo ends the old sequence and makes
+    // this tap the first of a new one, whose first tempo is never used: so the first
+    // two taps after start-up, or after a long pause, set the tempo as any two do.
     if (state.TapResult <= 0) {
-        taps.clear();
+        taps.assign(1, 0);
         return;
     }
     taps.back() = static_cast<int32_t>(state.TapResult);
