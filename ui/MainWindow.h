@@ -72,6 +72,17 @@ private:
     void Image1MouseMove(QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void suiImageButton12Click();
+    void suiImageButton4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void suiImageButton4MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void suiImageButton7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void suiImageButton7Click();
+    void suiImageButton8Click();
+    void suiImageButton9Click();
+    void suiImageButton8MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void suiImageButton10Click();
+    void suiImageButton11Click();
+    void holdTrainerValue(Counter& counter, uint32_t low, uint32_t high, int direction);
+    bool autoMode() const { return metronome_.panel.VrSwitch1.Offset() == 2; }
     void VrBitmapImage1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void VrBitmapImage1MouseMove(QPoint pos);
     void VrBitmapImage1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -80,6 +91,7 @@ private:
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
     bool SwitchDragging = false;
+    bool ButtonHeld = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };

@@ -1,0 +1,156 @@
+#include "MainWindow.h"
+#include "PictureButton.h"
+#include "VirtualWaveOut.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PointerControls : public ::testing::Test {
+protected:
+    PointerControls()
+    {
+        setWaveOutDriver(&device);
+        window = std::make_unique<MainWindow>();
+        display.resize(862, 606);
+        window->setCompanions({nullptr, &display, nullptr});
+        window->show();
+    }
+    ~PointerControls() override
+    {
+        window.reset();
+        setWaveOutDriver(nullptr);
+    }
+
+    static void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    static void click(QWidget* target, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
+    {
+        send(target, QEvent::MouseButtonPress, button, at);
+        send(target, QEvent::MouseButtonRelease, button, at);
+    }
+
+    Metronome& metronome() { return window->metronome(); }
+    EngineState& state() { return window->metronome().state; }
+    FrontPanel& panel() { return window->metronome().panel; }
+
+    VirtualWaveOut device;
+    QWidget display;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
+{
+    panel().VrSwitch1.setOffset(1);
+    const struct { PictureButton* button; int32_t EngineState::*value; Strip* strip; int last; } cases[] = {
+        {window->suiImageButton8, &EngineState::Meter, &panel().VrBitmapImage3, 7},
+        {window->suiImageButton9, &EngineState::Tuplet, &panel().VrBitmapImage4, 10},
+        {window->suiImageButton7, &EngineState::SoundSet, &panel().VrBitmapImage6, 5},
+    };
+    for (const auto& c : cases) {
+        for (int expected = 2; expected <= c.last + 1; ++expected) {
+            const size_t opens = device.Streams().size();
+            click(c.button);
+            const int value = expected > c.last ? 1 : expected;
+            EXPECT_EQ(state().*c.value, value);
+            EXPECT_EQ(c.strip->frame(), value - 1);
+            EXPECT_TRUE(metronome().kaAudioOut1.Active());
+            EXPECT_GT(device.Streams().size(), opens);   // the beat started again
+        }
+    }
+}
+
+TEST_F(PointerControls, APressSilencesAndAReleaseOutsideOnlyRestarts)
+{
+    panel().VrSwitch1.setOffset(1);
+    send(window->suiImageButton8, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+    send(window->suiImageButton8, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    EXPECT_EQ(state().Meter, 1);
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+}
+
+TEST_F(PointerControls, RightButtonDoesNothing)
+{
+    panel().VrSwitch1.setOffset(1);
+    for (PictureButton* button : {window->suiImageButton4, window->suiImageButton7, window->suiImageButton8,
+                                  window->suiImageButton9}) {
+        click(button, Qt::RightButton);
+        EXPECT_EQ(panel().VrSwitch1.Offset(), 1);
+        EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    }
+    EXPECT_EQ(state().Meter, 1);
+    EXPECT_EQ(state().Tuplet, 1);
+    EXPECT_EQ(state().SoundSet, 1);
+}
+
+TEST_F(PointerControls, TapStopsTheBeatAndTwoTapsSetTheTempo)
+{
+    int64_t clock = 9'000'000'000;
+    metronome().performanceCounter.now = [&] { return clock; };
+    panel().VrSwitch1.setOffset(1);
+    click(window->suiImageButton4);
+    EXPECT_EQ(panel().VrSwitch1.Offset(), 0);
+    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+    clock += 500'000'000;
+    click(window->suiImageButton4);
+    EXPECT_EQ(state().Tempo, 120);
+}
+
+TEST_F(PointerControls, InAutoSoundStartsTheTrainerAndMeterTupletDoNothing)
+{
+    panel().VrSwitch1.setOffset(2);
+    click(window->suiImageButton8);
+    click(window->suiImageButton9);
+    EXPECT_EQ(state().Meter, 1);
+    EXPECT_EQ(state().Tuplet, 1);
+    click(window->suiImageButton7);
+    EXPECT_EQ(state().SoundSet, 1);
+    EXPECT_TRUE(metronome().Timer3.Enabled());
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    EXPECT_EQ(state().Tempo, 60);
+}
+
+TEST_F(PointerControls, InAutoAShortTapClickStepsTheTimeOnceAndStopsTheTrainer)
+{
+    panel().VrSwitch1.setOffset(2);
+    click(window->suiImageButton7);
+    ASSERT_TRUE(metronome().Timer3.Enabled());
+    // The release arrives while the hold loop dispatches events, as from the mouse.
+    QTimer::singleShot(0, [this] {
+        send(window->suiImageButton4, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    });
+    send(window->suiImageButton4, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    EXPECT_EQ(panel().VrCounter5.value(), 6u);
+    EXPECT_FALSE(metronome().Timer3.Enabled());
+    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+
+    panel().VrCounter5.setValue(1);
+    QTimer::singleShot(0, [this] {
+        send(window->suiImageButton4, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
+    });
+    send(window->suiImageButton4, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
+    EXPECT_EQ(panel().VrCounter5.value(), 1u);   // the lower half, held at the bottom of its range
+}
+
+TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
+{
+    window->move(200, 300);
+    click(window->suiImageButton11);
+    EXPECT_TRUE(display.isVisible());
+    EXPECT_EQ(window->pos(), QPoint(window->screen()->geometry().width() - 364, 1));
+    window->move(200, 300);
+    click(window->suiImageButton11);
+    EXPECT_FALSE(display.isVisible());
+    EXPECT_EQ(window->pos(), QPoint(200, 300));
+}
+
+} // namespace
