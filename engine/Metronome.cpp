@@ -41,6 +41,7 @@ void Metronome::Loaded()
 void Metronome::FormCreate()
 {
     state.VolumeLevel = 10;
+    applyVolume();
 
     state.Tempo = 100;
     state.BlinkState = 0;
@@ -311,4 +312,13 @@ int32_t Metronome::averagetaps(const std::vector<int32_t>& taps)
 {
     const int32_t sum = std::accumulate(taps.begin() + 1, taps.end(), int32_t{0});
     return static_cast<int32_t>(divRoundHalfEven(sum, static_cast<int64_t>(taps.size() - 1)));
+}
+
+// The same level on both channels of the device the beat output opens; a device that
+// refuses it leaves the level shown all the same.
+void Metronome::applyVolume()
+{
+    const uint32_t level = static_cast<uint16_t>(state.VolumeLevel * 1625);
+    waveOutDriver().SetVolume(kaAudioOut1.DeviceID(), level | (level << 16));
+    panel.Image4.setWidth(state.VolumeLevel);
 }

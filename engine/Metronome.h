@@ -62,5 +62,6 @@ private:
     void advanceBeatPosition();
     void primingStep();
     void showBeatStart();
+    void applyVolume();
     void startSecondRamp();
 };

@@ -1,5 +1,6 @@
 #include "EngineState.h"
 #include "Metronome.h"
+#include "VirtualWaveOut.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 
 class MetronomeState : public ::testing::Test {
 protected:
+    MetronomeState() { setWaveOutDriver(&device); }
+    ~MetronomeState() override { setWaveOutDriver(nullptr); }
+
     void SetUp() override
     {
         // The state is process-wide: leave it dirty so the defaults must really be set.
@@ -58,6 +62,7 @@ protected:
         metronome.FormCreate();
     }
 
+    VirtualWaveOut device;
     Metronome metronome;
     EngineState& state = engineState();
     FrontPanel& panel = metronome.panel;
@@ -89,6 +94,9 @@ TEST_F(MetronomeState, FreshStartHasTheDefaults)
     for (const Counter* auto_ : {&panel.VrCounter2, &panel.VrCounter3, &panel.VrCounter4, &panel.VrCounter5})
         EXPECT_FALSE(auto_->visible());
     EXPECT_EQ(panel.Image4.width(), 10);
+    uint32_t volume = 0;
+    device.GetVolume(-1, volume);
+    EXPECT_EQ(volume, (16250u << 16) | 16250u);
 }
 
 TEST_F(MetronomeState, TempoCounterClampsAndDerivesTheBlockLength)
