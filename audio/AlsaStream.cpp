@@ -1,6 +1,8 @@
 #include "AlsaStream.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -14,8 +16,12 @@ constexpr size_t Capacity = CompletionQueue::Capacity;
 // Short periods and little buffered: a reset or a volume change is heard within a few
 // periods, and a block written after an open reaches the server at once.
 constexpr unsigned PeriodMicros = 5000;
-constexpr unsigned BufferMicros = 20000;
+constexpr unsigned BufferMicros = 40000;
 constexpr unsigned MaxFillMillis = 40;
+// Above ordinary threads so a busy desktop does not starve the device, below the usual
+// priority of a sound server's own threads. Where real-time scheduling is not
+// permitted the feeder simply runs at normal priority.
+constexpr int FeederPriority = 3;
 
 MMRESULT openCode(int error)
 {
@@ -67,6 +73,8 @@ MMRESULT AlsaStream::Connect()
         return MMSYSERR_NOMEM;
     scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
     feeder_ = std::thread([this] { run(); });
+    const sched_param priority{ FeederPriority };
+    pthread_setschedparam(feeder_.native_handle(), SCHED_FIFO, &priority);
     return MMSYSERR_NOERROR;
 }
 
@@ -100,7 +108,9 @@ MMRESULT AlsaStream::configure()
     snd_pcm_sw_params_t* sw;
     snd_pcm_sw_params_alloca(&sw);
     snd_pcm_sw_params_current(pcm_, sw);
-    snd_pcm_sw_params_set_start_threshold(pcm_, sw, periodFrames_);
+    // Start only once the first fill is in, so the server never begins on a sliver of
+    // data and runs dry right away.
+    snd_pcm_sw_params_set_start_threshold(pcm_, sw, snd_pcm_uframes_t(targetFill_));
     snd_pcm_sw_params_set_avail_min(pcm_, sw, periodFrames_);
     error = snd_pcm_sw_params(pcm_, sw);
     if (error < 0)

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The sound server the sound tests play into and record from.
+#   start  when no PulseAudio-compatible server is reachable, start a PulseAudio daemon
+#          with a null sink "out"; when one is reachable but has no sink "out", load one
+#          into it. Idempotent.
+#   stop   undo exactly what start did (the daemon by its recorded PID, or the sink
+#          module it loaded); nothing else. Starts and stops are counted, so callers that
+#          overlap share one server and the last stop takes it down.
+#   env    print the export lines that make ALSA's "default", parec and pactl reach that
+#          server and play into "out":  eval "$(scripts/sound-server.sh env)"
+# Works as root with no display and no sound card. State lives in TACTAVO_SOUND_DIR
+# (default /tmp/tactavo-sound-<uid>).
+set -euo pipefail
+
+state="${TACTAVO_SOUND_DIR:-/tmp/tactavo-sound-$(id -u)}"
+pidfile="$state/pulseaudio.pid"
+modulefile="$state/module"
+usersfile="$state/users"
+runtime="$state/run"
+sink=out
+
+ours_running() {
+  [ -f "$pidfile" ] || return 1
+  local pid
+  pid="$(cat "$pidfile")"
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = pulseaudio ]
+}
+
+# pactl against our daemon, or against whatever the caller's environment reaches.
+our_pactl() { XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" pactl "$@"; }
+
+has_sink() { "$@" list short sinks 2>/dev/null | awk '{print $2}' | grep -qx "$sink"; }
+
+users() { cat "$usersfile" 2>/dev/null || echo 0; }
+
+lock() {
+  mkdir -p "$state"
+  chmod 700 "$state"
+  exec 9>"$state/lock"
+  flock 9
+}
+
+start() {
+  lock
+  if ours_running || [ -f "$modulefile" ]; then
+    echo $(($(users) + 1)) >"$usersfile"
+    return 0
+  fi
+  rm -f "$pidfile" "$usersfile"
+  if pactl info >/dev/null 2>&1; then
+    if ! has_sink pactl; then
+      pactl load-module module-null-sink "sink_name=$sink" rate=44100 >"$modulefile"
+      echo 1 >"$usersfile"
+    fi
+    return 0
+  fi
+
+  # Running as root the daemon needs a writable home and runtime directory of its own.
+  mkdir -p "$runtime" "$state/home"
+  chmod 700 "$runtime" "$state/home"
+  HOME="$state/home" XDG_RUNTIME_DIR="$runtime" setsid pulseaudio \
+    --daemonize=no --exit-idle-time=-1 -n --realtime=yes --high-priority=yes \
+    --disallow-module-loading=no --log-target="file:$state/pulseaudio.log" \
+    --load="module-null-sink sink_name=$sink rate=44100" \
+    --load="module-native-protocol-unix auth-anonymous=1" \
+    </dev/null >/dev/null 2>&1 9>&- &
+  echo $! >"$pidfile"
+  for _ in $(seq 100); do
+    if our_pactl info >/dev/null 2>&1 && has_sink our_pactl; then
+      echo 1 >"$usersfile"
+      return 0
+    fi
+    ours_running || break
+    sleep 0.1
+  done
+  echo "sound-server: the PulseAudio daemon did not come up; see $state/pulseaudio.log" >&2
+  take_down
+  return 1
+}
+
+stop() {
+  lock
+  local left=$(($(users) - 1))
+  if [ "$left" -gt 0 ]; then
+    echo "$left" >"$usersfile"
+    return 0
+  fi
+  rm -f "$usersfile"
+  take_down
+}
+
+take_down() {
+  if [ -f "$pidfile" ]; then
+    if ours_running; then
+      local pid
+      pid="$(cat "$pidfile")"
+      kill "$pid"
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
+    rm -f "$pidfile"
+    rm -rf "$runtime"
+  fi
+  if [ -f "$modulefile" ]; then
+    pactl unload-module "$(cat "$modulefile")" 2>/dev/null || true
+    rm -f "$modulefile"
+  fi
+}
+
+env_lines() {
+  if ours_running; then
+    echo "export XDG_RUNTIME_DIR='$runtime'"
+    echo "export PULSE_SERVER='unix:$runtime/pulse/native'"
+  fi
+  echo "export PULSE_SINK='$sink'"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  env) env_lines ;;
+  *) echo "usage: $0 start|stop|env" >&2; exit 2 ;;
+esac

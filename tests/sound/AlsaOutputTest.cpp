@@ -1,0 +1,243 @@
+#include "AlsaWaveOut.h"
+#include "EACMAudioOutError.h"
+#include "Recorder.h"
+#include "SoundTestSupport.h"
+#include "TkaAudioOut.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+constexpr size_t Rate = 44100;
+// How long a reset or a volume change may take to be heard: a few periods, with room
+// for a busy machine.
+constexpr size_t Slack = Rate * 150 / 1000;
+// A null sink's monitor misses the first few milliseconds of a stream that starts while
+// the sink runs (a stream played with pacat loses them too): a recording may begin up
+// to this far into what was written after an open or a restart.
+constexpr size_t StartLoss = Rate * 20 / 1000;
+// A flush right after a block was reported may still cut the last rendered fraction of
+// a period from the monitor.
+constexpr size_t FlushCut = Rate * 10 / 1000;
+
+std::vector<int16_t> scaled(const std::vector<int16_t>& samples, uint32_t level)
+{
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        out[i] = int16_t(int64_t(samples[i]) * level / 65535);
+    return out;
+}
+
+} // namespace
+
+class AlsaOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setWaveOutDriver(nullptr);
+        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+        out.SetFormat(monoFormat());
+        warmUp();
+        out.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
+            reported.push_back(size);
+            if (onPlayed)
+                onPlayed();
+        };
+    }
+
+    void TearDown() override
+    {
+        out.Close();
+        waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
+    }
+
+    // The sink settles its latency when a playback stream first starts after the
+    // recorder connected; a short silent block lets that happen before the test's own.
+    void warmUp()
+    {
+        bool done = false;
+        out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { done = true; };
+        const std::vector<uint8_t> silence(Rate / 5 * 2);
+        out.Open();
+        out.Write(silence.data(), int32_t(silence.size()));
+        pumpUntil([&] { return done; }, 5000);
+        out.Close();
+    }
+
+    // Writes samples [from, from + count) of source as one block, with an odd byte
+    // after them when asked.
+    void writeBlock(const std::vector<int16_t>& source, size_t from, size_t count, bool oddByte = false)
+    {
+        std::vector<uint8_t> bytes(count * 2 + (oddByte ? 1 : 0), 0x7F);
+        std::memcpy(bytes.data(), source.data() + from, count * 2);
+        out.Write(bytes.data(), int32_t(bytes.size()));
+    }
+
+    void writeBlocks(const std::vector<int16_t>& source, const std::vector<size_t>& sizes, bool oddBytes = false)
+    {
+        size_t at = 0;
+        for (size_t size : sizes) {
+            writeBlock(source, at, size, oddBytes);
+            at += size;
+        }
+    }
+
+    bool waitForReports(size_t count, int timeoutMs = 15000)
+    {
+        return pumpUntil([&] { return reported.size() >= count; }, timeoutMs);
+    }
+
+    // The whole of reference, heard in one piece (but for the start a monitor misses).
+    static void expectHeardWhole(const Alignment& heard, const std::vector<int16_t>& reference)
+    {
+        ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+        EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
+        EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, reference.size());
+        EXPECT_EQ(heard.unmatched, 0u);
+    }
+
+    Recorder recorder;
+    TkaAudioOut out;
+    std::vector<int32_t> reported;
+    std::function<void()> onPlayed;
+};
+
+TEST_F(AlsaOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
+{
+    const std::vector<size_t> sizes{ 4410, 17, 22050, 1, 8820, 13230, 2205, 441 };
+    const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
+    out.Open();
+    writeBlocks(signal, sizes);
+    ASSERT_TRUE(waitForReports(sizes.size()));
+    expectHeardWhole(align(recorder.stop(), signal), signal);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(reported[i], int32_t(sizes[i] * 2));
+}
+
+TEST_F(AlsaOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAligned)
+{
+    const std::vector<size_t> sizes{ 2205, 1, 4410, 3, 2205 };
+    const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 2);
+    out.Open();
+    writeBlock(signal, 0, 0, true);  // a single byte: nothing to play, but reported
+    writeBlocks(signal, sizes, true);
+    ASSERT_TRUE(waitForReports(sizes.size() + 1));
+    expectHeardWhole(align(recorder.stop(), signal), signal);
+    EXPECT_EQ(reported[0], 1);
+}
+
+TEST_F(AlsaOutput, CloseSilencesTheQueueWithinAFewPeriods)
+{
+    const size_t half = Rate / 2;
+    const auto signal = noise(8 * half, 3);
+    onPlayed = [&] { out.Close(); };
+    out.Open();
+    writeBlocks(signal, std::vector<size_t>(8, half));
+    ASSERT_TRUE(waitForReports(1));
+    pumpFor(500);
+    const Alignment heard = align(recorder.stop(), signal);
+    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+    const size_t end = heard.segments[0].referenceAt + heard.segments[0].length;
+    EXPECT_GE(end + FlushCut, half) << "the block was reported before it was heard";
+    EXPECT_LE(end, half + Slack);
+    EXPECT_EQ(reported.size(), 1u);
+}
+
+TEST_F(AlsaOutput, VolumeScalesTheSamplesLinearly)
+{
+    ASSERT_EQ(waveOutDriver().SetVolume(WAVE_MAPPER, 0x40004000), MMSYSERR_NOERROR);
+    const auto signal = noise(Rate / 2, 4);
+    out.Open();
+    writeBlock(signal, 0, signal.size());
+    ASSERT_TRUE(waitForReports(1));
+    const auto expected = scaled(signal, 0x4000);
+    expectHeardWhole(align(recorder.stop(), expected), expected);
+}
+
+TEST_F(AlsaOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
+{
+    const size_t half = Rate / 2;
+    const auto signal = noise(6 * half, 5);
+    onPlayed = [&] {
+        if (reported.size() == 1)
+            waveOutDriver().SetVolume(WAVE_MAPPER, 0);
+    };
+    out.Open();
+    writeBlocks(signal, std::vector<size_t>(6, half));
+    ASSERT_TRUE(waitForReports(6));
+    const Alignment heard = align(recorder.stop(), signal);
+    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+    const size_t end = heard.segments[0].referenceAt + heard.segments[0].length;
+    EXPECT_GE(end, half);
+    EXPECT_LE(end, half + Slack);
+}
+
+TEST_F(AlsaOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
+{
+    const size_t half = Rate / 2;
+    const auto signal = noise(4 * half, 6);
+    onPlayed = [&] {
+        if (reported.size() == 1)
+            out.SetPaused(true);
+    };
+    out.Open();
+    writeBlocks(signal, std::vector<size_t>(4, half));
+    ASSERT_TRUE(waitForReports(1));
+    pumpFor(400);
+    EXPECT_EQ(reported.size(), 1u);
+    out.SetPaused(false);
+    ASSERT_TRUE(waitForReports(4));
+    const Alignment heard = align(recorder.stop(), signal);
+    ASSERT_EQ(heard.segments.size(), 2u) << describe(heard);
+    const Segment& before = heard.segments[0];
+    const Segment& after = heard.segments[1];
+    EXPECT_LE(before.referenceAt, StartLoss);
+    EXPECT_GE(after.recordedAt - (before.recordedAt + before.length), Rate * 300 / 1000) << "no pause was heard";
+    // Samples heard twice (negative) or never (positive) around the pause.
+    const auto jump = int64_t(after.referenceAt) - int64_t(before.referenceAt + before.length);
+    EXPECT_LE(jump, int64_t(StartLoss + FlushCut));
+    EXPECT_GE(jump, -int64_t(FlushCut));
+    EXPECT_EQ(after.referenceAt + after.length, signal.size());
+    EXPECT_EQ(heard.unmatched, 0u);
+}
+
+TEST_F(AlsaOutput, EachReopenPlaysItsBlocksFromTheStart)
+{
+    const size_t piece = Rate / 10;
+    const auto signal = noise(5 * piece, 7);
+    for (size_t i = 0; i < 5; ++i) {
+        out.Open();
+        writeBlock(signal, i * piece, piece);
+        ASSERT_TRUE(waitForReports(i + 1));
+        out.Close();
+    }
+    const Alignment heard = align(recorder.stop(), signal);
+    EXPECT_EQ(heard.unmatched, 0u);
+    ASSERT_EQ(heard.segments.size(), 5u) << describe(heard);
+    for (size_t i = 0; i < 5; ++i) {
+        const Segment& s = heard.segments[i];
+        EXPECT_GE(s.referenceAt, i * piece);
+        EXPECT_LE(s.referenceAt, i * piece + StartLoss);
+        EXPECT_GE(s.referenceAt + s.length + FlushCut, (i + 1) * piece);
+        EXPECT_LE(s.referenceAt + s.length, (i + 1) * piece);
+    }
+}
+
+TEST_F(AlsaOutput, UnplayableFormatIsReportedWithTheOpenContext)
+{
+    TkaWaveFormat format = monoFormat();
+    format.SetBitsPerSample(24);
+    format.SetBlockAlign(3);
+    out.SetFormat(format);
+    try {
+        out.Open();
+        FAIL() << "opened a 24-bit stream";
+    } catch (const EACMAudioOutError& e) {
+        EXPECT_STREQ(e.what(),
+            "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
+    }
+    EXPECT_FALSE(out.Active());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+
+#include <cstdint>
+#include <vector>
+
+// Records the null sink's monitor with parec (16-bit mono 44100) while a test plays.
+// A fresh sink can hold back the first stream for a second or two unless a low-latency
+// recording is already running, so the recorder starts first and settles.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+
+    // False (with the reason in error()) when parec cannot record.
+    bool start();
+    // Lets the tail of the playback arrive, stops parec and returns every sample.
+    std::vector<int16_t> stop();
+    QString error() const { return error_; }
+
+private:
+    QProcess parec_;
+    QByteArray data_;
+    QString error_;
+};

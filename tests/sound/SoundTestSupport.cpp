@@ -1,0 +1,104 @@
+#include "SoundTestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <unordered_map>
+
+void pumpFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::max<qint64>(1, ms - timer.elapsed())));
+}
+
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+TkaWaveFormat monoFormat()
+{
+    TkaWaveFormat format;
+    format.SetChannels(1);
+    format.SetSamplesPerSec(44100);
+    format.SetAvgBytesPerSec(88200);
+    format.SetBlockAlign(2);
+    format.SetBitsPerSample(16);
+    return format;
+}
+
+std::vector<int16_t> noise(size_t count, uint32_t seed)
+{
+    std::vector<int16_t> samples(count);
+    uint32_t state = seed * 2654435761u + 1;
+    for (auto& s : samples) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        int32_t v = int32_t(state % 40001) - 20000;
+        if (v > -200 && v < 200)
+            v += v < 0 ? -400 : 400;
+        s = int16_t(v);
+    }
+    return samples;
+}
+
+namespace {
+
+uint64_t key(const int16_t* s)
+{
+    return uint64_t(uint16_t(s[0])) | uint64_t(uint16_t(s[1])) << 16 | uint64_t(uint16_t(s[2])) << 32;
+}
+
+} // namespace
+
+Alignment align(const std::vector<int16_t>& recorded, const std::vector<int16_t>& reference)
+{
+    std::unordered_map<uint64_t, size_t> where;
+    where.reserve(reference.size());
+    for (size_t j = 0; j + 2 < reference.size(); ++j)
+        where.emplace(key(&reference[j]), j);
+
+    Alignment result;
+    bool heard = false;
+    size_t i = 0;
+    while (i < recorded.size()) {
+        if (recorded[i] == 0) {
+            ++i;
+            continue;
+        }
+        if (!heard)
+            result.firstSound = i;
+        heard = true;
+        const auto found = i + 2 < recorded.size() ? where.find(key(&recorded[i])) : where.end();
+        if (found == where.end()) {
+            ++result.unmatched;
+            result.lastSound = ++i;
+            continue;
+        }
+        size_t length = 0;
+        const size_t j = found->second;
+        while (i + length < recorded.size() && j + length < reference.size()
+            && recorded[i + length] == reference[j + length])
+            ++length;
+        result.segments.push_back({ i, j, length });
+        i += length;
+        result.lastSound = i;
+    }
+    return result;
+}
+
+std::string describe(const Alignment& alignment)
+{
+    std::string text = "unmatched " + std::to_string(alignment.unmatched) + "\n";
+    for (const Segment& s : alignment.segments)
+        text += "recorded " + std::to_string(s.recordedAt) + " = reference " + std::to_string(s.referenceAt) + " for "
+            + std::to_string(s.length) + "\n";
+    return text;
+}
