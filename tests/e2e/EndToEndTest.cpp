@@ -1,0 +1,124 @@
+#include "ClickTrack.h"
+#include "PanelLayout.h"
+#include "Recorder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, int timeoutMs = 15000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(timeoutMs);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The program on the test display, clicked where a user would click.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display and the sound server (scripts/test.sh provides both)";
+        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(QStringLiteral(TACTAVO_BINARY), {});
+        ASSERT_TRUE(app.waitForStarted());
+        const QString id = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
+        ASSERT_FALSE(id.isEmpty()) << "the panel never showed";
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
+            if (line.startsWith("X="))
+                origin.setX(line.mid(2).toInt());
+            if (line.startsWith("Y="))
+                origin.setY(line.mid(2).toInt());
+        }
+        clock.start();
+    }
+
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+    }
+
+    // A left click at a point of the panel, in panel pixels.
+    qint64 click(QPoint at)
+    {
+        const QPoint screen = origin + QPoint(1, 1) + at;
+        run("xdotool", {"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+        return clock.elapsed();
+    }
+    qint64 switchTo(int mode)
+    {
+        const QRect sw = layout::VrBitmapImage1;
+        const int quarterMiddle[] = {47, 33, 20, 7};   // Stop, Start, Auto, A440
+        return click(QPoint(sw.center().x(), sw.top() + quarterMiddle[mode]));
+    }
+    static void wait(int ms) { QThread::msleep(ms); }
+
+    Recorder recorder;
+    QProcess app;
+    QPoint origin;
+    QElapsedTimer clock;
+};
+
+TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
+{
+    for (int press = 0; press < 3; ++press)   // meter 1 -> 4
+        click(layout::suiImageButton8.center());
+    wait(300);
+    const qint64 started = switchTo(1);
+    wait(3500);
+    const qint64 stopped = switchTo(0);
+    wait(800);
+    switchTo(3);
+    wait(2200);
+    switchTo(0);
+    wait(300);
+    click(layout::suiImageButton12.center());
+    ASSERT_TRUE(app.waitForFinished(10000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    const std::vector<int16_t> samples = recorder.stop();
+    if (const QByteArray dump = qgetenv("TACTAVO_E2E_DUMP"); !dump.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(dump));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+    }
+
+    std::vector<Click> beats;
+    std::vector<Click> tones;
+    for (const Click& c : findClicks(samples))
+        (c.length < 20000 ? beats : tones).push_back(c);
+
+    // 100 BPM: 26460 samples a beat, to the sample; an accent then three plain clicks.
+    ASSERT_GE(beats.size(), 5u);
+    for (size_t i = 1; i < beats.size(); ++i)
+        EXPECT_EQ(beats[i].onset - beats[i - 1].onset, 26460u) << "beat " << i;
+    for (size_t i = 0; i < beats.size(); ++i) {
+        const bool accent = i % 4 == 0;
+        EXPECT_EQ(beats[i].length < 3000, accent) << "beat " << i << " lasts " << beats[i].length;
+    }
+
+    // Nothing of the seven queued blocks plays on after the stop.
+    const size_t lastBeatSound = beats.back().onset + beats.back().length;
+    const double playedFor = double(lastBeatSound - beats.front().onset) / 44100.0;
+    EXPECT_LT(playedFor, double(stopped - started) / 1000.0 + 0.15);
+    EXPECT_GE(beats.size(), size_t((stopped - started) / 600) - 1);
+
+    // One unbroken 440 Hz tone across its loop points.
+    ASSERT_EQ(tones.size(), 1u);
+    const Click& tone = tones.front();
+    EXPECT_GT(tone.length, 44100u);
+    EXPECT_NEAR(toneFrequency(samples, tone.onset, tone.onset + tone.length), 440.0, 0.05);
+    EXPECT_LT(largestStep(samples, tone.onset + 50, tone.onset + tone.length - 50), 160);
+}
+
+} // namespace
