@@ -1,0 +1,48 @@
+#include "ClickTrack.h"
+#include "Metronome.h"
+#include "Recorder.h"
+#include "SoundTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A one-minute exercise from 40 to 320 BPM steps every 107 ms: within seconds each
+// beat is audibly shorter than the one before.
+TEST(TrainerOnTheDevice, TheRecordedBeatsShortenStepByStep)
+{
+    Recorder recorder;
+    ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+    Metronome metronome;
+    metronome.Loaded();
+    metronome.FormCreate();
+    FrontPanel& panel = metronome.panel;
+    panel.VrSwitch1.setOffset(2);
+    panel.VrCounter2.setValue(40);
+    panel.VrCounter3.setValue(320);
+    panel.VrCounter4.setValue(320);
+    panel.VrCounter5.setValue(1);
+    metronome.Button1Click();
+    pumpFor(10000);
+    panel.VrSwitch1.setOffset(0);
+    const std::vector<Click> clicks = findClicks(recorder.stop(), 100);
+
+    ASSERT_GE(clicks.size(), 8u);
+    // The three primed blocks keep the start tempo: 1.5 s each.
+    EXPECT_EQ(clicks[1].onset - clicks[0].onset, 66150u);
+    EXPECT_EQ(clicks[2].onset - clicks[1].onset, 66150u);
+    EXPECT_EQ(clicks[3].onset - clicks[2].onset, 66150u);
+    // Then every block is cut at the tempo of its moment, each shorter than the last.
+    for (size_t i = 4; i < clicks.size(); ++i) {
+        const size_t interval = clicks[i].onset - clicks[i - 1].onset;
+        const size_t before = clicks[i - 1].onset - clicks[i - 2].onset;
+        EXPECT_LT(interval, before) << "beat " << i;
+        // Every interval is a whole number of samples of some tempo's block.
+        bool someTempo = false;
+        for (int32_t tempo = 40; tempo <= 320; ++tempo)
+            someTempo = someTempo || size_t(beatBytesForTempo(tempo) / 2) == interval;
+        EXPECT_TRUE(someTempo) << "beat " << i << ": " << interval;
+    }
+}
+
+} // namespace
