@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Artwork.h"
+#include "ButtonHandlers.h"
 #include "CounterView.h"
 #include "LevelBarView.h"
 #include "PanelLayout.h"
@@ -12,10 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QDialog>
 #include <QScreen>
-#include <QThread>
-#include <algorithm>
 
 namespace {
 constexpr int borderWidth = 1;
@@ -30,6 +28,7 @@ MainWindow::MainWindow()
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel();
+    buttons_ = new ButtonHandlers(*this, metronome_);
     metronome_.Loaded();
     metronome_.FormCreate();
 }
@@ -80,18 +79,6 @@ void MainWindow::buildPanel()
     connect(Image1, &SkinWidget::mouseDown, this, &MainWindow::Image1MouseDown);
     connect(Image1, &SkinWidget::mouseMove, this, &MainWindow::Image1MouseMove);
     connect(Image1, &SkinWidget::mouseUp, this, &MainWindow::Image1MouseUp);
-    connect(suiImageButton12, &SkinWidget::clicked, this, &MainWindow::suiImageButton12Click);
-    connect(suiImageButton4, &SkinWidget::mouseDown, this, &MainWindow::suiImageButton4MouseDown);
-    connect(suiImageButton4, &SkinWidget::mouseUp, this, &MainWindow::suiImageButton4MouseUp);
-    for (PictureButton* button : {suiImageButton7, suiImageButton8, suiImageButton9}) {
-        connect(button, &SkinWidget::mouseDown, this, &MainWindow::suiImageButton7MouseDown);
-        connect(button, &SkinWidget::mouseUp, this, &MainWindow::suiImageButton8MouseUp);
-    }
-    connect(suiImageButton7, &SkinWidget::clicked, this, &MainWindow::suiImageButton7Click);
-    connect(suiImageButton8, &SkinWidget::clicked, this, &MainWindow::suiImageButton8Click);
-    connect(suiImageButton9, &SkinWidget::clicked, this, &MainWindow::suiImageButton9Click);
-    connect(suiImageButton10, &SkinWidget::clicked, this, &MainWindow::suiImageButton10Click);
-    connect(suiImageButton11, &SkinWidget::clicked, this, &MainWindow::suiImageButton11Click);
     connect(VrBitmapImage1, &SkinWidget::mouseDown, this, &MainWindow::VrBitmapImage1MouseDown);
     connect(VrBitmapImage1, &SkinWidget::mouseMove, this, &MainWindow::VrBitmapImage1MouseMove);
     connect(VrBitmapImage1, &SkinWidget::mouseUp, this, &MainWindow::VrBitmapImage1MouseUp);
@@ -137,16 +124,6 @@ void MainWindow::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
     dragging_ = false;
 }
 
-void MainWindow::suiImageButton12Click()
-{
-    metronome_.panel.VrSwitch1.setOffset(0);
-    hide();
-    for (QWidget* window : {companions_.beatDisplay, companions_.manual})
-        if (window)
-            window->hide();
-    QCoreApplication::quit();
-}
-
 int MainWindow::switchPositionAt(int y)
 {
     const int height = layout::VrBitmapImage1.height();
@@ -176,119 +153,4 @@ void MainWindow::VrBitmapImage1MouseMove(QPoint pos)
 void MainWindow::VrBitmapImage1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     SwitchDragging = false;
-}
-
-// TAP: a tap of the tempo, or in Auto mode the exercise's length in minutes.
-void MainWindow::suiImageButton4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
-{
-    if (button == Qt::RightButton)
-        return;
-    if (autoMode()) {
-        holdTrainerValue(metronome_.panel.VrCounter5, 1, 60, pos.y() < suiImageButton4->height() / 2 ? 1 : -1);
-        return;
-    }
-    metronome_.tap();
-}
-
-void MainWindow::suiImageButton4MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
-{
-    if (button == Qt::RightButton)
-        return;
-    ButtonHeld = false;
-    metronome_.kaAudioOut1.Open();
-    metronome_.VrSwitch1Change();
-}
-
-// Steps a trainer value at once, again after 200 ms and then every 70 ms until the
-// release, which only this loop's own event dispatch can deliver; the beat and the
-// trainer go on meanwhile.
-void MainWindow::holdTrainerValue(Counter& counter, uint32_t low, uint32_t high, int direction)
-{
-    ButtonHeld = true;
-    unsigned long pause = 200;
-    while (ButtonHeld) {
-        const int64_t value = std::clamp<int64_t>(int64_t{counter.value()} + direction, low, high);
-        counter.setValue(static_cast<uint32_t>(value));
-        QThread::msleep(pause);
-        pause = 70;
-        QCoreApplication::processEvents();
-    }
-}
-
-// Sound, Meter and Tuplet silence the beat while held and re-apply the mode on release.
-void MainWindow::suiImageButton7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
-{
-    if (button == Qt::RightButton || autoMode())
-        return;
-    metronome_.kaAudioOut1.Close();
-}
-
-void MainWindow::suiImageButton7Click()
-{
-    EngineState& state = metronome_.state;
-    if (autoMode()) {
-        metronome_.Button1Click();
-        return;
-    }
-    state.SoundSet = state.SoundSet % 5 + 1;
-    metronome_.panel.VrBitmapImage6.setFrame(state.SoundSet - 1);
-}
-
-void MainWindow::suiImageButton8Click()
-{
-    if (autoMode())
-        return;
-    EngineState& state = metronome_.state;
-    state.Meter = state.Meter % 7 + 1;
-    metronome_.panel.VrBitmapImage3.setFrame(state.Meter - 1);
-}
-
-void MainWindow::suiImageButton9Click()
-{
-    if (autoMode())
-        return;
-    EngineState& state = metronome_.state;
-    state.Tuplet = state.Tuplet % 10 + 1;
-    metronome_.panel.VrBitmapImage4.setFrame(state.Tuplet - 1);
-}
-
-void MainWindow::suiImageButton8MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
-{
-    if (button == Qt::RightButton || autoMode())
-        return;
-    metronome_.kaAudioOut1.Open();
-    metronome_.VrSwitch1Change();
-}
-
-// Help: the manual, or in Auto mode the back of the device until it is dismissed.
-void MainWindow::suiImageButton10Click()
-{
-    if (autoMode()) {
-        if (auto* about = qobject_cast<QDialog*>(companions_.about))
-            about->exec();
-        return;
-    }
-    if (QWidget* manual = companions_.manual) {
-        manual->show();
-        manual->raise();
-        manual->activateWindow();
-    }
-}
-
-// visual: the big beat display; opening it moves the panel out of its way, to the
-// screen's top-right corner, and keeps the keyboard on the panel.
-void MainWindow::suiImageButton11Click()
-{
-    QWidget* display = companions_.beatDisplay;
-    if (!display)
-        return;
-    if (display->isVisible()) {
-        display->hide();
-        return;
-    }
-    display->show();
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().width() - frameGeometry().width() - 2, 1);
-    activateWindow();
-    setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class ButtonHandlers;
 class CounterView;
 class LevelBarView;
 class PictureButton;
@@ -28,6 +29,8 @@ public:
 
     Metronome& metronome() { return metronome_; }
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
+    const CompanionWindows& companions() const { return companions_; }
+    ButtonHandlers& buttons() { return *buttons_; }
     void centreOnScreen();
 
     // The mode a pointer at height y over the 54-pixel switch picture selects, by
@@ -71,18 +74,6 @@ private:
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void Image1MouseMove(QPoint pos);
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void suiImageButton12Click();
-    void suiImageButton4MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void suiImageButton4MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void suiImageButton7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void suiImageButton7Click();
-    void suiImageButton8Click();
-    void suiImageButton9Click();
-    void suiImageButton8MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void suiImageButton10Click();
-    void suiImageButton11Click();
-    void holdTrainerValue(Counter& counter, uint32_t low, uint32_t high, int direction);
-    bool autoMode() const { return metronome_.panel.VrSwitch1.Offset() == 2; }
     void VrBitmapImage1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void VrBitmapImage1MouseMove(QPoint pos);
     void VrBitmapImage1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -90,8 +81,8 @@ private:
     Metronome metronome_;
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
+    ButtonHandlers* buttons_ = nullptr;
     bool SwitchDragging = false;
-    bool ButtonHeld = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };

@@ -1,3 +1,4 @@
+#include "ButtonHandlers.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
 #include "VirtualWaveOut.h"
@@ -151,6 +152,72 @@ TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
     click(window->suiImageButton11);
     EXPECT_FALSE(display.isVisible());
     EXPECT_EQ(window->pos(), QPoint(200, 300));
+}
+
+
+TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
+{
+    panel().VrSwitch1.setOffset(1);
+    send(window->suiImageButton2, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
+    EXPECT_EQ(state().Tempo, 105);
+    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+    send(window->suiImageButton2, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(105)));
+
+    send(window->suiImageButton1, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21});   // lower half
+    send(window->suiImageButton1, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
+    EXPECT_EQ(state().Tempo, 104);
+}
+
+TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
+{
+    panel().VrCounter1.setValue(300);
+    ButtonHandlers& buttons = window->buttons();
+    send(window->suiImageButton3, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
+    EXPECT_EQ(state().Tempo, 310);
+    EXPECT_EQ(buttons.Timer1.Interval(), 500u);
+    EXPECT_TRUE(buttons.Timer1.Enabled());
+    buttons.Timer1.tick();
+    EXPECT_EQ(state().Tempo, 320);
+    EXPECT_EQ(buttons.Timer1.Interval(), 70u);
+    buttons.Timer1.tick();
+    EXPECT_EQ(state().Tempo, 320);
+    send(window->suiImageButton3, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    EXPECT_FALSE(buttons.Timer1.Enabled());
+}
+
+TEST_F(PointerControls, HalfAndDoubleStayInRangeAndKeepTheBeatWhileHeld)
+{
+    panel().VrSwitch1.setOffset(1);
+    const struct { uint32_t from; int x; int32_t to; } cases[] = {
+        {101, 21, 50}, {60, 2, 40}, {170, 22, 320}, {150, 41, 300},
+    };
+    for (const auto& c : cases) {
+        panel().VrCounter1.setValue(c.from);
+        send(window->suiImageButton5, QEvent::MouseButtonPress, Qt::LeftButton, {c.x, 5});
+        EXPECT_EQ(state().Tempo, c.to) << c.from;
+        EXPECT_TRUE(metronome().kaAudioOut1.Active());
+        send(window->suiImageButton5, QEvent::MouseButtonRelease, Qt::LeftButton, {c.x, 5});
+    }
+}
+
+TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
+{
+    panel().VrSwitch1.setOffset(2);
+    const struct { PictureButton* button; Counter* value; uint32_t from; int y; uint32_t to; } cases[] = {
+        {window->suiImageButton1, &panel().VrCounter2, 60, 5, 61},
+        {window->suiImageButton2, &panel().VrCounter3, 120, 30, 119},
+        {window->suiImageButton3, &panel().VrCounter4, 320, 5, 320},
+        {window->suiImageButton1, &panel().VrCounter2, 40, 30, 40},
+    };
+    for (const auto& c : cases) {
+        c.value->setValue(c.from);
+        QTimer::singleShot(0, [&] { send(c.button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, c.y}); });
+        send(c.button, QEvent::MouseButtonPress, Qt::LeftButton, {5, c.y});
+        EXPECT_EQ(c.value->value(), c.to);
+        EXPECT_EQ(state().Tempo, 100);
+    }
 }
 
 } // namespace
