@@ -46,6 +46,9 @@ public:
     static int32_t mstobpm(int32_t milliseconds);
     static int32_t averagetaps(const std::vector<int32_t>& taps);
 
+    // Shows VolumeLevel on the LCD bar and sets it on the output device, both channels.
+    void applyVolume();
+
     EngineState& state;
     FrontPanel panel;
     BeatDigit beatDigit;
@@ -62,6 +65,5 @@ private:
     void advanceBeatPosition();
     void primingStep();
     void showBeatStart();
-    void applyVolume();
     void startSecondRamp();
 };

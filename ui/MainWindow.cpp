@@ -8,6 +8,7 @@
 #include "PictureButton.h"
 #include "PictureView.h"
 #include "StripView.h"
+#include "VolumeControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ MainWindow::MainWindow()
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel();
     buttons_ = new ButtonHandlers(*this, metronome_);
+    volume_ = new VolumeControl(*suiImageButton6, metronome_, this);
     metronome_.Loaded();
     metronome_.FormCreate();
 }

@@ -11,6 +11,7 @@ class LevelBarView;
 class PictureButton;
 class PictureView;
 class StripView;
+class VolumeControl;
 
 // The windows the front panel's buttons show and hide; they exist for the whole run.
 struct CompanionWindows {
@@ -31,6 +32,7 @@ public:
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
     const CompanionWindows& companions() const { return companions_; }
     ButtonHandlers& buttons() { return *buttons_; }
+    VolumeControl& volume() { return *volume_; }
     void centreOnScreen();
 
     // The mode a pointer at height y over the 54-pixel switch picture selects, by
@@ -82,6 +84,7 @@ private:
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
     ButtonHandlers* buttons_ = nullptr;
+    VolumeControl* volume_ = nullptr;
     bool SwitchDragging = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
