@@ -4,6 +4,7 @@
 #include "ButtonHandlers.h"
 #include "CounterView.h"
 #include "LevelBarView.h"
+#include "NumericEntry.h"
 #include "PanelLayout.h"
 #include "PictureButton.h"
 #include "PictureView.h"
@@ -31,6 +32,7 @@ MainWindow::MainWindow()
     buildPanel();
     buttons_ = new ButtonHandlers(*this, metronome_);
     volume_ = new VolumeControl(*suiImageButton6, metronome_, this);
+    entry_ = new NumericEntry(*this, metronome_);
     metronome_.Loaded();
     metronome_.FormCreate();
 }

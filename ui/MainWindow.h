@@ -8,6 +8,7 @@
 class ButtonHandlers;
 class CounterView;
 class LevelBarView;
+class NumericEntry;
 class PictureButton;
 class PictureView;
 class StripView;
@@ -33,6 +34,7 @@ public:
     const CompanionWindows& companions() const { return companions_; }
     ButtonHandlers& buttons() { return *buttons_; }
     VolumeControl& volume() { return *volume_; }
+    NumericEntry& entry() { return *entry_; }
     void centreOnScreen();
 
     // The mode a pointer at height y over the 54-pixel switch picture selects, by
@@ -85,6 +87,7 @@ private:
     QWidget* client_ = nullptr;
     ButtonHandlers* buttons_ = nullptr;
     VolumeControl* volume_ = nullptr;
+    NumericEntry* entry_ = nullptr;
     bool SwitchDragging = false;
     bool dragging_ = false;
     QPoint dragAnchor_;

@@ -1,0 +1,51 @@
+#include "NumEdit.h"
+
+#include <QKeyEvent>
+#include <stdexcept>
+
+NumEdit::NumEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(3);
+    setFrame(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setStyleSheet(QStringLiteral("QLineEdit { background: black; color: lime; font-family: \"DejaVu Sans\"; font-size: 8pt; }"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+int NumEdit::value() const
+{
+    if (text().isEmpty())
+        return 1;
+    bool ok = false;
+    const int number = text().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("'" + text().toStdString() + "' is not a valid integer value");
+    return number;
+}
+
+void NumEdit::setValue(int value)
+{
+    setText(QString::number(value));
+}
+
+void NumEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        emit keyDown(key);
+        return;
+    }
+    const QString typed = event->text();
+    if (typed == QLatin1String("-")) {
+        if (text().startsWith('-'))
+            setText(text().mid(1));
+        else if (text().size() < maxLength())
+            setText(QLatin1Char('-') + text());
+        return;
+    }
+    // Digits and editing keys pass; any other character is refused.
+    if (!typed.isEmpty() && typed.front().isPrint() && !typed.front().isDigit())
+        return;
+    QLineEdit::keyPressEvent(event);
+}
