@@ -201,7 +201,7 @@ TEST_F(AlsaOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
     EXPECT_LE(jump, int64_t(StartLoss + FlushCut));
     EXPECT_GE(jump, -int64_t(FlushCut));
     EXPECT_EQ(after.referenceAt + after.length, signal.size());
-    EXPECT_EQ(heard.unmatched, 0u);
+    EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
 }
 
 TEST_F(AlsaOutput, EachReopenPlaysItsBlocksFromTheStart)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <sstream>
 #include <unordered_map>
 
 void pumpFor(int ms)
@@ -75,9 +76,12 @@ Alignment align(const std::vector<int16_t>& recorded, const std::vector<int16_t>
         }
         if (!heard)
             result.firstSound = i;
+        const bool afterSound = heard && result.lastSound == i;
         heard = true;
         const auto found = i + 2 < recorded.size() ? where.find(key(&recorded[i])) : where.end();
         if (found == where.end()) {
+            if (result.unmatchedAt.size() < 8 && !afterSound)
+                result.unmatchedAt.push_back(i);
             ++result.unmatched;
             result.lastSound = ++i;
             continue;
@@ -96,9 +100,12 @@ Alignment align(const std::vector<int16_t>& recorded, const std::vector<int16_t>
 
 std::string describe(const Alignment& alignment)
 {
-    std::string text = "unmatched " + std::to_string(alignment.unmatched) + "\n";
+    std::ostringstream text;
+    text << "unmatched " << alignment.unmatched << " from";
+    for (size_t at : alignment.unmatchedAt)
+        text << ' ' << at;
+    text << '\n';
     for (const Segment& s : alignment.segments)
-        text += "recorded " + std::to_string(s.recordedAt) + " = reference " + std::to_string(s.referenceAt) + " for "
-            + std::to_string(s.length) + "\n";
-    return text;
+        text << "recorded " << s.recordedAt << " = reference " << s.referenceAt << " for " << s.length << '\n';
+    return text.str();
 }

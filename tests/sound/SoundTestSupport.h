@@ -29,6 +29,7 @@ struct Segment {
 struct Alignment {
     std::vector<Segment> segments;  // in recording order
     size_t unmatched = 0;           // non-silent recorded samples found nowhere in the reference
+    std::vector<size_t> unmatchedAt;  // where the first stretches of them begin
     size_t firstSound = 0;          // index of the first non-silent recorded sample
     size_t lastSound = 0;           // index after the last one
 };
