@@ -57,6 +57,7 @@ void Metronome::FormCreate()
     PlayerWave1.setSound(WaveStorage1.image());
     sounds.refill();
 
+    state.TapTempos.clear();
     state.TapCount = 0;
     state.PrevTapCount = 0;
     state.TapResult = 0;

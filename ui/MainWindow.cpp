@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ButtonHandlers.h"
 #include "CounterView.h"
+#include "KeyboardControl.h"
 #include "LevelBarView.h"
 #include "NumericEntry.h"
 #include "PanelLayout.h"
@@ -12,6 +13,7 @@
 #include "VolumeControl.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -33,6 +35,8 @@ MainWindow::MainWindow()
     buttons_ = new ButtonHandlers(*this, metronome_);
     volume_ = new VolumeControl(*suiImageButton6, metronome_, this);
     entry_ = new NumericEntry(*this, metronome_);
+    keyboard_ = std::make_unique<KeyboardControl>(*this, metronome_);
+    setFocusPolicy(Qt::StrongFocus);
     metronome_.Loaded();
     metronome_.FormCreate();
 }
@@ -107,6 +111,23 @@ void MainWindow::paintEvent(QPaintEvent*)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+}
+
+// Every key reaches the panel's own handlers first; a held key repeats its press
+// only, and its one release comes when it is let go.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool taken = keyboard_->FormKeyDown(event->key(), event->modifiers());
+    for (const QChar character : event->text())
+        keyboard_->FormKeyPress(character);
+    if (!taken)
+        QWidget::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        keyboard_->FormKeyUp(event->key());
 }
 
 // The anchor stays where the panel was grabbed: the panel moves with the window, so

@@ -3,10 +3,12 @@
 #include "Metronome.h"
 
 #include <QPoint>
+#include <memory>
 #include <QWidget>
 
 class ButtonHandlers;
 class CounterView;
+class KeyboardControl;
 class LevelBarView;
 class NumericEntry;
 class PictureButton;
@@ -72,6 +74,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildPanel();
@@ -88,6 +92,7 @@ private:
     ButtonHandlers* buttons_ = nullptr;
     VolumeControl* volume_ = nullptr;
     NumericEntry* entry_ = nullptr;
+    std::unique_ptr<KeyboardControl> keyboard_;
     bool SwitchDragging = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
