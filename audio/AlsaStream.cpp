@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -119,8 +120,23 @@ MMRESULT AlsaStream::configure()
     return error < 0 ? openCode(error) : MMSYSERR_NOERROR;
 }
 
+int64_t AlsaStream::now()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+int64_t AlsaStream::OpenToFirstWriteNs() const
+{
+    const int64_t written = firstWriteAt_.load(std::memory_order_acquire);
+    return written == 0 ? -1 : written - beganAt_.load(std::memory_order_relaxed);
+}
+
 void AlsaStream::Begin(CompletionQueue& target)
 {
+    beganAt_.store(now(), std::memory_order_relaxed);
+    firstWriteAt_.store(0, std::memory_order_relaxed);
     guiTarget_ = &target;
     send(Command::Begin);
     open_ = true;
@@ -281,6 +297,8 @@ void AlsaStream::fill()
                 return;
             continue;
         }
+        if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
+            firstWriteAt_.store(now(), std::memory_order_release);
         scratchOffset_ += n;
         scratchFrames_ -= n;
         written_ += n;

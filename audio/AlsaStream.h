@@ -32,6 +32,9 @@ public:
     // GUI thread. Begin starts an open that posts to target, End finishes it.
     void Begin(CompletionQueue& target);
     bool Open() const { return open_; }
+    // How long after the start of the current open its first frames went to the
+    // server, in nanoseconds; -1 until they have.
+    int64_t OpenToFirstWriteNs() const;
     CompletionQueue& Target() const { return *guiTarget_; }
     // False when the queue is full.
     bool Queue(WaveHeader& header);
@@ -64,6 +67,7 @@ private:
     bool position(int64_t& played);
     void postFinished(int64_t played);
     void restartPcm();
+    static int64_t now();
     bool recover(long error);
 
     const PcmLayout layout_;
@@ -74,6 +78,8 @@ private:
     std::atomic<Command> command_{Command::None};
     std::binary_semaphore commandDone_{0};
     bool open_ = false;
+    std::atomic<int64_t> beganAt_{0};
+    std::atomic<int64_t> firstWriteAt_{0};
     CompletionQueue* guiTarget_ = nullptr;
 
     std::unique_ptr<Block[]> blocks_;

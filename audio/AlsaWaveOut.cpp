@@ -127,3 +127,9 @@ MMRESULT AlsaWaveOut::SetVolume(int32_t deviceId, uint32_t volume)
     volume_.store(volume, std::memory_order_relaxed);
     return MMSYSERR_NOERROR;
 }
+
+int64_t AlsaWaveOut::OpenToFirstWriteNs(HWAVEOUT handle) const
+{
+    const AlsaStream* stream = find(handle);
+    return stream ? stream->OpenToFirstWriteNs() : -1;
+}

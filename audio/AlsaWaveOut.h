@@ -26,6 +26,10 @@ public:
     MMRESULT GetVolume(int32_t deviceId, uint32_t& volume) override;
     MMRESULT SetVolume(int32_t deviceId, uint32_t volume) override;
 
+    // For measuring: nanoseconds from the stream's open to its first frames reaching
+    // the server; -1 when they have not yet or the handle is not open.
+    int64_t OpenToFirstWriteNs(HWAVEOUT handle) const;
+
 private:
     AlsaWaveOut() = default;
     AlsaStream* find(HWAVEOUT handle) const;

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The sound server the sound tests play into and record from.
 #   start  when no PulseAudio-compatible server is reachable, start a PulseAudio daemon
-#          with a null sink "out"; when one is reachable but has no sink "out", load one
-#          into it. Idempotent.
+#          with two null sinks: "out", the default that every program plays into, and
+#          "probe", which only the sound tests play into and record from, so nothing else
+#          that runs at the same time can disturb their recordings. When a server is
+#          reachable, load whichever of the two it lacks into it. Idempotent.
 #   stop   undo exactly what start did (the daemon by its recorded PID, or the sink
 #          module it loaded); nothing else. Starts and stops are counted, so callers that
 #          overlap share one server and the last stop takes it down.
 #   env    print the export lines that make ALSA's "default", parec and pactl reach that
 #          server and play into "out":  eval "$(scripts/sound-server.sh env)"
+#          (the sound tests set PULSE_SINK=probe for themselves)
 # Works as root with no display and no sound card. State lives in TACTAVO_SOUND_DIR
 # (default /tmp/tactavo-sound-<uid>).
 set -euo pipefail
@@ -18,6 +21,7 @@ modulefile="$state/module"
 usersfile="$state/users"
 runtime="$state/run"
 sink=out
+probe=probe
 
 ours_running() {
   [ -f "$pidfile" ] || return 1
@@ -29,7 +33,12 @@ ours_running() {
 # pactl against our daemon, or against whatever the caller's environment reaches.
 our_pactl() { XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" pactl "$@"; }
 
-has_sink() { "$@" list short sinks 2>/dev/null | awk '{print $2}' | grep -qx "$sink"; }
+# has_sink NAME PACTL...
+has_sink() {
+  local name=$1
+  shift
+  "$@" list short sinks 2>/dev/null | awk '{print $2}' | grep -qx "$name"
+}
 
 users() { cat "$usersfile" 2>/dev/null || echo 0; }
 
@@ -48,10 +57,12 @@ start() {
   fi
   rm -f "$pidfile" "$usersfile"
   if pactl info >/dev/null 2>&1; then
-    if ! has_sink pactl; then
-      pactl load-module module-null-sink "sink_name=$sink" rate=44100 >"$modulefile"
-      echo 1 >"$usersfile"
-    fi
+    for name in "$sink" "$probe"; do
+      if ! has_sink "$name" pactl; then
+        pactl load-module module-null-sink "sink_name=$name" rate=44100 >>"$modulefile"
+      fi
+    done
+    [ -f "$modulefile" ] && echo 1 >"$usersfile"
     return 0
   fi
 
@@ -62,11 +73,13 @@ start() {
     --daemonize=no --exit-idle-time=-1 -n --realtime=yes --high-priority=yes \
     --disallow-module-loading=no --log-target="file:$state/pulseaudio.log" \
     --load="module-null-sink sink_name=$sink rate=44100" \
+    --load="module-null-sink sink_name=$probe rate=44100" \
     --load="module-native-protocol-unix auth-anonymous=1" \
     </dev/null >/dev/null 2>&1 9>&- &
   echo $! >"$pidfile"
   for _ in $(seq 100); do
-    if our_pactl info >/dev/null 2>&1 && has_sink our_pactl; then
+    if our_pactl info >/dev/null 2>&1 && has_sink "$probe" our_pactl; then
+      our_pactl set-default-sink "$sink"
       echo 1 >"$usersfile"
       return 0
     fi
@@ -101,7 +114,9 @@ take_down() {
     rm -rf "$runtime"
   fi
   if [ -f "$modulefile" ]; then
-    pactl unload-module "$(cat "$modulefile")" 2>/dev/null || true
+    while read -r module; do
+      pactl unload-module "$module" 2>/dev/null || true
+    done <"$modulefile"
     rm -f "$modulefile"
   fi
 }

@@ -18,8 +18,9 @@ Recorder::~Recorder()
 
 bool Recorder::start()
 {
-    const QString sink = qEnvironmentVariable("PULSE_SINK", "out");
-    parec_.start("parec", { "--device=" + sink + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
+    // Set before this process first opens the device, so its streams go there too.
+    qputenv("PULSE_SINK", ProbeSink);
+    parec_.start("parec", { QString("--device=") + ProbeSink + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
                               "--latency-msec=10", "--raw" });
     if (!parec_.waitForStarted(5000)) {
         error_ = "parec did not start: " + parec_.errorString();

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-// Records the null sink's monitor with parec (16-bit mono 44100) while a test plays.
+// The null sink that only the sound tests play into (see scripts/sound-server.sh), so
+// other programs playing at the same time never reach the recording.
+inline constexpr const char* ProbeSink = "probe";
+
+// Records the probe sink's monitor with parec (16-bit mono 44100) while a test plays;
+// starting it also sends this process's playback to that sink.
 // A fresh sink can hold back the first stream for a second or two unless a low-latency
 // recording is already running, so the recorder starts first and settles.
 class Recorder {
