@@ -4,6 +4,10 @@ TkaAbstractAudioOut::TkaAbstractAudioOut(QObject* owner)
     : TkaAudioIO(owner)
 {
     SetBufferCount(0);
+    observerLink_ = std::make_unique<TkaAudioObserver>(this);
+    observerLink_->OnReceive = [this](IkaAudioSubject* sender, const uint8_t* data, int32_t size) {
+        SourceAudioPlayed(sender, data, size);
+    };
     subjectLink_ = std::make_unique<TkaAudioSubject>(this, &Format());
     subjectLink_->OnObserverError = [this](IkaAudioSubject* sender, IkaAudioObserver* observer,
                                         const std::exception& e, bool& raise) {
@@ -18,7 +22,20 @@ TkaAbstractAudioOut::~TkaAbstractAudioOut()
 
 void TkaAbstractAudioOut::FreeLinks()
 {
+    observerLink_.reset();
     subjectLink_.reset();
+}
+
+void TkaAbstractAudioOut::SetAudioSource(QObject* source)
+{
+    if (observerLink_)
+        observerLink_->SetSubject(source);
+}
+
+void TkaAbstractAudioOut::SourceAudioPlayed(IkaAudioSubject*, const uint8_t* data, int32_t size)
+{
+    if (Active())
+        Write(data, size);
 }
 
 void TkaAbstractAudioOut::SubjectObserverError(IkaAudioSubject* sender, IkaAudioObserver* observer,

@@ -20,5 +20,7 @@ public:
     using TkaCustomAudioOut::MaximumBuffers;
     using TkaCustomAudioOut::OnAudioPlayed;
     using TkaCustomAudioOut::SetMaximumBuffers;
+    using TkaAbstractAudioOut::AudioSource;
     using TkaAbstractAudioOut::OnObserverError;
+    using TkaAbstractAudioOut::SetAudioSource;
 };

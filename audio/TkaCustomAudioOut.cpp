@@ -153,7 +153,8 @@ void TkaCustomAudioOut::HeaderDone(WaveHeader* header)
 
 void TkaCustomAudioOut::AudioPlayed(const uint8_t* data, int32_t size)
 {
-    SubjectLink().NotifyObservers(&SubjectLink(), data, size);
+    if (TkaAudioSubject* subject = SubjectLink())
+        subject->NotifyObservers(subject, data, size);
     if (OnAudioPlayed)
         OnAudioPlayed(this, data, size);
 }

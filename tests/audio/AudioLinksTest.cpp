@@ -1,0 +1,227 @@
+#include "AudioConsts.h"
+#include "EACMError.h"
+#include "OutputFixture.h"
+#include "TkaAudioSubject.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// An observer that logs its calls under a name and runs an action when called.
+struct LoggingObserver : IkaAudioObserver {
+    LoggingObserver(const char* name, std::vector<std::string>& log) : name(name), log(log) {}
+    void ReceiveAudio(IkaAudioSubject*, const uint8_t*, int32_t) override
+    {
+        log.push_back(name);
+        if (action)
+            action();
+    }
+    std::string name;
+    std::vector<std::string>& log;
+    std::function<void()> action;
+};
+
+} // namespace
+
+class SubjectWalk : public ::testing::Test {
+protected:
+    void notify() { subject.NotifyObservers(&subject, nullptr, 0); }
+
+    TkaAudioOut owner;
+    TkaAudioSubject subject{ &owner, &owner.Format() };
+    std::vector<std::string> log;
+    LoggingObserver a{ "a", log }, b{ "b", log }, c{ "c", log };
+};
+
+TEST_F(SubjectWalk, AttachAndDetachAnswerIndexes)
+{
+    EXPECT_EQ(subject.AttachObserver(&a), 0);
+    EXPECT_EQ(subject.AttachObserver(&b), 1);
+    EXPECT_EQ(subject.AttachObserver(&a), 2);
+    EXPECT_EQ(subject.DetachObserver(&a), 0);
+    EXPECT_EQ(subject.DetachObserver(&c), -1);
+    notify();
+    EXPECT_EQ(log, (std::vector<std::string>{ "b", "a" }));
+    EXPECT_EQ(&subject.GetFormat(), &owner.Format());
+}
+
+TEST_F(SubjectWalk, ObserverDetachingItselfDoesNotMakeTheWalkSkipTheNext)
+{
+    subject.AttachObserver(&a);
+    subject.AttachObserver(&b);
+    subject.AttachObserver(&c);
+    b.action = [&] { subject.DetachObserver(&b); };
+    notify();
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+}
+
+TEST_F(SubjectWalk, ObserversAttachedDuringTheWalkAreReachedInIt)
+{
+    subject.AttachObserver(&a);
+    a.action = [&] {
+        a.action = nullptr;
+        subject.AttachObserver(&b);
+    };
+    notify();
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+}
+
+TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
+{
+    subject.AttachObserver(&a);
+    subject.AttachObserver(&b);
+    subject.AttachObserver(&c);
+    b.action = [] { throw std::runtime_error("b failed"); };
+    EXPECT_THROW(notify(), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+
+    log.clear();
+    IkaAudioObserver* reported = nullptr;
+    subject.OnObserverError = [&](IkaAudioSubject* sender, IkaAudioObserver* observer, const std::exception& e,
+                                  bool& raise) {
+        EXPECT_EQ(sender, &subject);
+        EXPECT_STREQ(e.what(), "b failed");
+        EXPECT_TRUE(raise);
+        reported = observer;
+        raise = false;
+    };
+    notify();
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+    EXPECT_EQ(reported, &b);
+
+    log.clear();
+    subject.OnObserverError = nullptr;
+    subject.RaiseObserverErrors = false;
+    notify();
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+}
+
+// The handler hears of the observer that failed, also when that observer has just
+// detached itself.
+TEST_F(SubjectWalk, ErrorOfAnObserverThatDetachedItselfNamesThatObserver)
+{
+    subject.AttachObserver(&a);
+    subject.AttachObserver(&b);
+    a.action = [&] {
+        subject.DetachObserver(&a);
+        throw std::runtime_error("a failed");
+    };
+    IkaAudioObserver* reported = nullptr;
+    subject.OnObserverError = [&](IkaAudioSubject*, IkaAudioObserver* observer, const std::exception&, bool& raise) {
+        reported = observer;
+        raise = false;
+    };
+    notify();
+    EXPECT_EQ(reported, &a);
+    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+}
+
+class OutputLinks : public OutputFixture {
+protected:
+    OutputLinks()
+    {
+        follower.SetFormat(metronomeFormat());
+    }
+    TkaAudioOut follower;
+};
+
+TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
+{
+    try {
+        out.SetAudioSource(&out);
+        FAIL() << "followed itself";
+    } catch (const EACMError& e) {
+        EXPECT_STREQ(e.what(), AudioConsts::ObserveSelf);
+    }
+    EXPECT_EQ(out.AudioSource(), nullptr);
+    QTimer timer;
+    try {
+        out.SetAudioSource(&timer);
+        FAIL() << "followed a timer";
+    } catch (const EACMError& e) {
+        EXPECT_STREQ(e.what(), AudioConsts::NotAudioSubject);
+    }
+    EXPECT_EQ(out.AudioSource(), nullptr);
+}
+
+TEST_F(OutputLinks, FollowerWritesEachPlayedBlockBeforeTheSourceReportsIt)
+{
+    follower.SetAudioSource(&out);
+    out.Open();
+    follower.Open();
+    const auto a = block(20, 1);
+    size_t followerQueueAtReport = 0;
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
+        followerQueueAtReport = device.Find(follower.WaveOut())->queue.size();
+    };
+    write(a);
+    device.Advance(10);  // the follower plays nothing yet: its queue is empty
+    deliver();
+    ASSERT_EQ(followerQueueAtReport, 1u);
+    const auto* queued = device.Find(follower.WaveOut())->queue.front().header;
+    EXPECT_EQ(std::vector<uint8_t>(queued->lpData, queued->lpData + queued->dwBufferLength), a);
+}
+
+TEST_F(OutputLinks, InactiveFollowerIgnoresTheSourceQuietly)
+{
+    follower.SetAudioSource(&out);
+    out.Open();
+    write(block(20, 1));
+    play(10);
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(device.Streams().size(), 1u);
+}
+
+TEST_F(OutputLinks, SettingNoSourceDetachesTheFollower)
+{
+    follower.SetAudioSource(&out);
+    follower.SetAudioSource(nullptr);
+    out.Open();
+    follower.Open();
+    write(block(20, 1));
+    play(10);
+    EXPECT_TRUE(device.Find(follower.WaveOut())->queue.empty());
+}
+
+TEST_F(OutputLinks, DestroyingTheSourceLeavesTheFollowerWithNone)
+{
+    auto source = std::make_unique<TkaAudioOut>();
+    follower.SetAudioSource(source.get());
+    EXPECT_EQ(follower.AudioSource(), source.get());
+    source.reset();
+    EXPECT_EQ(follower.AudioSource(), nullptr);
+}
+
+TEST_F(OutputLinks, DestroyingTheFollowerLeavesTheSourcesList)
+{
+    auto doomed = std::make_unique<TkaAudioOut>();
+    doomed->SetAudioSource(&out);
+    doomed.reset();
+    out.Open();
+    write(block(20, 1));
+    play(10);  // would reach a destroyed observer
+    EXPECT_EQ(played.size(), 1u);
+}
+
+TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
+{
+    out.Open();
+    std::vector<std::string> calls;
+    LoggingObserver failing{ "f", calls };
+    failing.action = [] { throw std::runtime_error("observer failed"); };
+    out.AudioSubject()->AttachObserver(&failing);
+    bool handled = false;
+    out.OnObserverError = [&](IkaAudioSubject*, IkaAudioObserver* observer, const std::exception&, bool& raise) {
+        handled = observer == &failing;
+        raise = false;
+    };
+    write(block(20, 1));
+    play(10);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(played.size(), 1u);
+    out.AudioSubject()->DetachObserver(&failing);
+}
