@@ -1,0 +1,84 @@
+#include "CodecList.h"
+
+#include "AcmDriverLayer.h"
+#include "EACMError.h"
+#include "TkaCodec.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Absent until first needed; at program end every entry is destroyed with it.
+struct CodecListHolder {
+    ~CodecListHolder()
+    {
+        if (list)
+            ClearCodecs();
+    }
+    std::unique_ptr<std::vector<TkaCodec*>> list;
+};
+
+CodecListHolder holder;
+
+std::vector<TkaCodec*>& codecList()
+{
+    if (!holder.list)
+        holder.list = std::make_unique<std::vector<TkaCodec*>>();
+    return *holder.list;
+}
+
+} // namespace
+
+int32_t CodecCount()
+{
+    if (!holder.list)
+        RefreshCodecs();
+    return int32_t(holder.list->size());
+}
+
+TkaCodec* Codecs(int32_t index)
+{
+    if (!holder.list)
+        RefreshCodecs();
+    if (index < 0 || size_t(index) >= holder.list->size())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    return (*holder.list)[size_t(index)];
+}
+
+void RefreshCodecs()
+{
+    ClearCodecs();
+    codecList();
+    acmDriverLayer().EnumDrivers([](HACMDRIVERID id) {
+        try {
+            new TkaCodec(id);  // lists itself; the list owns it from then on
+        } catch (const EACMError&) {
+        }
+        return true;
+    });
+}
+
+void ClearCodecs()
+{
+    if (!holder.list)
+        return;
+    while (!holder.list->empty())
+        delete holder.list->front();
+}
+
+void RegisterCodec(TkaCodec* codec)
+{
+    codecList().push_back(codec);
+}
+
+void UnregisterCodec(TkaCodec* codec)
+{
+    if (!holder.list)
+        return;
+    auto& list = *holder.list;
+    list.erase(std::remove(list.begin(), list.end(), codec), list.end());
+}

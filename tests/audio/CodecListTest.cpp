@@ -1,0 +1,237 @@
+#include "AcmDriverLayer.h"
+#include "CodecList.h"
+#include "EACMCodecError.h"
+#include "TkaCodec.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <size_t N>
+void copyText(char (&field)[N], const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(N, text.size() + 1));
+}
+
+struct FakeFormat {
+    std::string description;
+    uint16_t tag;
+    std::vector<uint8_t> extra;
+};
+
+struct FakeDriver {
+    FakeDriver(HACMDRIVERID id, const char* shortName) : id(id), shortName(shortName) {}
+    HACMDRIVERID id;
+    std::string shortName;
+    uint32_t maxFormatSize = 50;
+    std::vector<FakeFormat> formats;
+    MMRESULT detailsResult = MMSYSERR_NOERROR;
+    MMRESULT openResult = MMSYSERR_NOERROR;
+    MMRESULT closeResult = MMSYSERR_NOERROR;
+    bool detailsThrowsOther = false;
+};
+
+// A driver layer listing the drivers a test describes.
+class FakeDrivers : public AcmDriverLayer {
+public:
+    void EnumDrivers(const std::function<bool(HACMDRIVERID)>& callback) override
+    {
+        ++enumerations;
+        for (const FakeDriver& d : drivers)
+            if (!callback(d.id))
+                return;
+    }
+    MMRESULT DriverDetails(HACMDRIVERID id, AcmDriverDetails& details) override
+    {
+        const FakeDriver& d = find(id);
+        if (d.detailsThrowsOther)
+            throw std::logic_error("not a codec error");
+        details.fdwSupport = ACMDRIVERDETAILS_SUPPORTF_CODEC | ACMDRIVERDETAILS_SUPPORTF_LOCAL;
+        copyText(details.szShortName, d.shortName);
+        std::memset(details.szNotice, 'n', sizeof details.szNotice);  // fills the field, no NUL
+        return d.detailsResult;
+    }
+    MMRESULT DriverPriority(HACMDRIVERID id, uint32_t& priority) override
+    {
+        priority = uint32_t(id);
+        return MMSYSERR_NOERROR;
+    }
+    MMRESULT OpenDriver(HACMDRIVER& driver, HACMDRIVERID id) override
+    {
+        driver = id;
+        return find(id).openResult;
+    }
+    MMRESULT MaxFormatSize(HACMDRIVER driver, uint32_t& size) override
+    {
+        size = find(driver).maxFormatSize;
+        return MMSYSERR_NOERROR;
+    }
+    MMRESULT EnumFormats(HACMDRIVER driver, AcmFormatDetails& details,
+        const std::function<bool(const AcmFormatDetails&)>& callback) override
+    {
+        EXPECT_EQ(details.cbwfx, find(driver).maxFormatSize < 18 ? 18u : find(driver).maxFormatSize);
+        for (const FakeFormat& f : find(driver).formats) {
+            std::memset(details.pwfx, 0xEE, details.cbwfx);
+            qToLittleEndian(f.tag, details.pwfx);
+            qToLittleEndian(uint16_t(f.extra.size()), details.pwfx + 16);
+            std::memcpy(details.pwfx + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.cbwfx - 18));
+            copyText(details.szFormat, f.description);
+            if (!callback(details))
+                break;
+        }
+        return MMSYSERR_NOERROR;
+    }
+    MMRESULT CloseDriver(HACMDRIVER driver) override
+    {
+        ++closes;
+        return find(driver).closeResult;
+    }
+
+    const FakeDriver& find(uintptr_t id) const
+    {
+        for (const FakeDriver& d : drivers)
+            if (d.id == id)
+                return d;
+        throw std::logic_error("unknown driver");
+    }
+
+    std::vector<FakeDriver> drivers;
+    int enumerations = 0;
+    int closes = 0;
+};
+
+std::vector<std::string> listedNames()
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < CodecCount(); ++i)
+        names.push_back(Codecs(i)->ShortName());
+    return names;
+}
+
+} // namespace
+
+class CodecList : public ::testing::Test {
+protected:
+    CodecList() { setAcmDriverLayer(&layer); }
+    ~CodecList() override
+    {
+        ClearCodecs();
+        setAcmDriverLayer(nullptr);
+    }
+    FakeDrivers layer;
+};
+
+TEST(SystemCodecList, LinuxHasNoCodecDrivers)
+{
+    RefreshCodecs();
+    EXPECT_EQ(CodecCount(), 0);
+    EXPECT_THROW(Codecs(0), std::out_of_range);
+}
+
+TEST_F(CodecList, AnEmptiedListStaysEmptyUntilRefreshed)
+{
+    RefreshCodecs();
+    ClearCodecs();
+    layer.drivers = { { 1, "one" } };
+    EXPECT_EQ(CodecCount(), 0);
+    EXPECT_EQ(layer.enumerations, 1);
+    RefreshCodecs();
+    EXPECT_EQ(CodecCount(), 1);
+    RefreshCodecs();
+    EXPECT_EQ(CodecCount(), 1);
+    EXPECT_EQ(layer.enumerations, 3);
+}
+
+TEST_F(CodecList, DriversThatFailAreLeftOutAndTheRestListedInOrder)
+{
+    layer.drivers = { { 1, "a" }, { 2, "open fails" }, { 3, "b" }, { 4, "details fail" }, { 5, "close fails" },
+        { 6, "c" } };
+    layer.drivers[1].openResult = MMSYSERR_ALLOCATED;
+    layer.drivers[3].detailsResult = MMSYSERR_INVALHANDLE;
+    layer.drivers[4].closeResult = MMSYSERR_ERROR;
+    layer.drivers[4].formats = { { "kept until the close failed", 1, {} } };
+    RefreshCodecs();
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{ "a", "b", "c" }));
+    EXPECT_EQ(layer.closes, 4);  // every driver that opened was closed
+}
+
+TEST_F(CodecList, ConstructionFailuresNameTheQueryAndTheCause)
+{
+    layer.drivers = { { 1, "open fails" }, { 2, "close fails" } };
+    layer.drivers[0].openResult = MMSYSERR_ALLOCATED;
+    layer.drivers[1].closeResult = MMSYSERR_INVALHANDLE;
+    try {
+        TkaCodec codec(1);
+        FAIL() << "built";
+    } catch (const EACMCodecError& e) {
+        EXPECT_STREQ(e.what(), "Error opening driver.\r\nDevice already allocated.");
+    }
+    try {
+        TkaCodec codec(2);
+        FAIL() << "built";
+    } catch (const EACMCodecError& e) {
+        EXPECT_STREQ(e.what(), "Error while closing driver.\r\nThe specified handle is invalid.");
+    }
+    EXPECT_EQ(CodecCount(), 0);
+}
+
+TEST_F(CodecList, OtherErrorsLeaveTheRefresh)
+{
+    layer.drivers = { { 1, "a" }, { 2, "b" } };
+    layer.drivers[1].detailsThrowsOther = true;
+    EXPECT_THROW(RefreshCodecs(), std::logic_error);
+}
+
+TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
+{
+    layer.drivers = { { 7, "pcm" } };
+    layer.drivers[0].maxFormatSize = 24;
+    layer.drivers[0].formats = { { "8 kHz", 1, {} }, { "8 kHz", 1, {} }, { "with extra", 2, { 1, 2, 3 } },
+        { "claims more than fits", 3, std::vector<uint8_t>(10, 9) } };
+    RefreshCodecs();
+    ASSERT_EQ(CodecCount(), 1);
+    const TkaCodec& codec = *Codecs(0);
+    EXPECT_EQ(codec.ShortName(), "pcm");
+    EXPECT_EQ(codec.Notice(), std::string(80, 'n'));
+    EXPECT_EQ(codec.Priority(), 7u);
+    EXPECT_TRUE(codec.Support().Codec && codec.Support().Local && !codec.Support().Filter);
+    EXPECT_EQ(codec.MaxFormatSize(), 24u);
+    EXPECT_EQ(codec.MaxExtraSize(), 6);
+    ASSERT_EQ(codec.Formats().size(), 4u);
+    EXPECT_EQ(codec.Formats()[0].Description, "8 kHz");
+    EXPECT_EQ(codec.Formats()[1].Description, "8 kHz");
+    const std::vector<uint8_t>& extra = codec.Formats()[2].Format;
+    ASSERT_EQ(extra.size(), 24u);
+    EXPECT_EQ(extra[0], 2);
+    EXPECT_EQ(std::vector<uint8_t>(extra.begin() + 18, extra.begin() + 21), (std::vector<uint8_t>{ 1, 2, 3 }));
+    EXPECT_EQ(codec.Formats()[3].Format.size(), 24u);
+    EXPECT_EQ(codec.Formats()[3].Format[23], 9);
+}
+
+TEST_F(CodecList, SmallestFormatSizeIsTheHeader)
+{
+    layer.drivers = { { 1, "tiny" } };
+    layer.drivers[0].maxFormatSize = 10;
+    layer.drivers[0].formats = { { "f", 1, {} } };
+    RefreshCodecs();
+    ASSERT_EQ(CodecCount(), 1);
+    EXPECT_EQ(Codecs(0)->MaxFormatSize(), 18u);
+    EXPECT_EQ(Codecs(0)->MaxExtraSize(), 0);
+}
+
+TEST_F(CodecList, DestroyingAnEntryRemovesItFromTheList)
+{
+    layer.drivers = { { 1, "a" }, { 2, "b" } };
+    RefreshCodecs();
+    ASSERT_EQ(CodecCount(), 2);
+    delete Codecs(0);
+    EXPECT_EQ(listedNames(), std::vector<std::string>{ "b" });
+}
