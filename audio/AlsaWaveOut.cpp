@@ -1,11 +1,28 @@
 #include "AlsaWaveOut.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
+
+namespace {
+
+// ALSA would print its own account of every failure on stderr; the program reports
+// failures with its own messages instead.
+void quiet(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+} // namespace
 
 AlsaWaveOut& AlsaWaveOut::instance()
 {
     static AlsaWaveOut device;
     return device;
+}
+
+AlsaWaveOut::AlsaWaveOut()
+{
+    snd_lib_error_set_handler(quiet);
 }
 
 MMRESULT AlsaWaveOut::Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format,

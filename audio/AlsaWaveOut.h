@@ -31,7 +31,7 @@ public:
     int64_t OpenToFirstWriteNs(HWAVEOUT handle) const;
 
 private:
-    AlsaWaveOut() = default;
+    AlsaWaveOut();
     AlsaStream* find(HWAVEOUT handle) const;
 
     // Closed streams stay connected for the next open of the same layout.
