@@ -6,6 +6,8 @@
 MMRESULT VirtualWaveOut::Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format,
     CompletionQueue& target, uint32_t flags)
 {
+    lastOpenDevice_ = deviceId;
+    lastOpenFlags_ = flags;
     MMRESULT code;
     if (fails(Call::Open, code))
         return code;

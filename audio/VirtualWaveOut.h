@@ -49,6 +49,9 @@ public:
     void FailNext(Call call, MMRESULT code, int after = 0);
     // Every open, unpaused stream plays up to frames more of its queue.
     void Advance(uint32_t frames);
+    // The device and flags of the latest open, also of one that failed.
+    int32_t LastOpenDevice() const { return lastOpenDevice_; }
+    uint32_t LastOpenFlags() const { return lastOpenFlags_; }
     // Every stream ever opened, in the order of opening; handle n is Streams()[n - 1].
     const std::vector<std::unique_ptr<Stream>>& Streams() const { return streams_; }
     Stream* Find(HWAVEOUT handle) const;
@@ -65,4 +68,6 @@ private:
     };
     std::array<Failure, size_t(Call::Count)> failures_{};
     uint32_t volume_ = 0xFFFFFFFF;
+    int32_t lastOpenDevice_ = 0;
+    uint32_t lastOpenFlags_ = 0;
 };

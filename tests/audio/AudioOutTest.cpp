@@ -296,10 +296,19 @@ TEST_F(AudioOut, CompressedFormatGoesToDeviceZeroThroughTheMapper)
     TkaWaveFormat compressed = metronomeFormat();
     compressed.SetFormatTag(2);
     out.SetFormat(compressed);
-    EXPECT_THROW(out.Open(), EACMAudioIOError);  // the device plays PCM only
+    try {
+        out.Open();
+        FAIL() << "the device played a compressed format";
+    } catch (const EACMAudioIOError& e) {
+        EXPECT_STREQ(e.what(),
+            "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
+    }
+    EXPECT_EQ(device.LastOpenDevice(), 0);
+    EXPECT_EQ(device.LastOpenFlags(), CALLBACK_WINDOW | WAVE_MAPPED);
     out.SetFormat(metronomeFormat());
     out.Open();
-    EXPECT_EQ(stream().flags, CALLBACK_WINDOW);
+    EXPECT_EQ(device.LastOpenDevice(), WAVE_MAPPER);
+    EXPECT_EQ(device.LastOpenFlags(), CALLBACK_WINDOW);
 }
 
 TEST_F(AudioOut, DestroyingAnActiveOutputClosesItWithItsEvents)
