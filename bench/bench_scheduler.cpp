@@ -1,7 +1,7 @@
 // Plays the click track through the real device into the sound server and measures,
 // from a recording of the sink's monitor, how exactly the beats land:
 //   bench_scheduler [seconds per tempo = 300]
-// Needs a running sound server with a null sink "out" (scripts/sound-server.sh start,
+// Needs a running sound server with a null sink "probe" (scripts/sound-server.sh start,
 // then eval "$(scripts/sound-server.sh env)").
 #include "Metronome.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString file = dir.filePath("bench.raw");
     QProcess parec;
-    parec.start("parec", {"--device=out.monitor", "--format=s16le", "--rate=44100", "--channels=1",
+    parec.start("parec", {"--device=probe.monitor", "--format=s16le", "--rate=44100", "--channels=1",
                           "--latency-msec=10", "--raw", file});
     if (!parec.waitForStarted()) {
         std::fprintf(stderr, "parec did not start\n");
@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     }
     pumpFor(1500);
 
+    qputenv("PULSE_SINK", "probe");
     Metronome metronome;
     try {
         metronome.Loaded();
@@ -115,11 +116,13 @@ int main(int argc, char** argv)
         runs[run].push_back(all[i]);
     }
 
+    // A sink's monitor misses the first milliseconds of a stream that starts while the sink
+    // runs, so each run's first interval is left out.
     std::printf("%-6s %-8s %-10s %-14s %-14s\n", "BPM", "beats", "expected", "min interval", "max interval");
     for (size_t r = 0; r < runs.size(); ++r) {
         const size_t expected = size_t(beatBytesForTempo(tempos[r]) / 2);
         size_t low = SIZE_MAX, high = 0;
-        for (size_t i = 1; i < runs[r].size(); ++i) {
+        for (size_t i = 2; i < runs[r].size(); ++i) {
             low = std::min(low, runs[r][i] - runs[r][i - 1]);
             high = std::max(high, runs[r][i] - runs[r][i - 1]);
         }

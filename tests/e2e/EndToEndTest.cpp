@@ -99,10 +99,15 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
         (c.length < 20000 ? beats : tones).push_back(c);
 
     // 100 BPM: 26460 samples a beat, to the sample; an accent then three plain clicks.
+    // A sink's monitor misses up to about 20 ms of a stream that starts while the sink
+    // runs, so the first beat may be heard that much late.
     ASSERT_GE(beats.size(), 5u);
-    for (size_t i = 1; i < beats.size(); ++i)
+    EXPECT_LE(beats[1].onset - beats[0].onset, 26460u);
+    EXPECT_GE(beats[1].onset - beats[0].onset, 26460u - 882u);
+    for (size_t i = 2; i < beats.size(); ++i)
         EXPECT_EQ(beats[i].onset - beats[i - 1].onset, 26460u) << "beat " << i;
-    for (size_t i = 0; i < beats.size(); ++i) {
+    // The stop may cut the last click short, so it tells nothing of its kind.
+    for (size_t i = 0; i + 1 < beats.size(); ++i) {
         const bool accent = i % 4 == 0;
         EXPECT_EQ(beats[i].length < 3000, accent) << "beat " << i << " lasts " << beats[i].length;
     }

@@ -28,8 +28,10 @@ TEST(TrainerOnTheDevice, TheRecordedBeatsShortenStepByStep)
     const std::vector<Click> clicks = findClicks(recorder.stop(), 100);
 
     ASSERT_GE(clicks.size(), 8u);
-    // The three primed blocks keep the start tempo: 1.5 s each.
-    EXPECT_EQ(clicks[1].onset - clicks[0].onset, 66150u);
+    // The three primed blocks keep the start tempo: 1.5 s each (the first may be heard
+    // up to 20 ms late: a sink's monitor misses the start of a stream).
+    EXPECT_LE(clicks[1].onset - clicks[0].onset, 66150u);
+    EXPECT_GE(clicks[1].onset - clicks[0].onset, 66150u - 882u);
     EXPECT_EQ(clicks[2].onset - clicks[1].onset, 66150u);
     EXPECT_EQ(clicks[3].onset - clicks[2].onset, 66150u);
     // Then every block is cut at the tempo of its moment, each shorter than the last.
