@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Tactavo and runs every benchmark, printing its figures. The audio ones play
+# into the null sink of the project's sound server, started here when none is running.
+#   scripts/bench.sh [minutes of streaming = 10] [seconds per tempo = 300]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh test
+trap 'scripts/sound-server.sh stop' EXIT
+scripts/sound-server.sh start
+eval "$(scripts/sound-server.sh env)"
+
+echo "== makewfirst"
+build/bench/bench_makewfirst
+echo "== beat placement"
+build/bench/bench_scheduler "${2:-300}"
+echo "== audio streaming"
+build/bench/bench_audio_stream "${1:-10}"
