@@ -61,6 +61,28 @@ AlsaStream::~AlsaStream()
 
 MMRESULT AlsaStream::Connect()
 {
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ < 0)
+        return MMSYSERR_NOMEM;
+    MMRESULT code = MMSYSERR_NOERROR;
+    feeder_ = std::thread([this, &code] {
+        // The connection is made from here, already at the feeder's priority, so the
+        // threads the sound server's client library starts for it share that priority.
+        const sched_param priority{ FeederPriority };
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+        code = connectPcm();
+        commandDone_.release();
+        if (code == MMSYSERR_NOERROR)
+            run();
+    });
+    commandDone_.acquire();
+    if (code != MMSYSERR_NOERROR)
+        feeder_.join();
+    return code;
+}
+
+MMRESULT AlsaStream::connectPcm()
+{
     const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (error < 0) {
         pcm_ = nullptr;
@@ -69,13 +91,7 @@ MMRESULT AlsaStream::Connect()
     const MMRESULT code = configure();
     if (code != MMSYSERR_NOERROR)
         return code;
-    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd_ < 0)
-        return MMSYSERR_NOMEM;
     scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
-    feeder_ = std::thread([this] { run(); });
-    const sched_param priority{ FeederPriority };
-    pthread_setschedparam(feeder_.native_handle(), SCHED_FIFO, &priority);
     return MMSYSERR_NOERROR;
 }
 

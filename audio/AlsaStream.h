@@ -57,6 +57,7 @@ private:
         int64_t end;
     };
 
+    MMRESULT connectPcm();
     MMRESULT configure();
     void send(Command command);
     void run();
