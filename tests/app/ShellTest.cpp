@@ -7,12 +7,11 @@
 #include "ManualWindow.h"
 #include "PictureButton.h"
 #include "PictureView.h"
+#include "PointerEvents.h"
 #include "StripView.h"
 #include "Shell.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,14 +112,6 @@ TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)
     EXPECT_EQ(repaints, 1);
 }
 
-void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
 {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
@@ -129,14 +120,14 @@ TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
         window.move(100, 100);
         window.show();
         const QPoint start = window.pos();
-        mouse(window.Image1, QEvent::MouseButtonPress, button, {250, 20});
-        mouse(window.Image1, QEvent::MouseMove, button, {270, 35});
+        sendMouse(window.Image1, QEvent::MouseButtonPress, button, {250, 20});
+        sendMouse(window.Image1, QEvent::MouseMove, button, {270, 35});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
         // The panel moved with the window, so the same pointer is now at the anchor again.
-        mouse(window.Image1, QEvent::MouseMove, button, {250, 20});
+        sendMouse(window.Image1, QEvent::MouseMove, button, {250, 20});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
-        mouse(window.Image1, QEvent::MouseButtonRelease, button, {250, 20});
-        mouse(window.Image1, QEvent::MouseMove, button, {300, 60});
+        sendMouse(window.Image1, QEvent::MouseButtonRelease, button, {250, 20});
+        sendMouse(window.Image1, QEvent::MouseMove, button, {300, 60});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
     }
 }
@@ -148,9 +139,9 @@ TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
     window.move(100, 100);
     window.show();
     for (QWidget* control : std::initializer_list<QWidget*>{window.suiImageButton1, window.VrCounter1, window.VrBitmapImage1}) {
-        mouse(control, QEvent::MouseButtonPress, Qt::LeftButton, {2, 2});
-        mouse(control, QEvent::MouseMove, Qt::LeftButton, {12, 22});
-        mouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, {12, 22});
+        sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, {2, 2});
+        sendMouse(control, QEvent::MouseMove, Qt::LeftButton, {12, 22});
+        sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, {12, 22});
     }
     EXPECT_EQ(window.pos(), QPoint(100, 100));
 }

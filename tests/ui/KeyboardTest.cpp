@@ -1,29 +1,15 @@
 #include "CounterView.h"
-#include "MainWindow.h"
 #include "NumEdit.h"
 #include "NumericEntry.h"
-#include "VirtualWaveOut.h"
+#include "PanelFixture.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
-class Keys : public ::testing::Test {
+class Keys : public PanelFixture {
 protected:
-    Keys()
-    {
-        setWaveOutDriver(&device);
-        window = std::make_unique<MainWindow>();
-        window->show();
-    }
-    ~Keys() override
-    {
-        window.reset();
-        setWaveOutDriver(nullptr);
-    }
+    Keys() { window->show(); }
 
     void down(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false,
               QWidget* to = nullptr)
@@ -41,20 +27,14 @@ protected:
         down(key, text, mods);
         up(key, text, mods);
     }
-
-    int mode() { return window->metronome().panel.VrSwitch1.Offset(); }
-    EngineState& state() { return window->metronome().state; }
     size_t opens() { return device.Streams().size(); }
-
-    VirtualWaveOut device;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(Keys, SpaceTogglesStartFromAnyOtherMode)
 {
     const struct { int from; int to; } cases[] = {{0, 1}, {1, 0}, {2, 1}, {3, 1}};
     for (const auto& c : cases) {
-        window->metronome().panel.VrSwitch1.setOffset(c.from);
+        panel().VrSwitch1.setOffset(c.from);
         stroke(Qt::Key_Space, " ");
         EXPECT_EQ(mode(), c.to) << "from " << c.from;
     }
@@ -66,12 +46,12 @@ TEST_F(Keys, FunctionKeysSetTheMeterOnReleaseAndDigitsTheTuplet)
     EXPECT_EQ(state().Meter, 1);
     up(Qt::Key_F5);
     EXPECT_EQ(state().Meter, 5);
-    EXPECT_EQ(window->metronome().panel.VrBitmapImage3.frame(), 4);
+    EXPECT_EQ(panel().VrBitmapImage3.frame(), 4);
     const struct { const char* typed; int tuplet; } digits[] = {{"0", 10}, {"1", 1}, {"7", 7}};
     for (const auto& d : digits) {
         stroke(Qt::Key_0 + QChar(d.typed[0]).digitValue(), d.typed);
         EXPECT_EQ(state().Tuplet, d.tuplet);
-        EXPECT_EQ(window->metronome().panel.VrBitmapImage4.frame(), d.tuplet - 1);
+        EXPECT_EQ(panel().VrBitmapImage4.frame(), d.tuplet - 1);
     }
 }
 
@@ -85,20 +65,20 @@ TEST_F(Keys, AltF4IsSwallowedAndTheReleaseStillSetsTheMeter)
 
 TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
 {
-    window->metronome().panel.VrCounter1.setValue(318);
+    panel().VrCounter1.setValue(318);
     down(Qt::Key_Up);
     for (int i = 0; i < 4; ++i)
         down(Qt::Key_Up, {}, Qt::NoModifier, true);
     up(Qt::Key_Up);
     EXPECT_EQ(state().Tempo, 320);
 
-    window->metronome().panel.VrSwitch1.setOffset(1);
+    panel().VrSwitch1.setOffset(1);
     const size_t before = opens();
     const int32_t halves[] = {160, 80, 40, 40};
     for (size_t i = 0; i < 4; ++i) {
         down(Qt::Key_Left, {}, Qt::ShiftModifier, i > 0);
         EXPECT_EQ(state().Tempo, halves[i]);
-        EXPECT_TRUE(window->metronome().kaAudioOut1.Active());   // the beat runs on while held
+        EXPECT_TRUE(metronome().kaAudioOut1.Active());   // the beat runs on while held
     }
     EXPECT_EQ(opens(), before);
     up(Qt::Key_Left, {}, Qt::ShiftModifier);
@@ -114,7 +94,7 @@ TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
 
 TEST_F(Keys, InAutoOnlySpaceActs)
 {
-    window->metronome().panel.VrSwitch1.setOffset(2);
+    panel().VrSwitch1.setOffset(2);
     const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
                         Qt::Key_F2};
     for (const int key : keys)
@@ -124,7 +104,7 @@ TEST_F(Keys, InAutoOnlySpaceActs)
     EXPECT_EQ(state().Meter, 1);
     EXPECT_EQ(state().Tuplet, 1);
     EXPECT_EQ(mode(), 2);
-    EXPECT_EQ(window->metronome().panel.VrCounter2.value(), 60u);
+    EXPECT_EQ(panel().VrCounter2.value(), 60u);
     stroke(Qt::Key_Space, " ");
     EXPECT_EQ(mode(), 1);
 }
@@ -132,8 +112,8 @@ TEST_F(Keys, InAutoOnlySpaceActs)
 TEST_F(Keys, EnterTapsAndStopsTheBeat)
 {
     int64_t clock = 9'000'000'000;
-    window->metronome().performanceCounter.now = [&] { return clock; };
-    window->metronome().panel.VrSwitch1.setOffset(1);
+    metronome().performanceCounter.now = [&] { return clock; };
+    panel().VrSwitch1.setOffset(1);
     stroke(Qt::Key_Return, "\r");
     EXPECT_EQ(mode(), 0);
     clock += 400'000'000;
@@ -143,9 +123,7 @@ TEST_F(Keys, EnterTapsAndStopsTheBeat)
 
 TEST_F(Keys, WhileTypingANumberKeysServeTheBoxOnly)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), window->VrCounter1->mapToGlobal(QPointF(3, 3)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window->VrCounter1, &press);
+    sendMouse(window->VrCounter1, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
     NumEdit* box = window->entry().VrNumEdit1;
     ASSERT_TRUE(box->isVisible());
     down(Qt::Key_7, "7", Qt::NoModifier, false, box);
@@ -159,7 +137,7 @@ TEST_F(Keys, WhileTypingANumberKeysServeTheBoxOnly)
     EXPECT_EQ(box->text(), QStringLiteral("7"));
 
     // Enter commits in the box; its release then reaches the panel as a TAP release.
-    window->metronome().panel.VrSwitch1.setOffset(1);
+    panel().VrSwitch1.setOffset(1);
     down(Qt::Key_Return, "\r", Qt::NoModifier, false, box);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(state().Tempo, 40);

@@ -1,40 +1,15 @@
-#include "MainWindow.h"
+#include "PanelFixture.h"
 #include "StripView.h"
-#include "VirtualWaveOut.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
-class SlideSwitch : public ::testing::Test {
+class SlideSwitch : public PanelFixture {
 protected:
-    SlideSwitch()
-    {
-        setWaveOutDriver(&device);
-        window = std::make_unique<MainWindow>();
-    }
-    ~SlideSwitch() override
-    {
-        window.reset();
-        setWaveOutDriver(nullptr);
-    }
-
     void send(QEvent::Type type, Qt::MouseButton button, int y)
     {
-        QWidget* picture = window->VrBitmapImage1;
-        const QPointF at(10, y);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, picture->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                          held, Qt::NoModifier);
-        QCoreApplication::sendEvent(picture, &event);
+        sendMouse(window->VrBitmapImage1, type, button, {10, y});
     }
-    int mode() { return window->metronome().panel.VrSwitch1.Offset(); }
     size_t opens() { return device.Streams().size(); }
-
-    VirtualWaveOut device;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST(SwitchQuarters, EachPixelRowSelectsItsQuarter)
@@ -51,8 +26,8 @@ TEST_F(SlideSwitch, APressSelectsTheQuarterUnderThePointer)
     send(QEvent::MouseButtonPress, Qt::LeftButton, 27);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, 27);
     EXPECT_EQ(mode(), 1);
-    EXPECT_EQ(window->metronome().panel.VrBitmapImage1.frame(), 1);
-    EXPECT_TRUE(window->metronome().kaAudioOut1.Active());
+    EXPECT_EQ(panel().VrBitmapImage1.frame(), 1);
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
 
     send(QEvent::MouseButtonPress, Qt::RightButton, 26);
     send(QEvent::MouseButtonRelease, Qt::RightButton, 26);

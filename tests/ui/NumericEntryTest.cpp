@@ -1,43 +1,18 @@
 #include "CounterView.h"
-#include "MainWindow.h"
 #include "NumEdit.h"
 #include "NumericEntry.h"
+#include "PanelFixture.h"
 #include "PictureView.h"
-#include "VirtualWaveOut.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
-class Entry : public ::testing::Test {
+class Entry : public PanelFixture {
 protected:
-    Entry()
-    {
-        setWaveOutDriver(&device);
-        window = std::make_unique<MainWindow>();
-        window->show();
-    }
-    ~Entry() override
-    {
-        window.reset();
-        setWaveOutDriver(nullptr);
-    }
+    Entry() { window->show(); }
 
-    static void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button)
-    {
-        const QPointF at(4, 4);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
-    }
-    static void press(QWidget* target, Qt::MouseButton button = Qt::LeftButton)
-    {
-        mouse(target, QEvent::MouseButtonPress, button);
-        mouse(target, QEvent::MouseButtonRelease, button);
-    }
+    static void press(QWidget* target, Qt::MouseButton button = Qt::LeftButton) { clickMouse(target, button, {4, 4}); }
     void key(int code, const QString& text = {})
     {
         QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, text);
@@ -49,10 +24,6 @@ protected:
             key(c == '-' ? Qt::Key_Minus : Qt::Key_0 + c.digitValue(), QString(c));
     }
     NumEdit* box() { return window->entry().VrNumEdit1; }
-    FrontPanel& panel() { return window->metronome().panel; }
-
-    VirtualWaveOut device;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
@@ -82,7 +53,7 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
         box()->clear();
         type(t.typed);
         key(Qt::Key_Enter);
-        EXPECT_EQ(window->metronome().state.Tempo, t.tempo) << t.typed;
+        EXPECT_EQ(state().Tempo, t.tempo) << t.typed;
     }
 }
 
@@ -108,14 +79,14 @@ TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
     type("250");
     key(Qt::Key_Escape);
     EXPECT_FALSE(box()->isVisible());
-    EXPECT_EQ(window->metronome().state.Tempo, 100);
+    EXPECT_EQ(state().Tempo, 100);
     EXPECT_EQ(device.Streams().size(), opens);
-    EXPECT_TRUE(window->metronome().kaAudioOut1.Active());
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
 }
 
 TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
 {
-    window->metronome().state.Meter = 3;
+    state().Meter = 3;
     panel().VrSwitch1.setOffset(1);
     device.Advance(30000);
     QCoreApplication::processEvents();
@@ -123,8 +94,8 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     type("150");
     press(window->Image1);   // a click on the panel commits too
     EXPECT_FALSE(box()->isVisible());
-    EXPECT_EQ(window->metronome().state.Tempo, 150);
-    EXPECT_TRUE(window->metronome().kaAudioOut1.Active());
+    EXPECT_EQ(state().Tempo, 150);
+    EXPECT_TRUE(metronome().kaAudioOut1.Active());
     EXPECT_EQ(panel().VrBitmapImage5.frame(), 0);
     EXPECT_EQ(device.Streams().back()->queue.size(), 8u);
     EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(150)));
@@ -140,7 +111,7 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
     EXPECT_THROW(window->entry().VrNumEdit1KeyDown(Qt::Key_Return), std::invalid_argument);
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
-    EXPECT_EQ(window->metronome().state.Tempo, 100);
+    EXPECT_EQ(state().Tempo, 100);
 }
 
 TEST_F(Entry, InAutoTheTempoCounterOpensNothingAndAnotherCounterMovesTheBox)

@@ -1,12 +1,11 @@
 #include "Artwork.h"
 #include "CounterView.h"
 #include "LevelBarView.h"
-#include "MainWindow.h"
+#include "PanelFixture.h"
 #include "PanelLayout.h"
 #include "PictureButton.h"
 #include "PictureView.h"
 #include "StripView.h"
-#include "VirtualWaveOut.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,59 +13,50 @@
 
 namespace {
 
-// Sets the virtual device up before the window's output opens on it.
-struct OnVirtualDevice {
-    OnVirtualDevice() { setWaveOutDriver(&device); }
-    ~OnVirtualDevice() { setWaveOutDriver(nullptr); }
-    VirtualWaveOut device;
-};
-
-class Panel : public ::testing::Test {
+class Panel : public PanelFixture {
 protected:
-    OnVirtualDevice audio;
-    MainWindow window;
-    FrontPanel& model = window.metronome().panel;
+    FrontPanel& model = panel();
 };
 
 TEST_F(Panel, WindowIsThePanelPlusABorder)
 {
-    EXPECT_EQ(window.size(), QSize(362, 239));
-    EXPECT_EQ(window.Image1->mapTo(&window, QPoint(0, 0)), QPoint(1, 1));
-    EXPECT_EQ(window.Image1->size(), QSize(360, 237));
+    EXPECT_EQ(window->size(), QSize(362, 239));
+    EXPECT_EQ(window->Image1->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
+    EXPECT_EQ(window->Image1->size(), QSize(360, 237));
 }
 
 TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
 {
     const struct { QWidget* control; QRect place; bool visible; bool hand; } controls[] = {
-        {window.Image1, layout::Image1, true, false},
-        {window.VrBitmapImage1, layout::VrBitmapImage1, true, true},
-        {window.VrCounter1, layout::VrCounter1, true, true},
-        {window.VrBitmapImage2, layout::VrBitmapImage2, false, false},
-        {window.VrCounter2, layout::VrCounter2, false, true},
-        {window.VrCounter3, layout::VrCounter3, false, true},
-        {window.VrCounter4, layout::VrCounter4, false, true},
-        {window.VrCounter5, layout::VrCounter5, false, true},
-        {window.VrBitmapImage3, layout::VrBitmapImage3, true, false},
-        {window.VrBitmapImage4, layout::VrBitmapImage4, true, false},
-        {window.VrBitmapImage5, layout::VrBitmapImage5, false, false},
-        {window.VrBitmapImage6, layout::VrBitmapImage6, true, false},
-        {window.Image3, layout::Image3, true, false},
-        {window.Image4, QRect(layout::Image4.topLeft(), QSize(10, 10)), true, false},
-        {window.suiImageButton10, layout::suiImageButton10, true, true},
-        {window.suiImageButton9, layout::suiImageButton9, true, true},
-        {window.suiImageButton8, layout::suiImageButton8, true, true},
-        {window.suiImageButton7, layout::suiImageButton7, true, true},
-        {window.suiImageButton5, layout::suiImageButton5, true, true},
-        {window.suiImageButton6, layout::suiImageButton6, true, true},
-        {window.suiImageButton1, layout::suiImageButton1, true, true},
-        {window.suiImageButton2, layout::suiImageButton2, true, true},
-        {window.suiImageButton3, layout::suiImageButton3, true, true},
-        {window.suiImageButton4, layout::suiImageButton4, true, true},
-        {window.suiImageButton11, layout::suiImageButton11, true, true},
-        {window.suiImageButton12, layout::suiImageButton12, true, true},
+        {window->Image1, layout::Image1, true, false},
+        {window->VrBitmapImage1, layout::VrBitmapImage1, true, true},
+        {window->VrCounter1, layout::VrCounter1, true, true},
+        {window->VrBitmapImage2, layout::VrBitmapImage2, false, false},
+        {window->VrCounter2, layout::VrCounter2, false, true},
+        {window->VrCounter3, layout::VrCounter3, false, true},
+        {window->VrCounter4, layout::VrCounter4, false, true},
+        {window->VrCounter5, layout::VrCounter5, false, true},
+        {window->VrBitmapImage3, layout::VrBitmapImage3, true, false},
+        {window->VrBitmapImage4, layout::VrBitmapImage4, true, false},
+        {window->VrBitmapImage5, layout::VrBitmapImage5, false, false},
+        {window->VrBitmapImage6, layout::VrBitmapImage6, true, false},
+        {window->Image3, layout::Image3, true, false},
+        {window->Image4, QRect(layout::Image4.topLeft(), QSize(10, 10)), true, false},
+        {window->suiImageButton10, layout::suiImageButton10, true, true},
+        {window->suiImageButton9, layout::suiImageButton9, true, true},
+        {window->suiImageButton8, layout::suiImageButton8, true, true},
+        {window->suiImageButton7, layout::suiImageButton7, true, true},
+        {window->suiImageButton5, layout::suiImageButton5, true, true},
+        {window->suiImageButton6, layout::suiImageButton6, true, true},
+        {window->suiImageButton1, layout::suiImageButton1, true, true},
+        {window->suiImageButton2, layout::suiImageButton2, true, true},
+        {window->suiImageButton3, layout::suiImageButton3, true, true},
+        {window->suiImageButton4, layout::suiImageButton4, true, true},
+        {window->suiImageButton11, layout::suiImageButton11, true, true},
+        {window->suiImageButton12, layout::suiImageButton12, true, true},
     };
-    window.show();
-    const QObjectList stack = window.Image1->parentWidget()->children();
+    window->show();
+    const QObjectList stack = window->Image1->parentWidget()->children();
     qsizetype previous = -1;
     for (const auto& c : controls) {
         const QString name = QString::number(&c - controls);
@@ -98,10 +88,10 @@ QImage glyph(const QImage& strip, int digit)
 TEST_F(Panel, CountersShowLeadingZeros)
 {
     const struct { Counter* counter; CounterView* view; uint32_t value; const char* digits; QImage strip; } cases[] = {
-        {&model.VrCounter1, window.VrCounter1, 60, "060", artwork::bigDigitStrip()},
-        {&model.VrCounter1, window.VrCounter1, 305, "305", artwork::bigDigitStrip()},
-        {&model.VrCounter5, window.VrCounter5, 5, "05", artwork::smallDigitStrip()},
-        {&model.VrCounter2, window.VrCounter2, 47, "047", artwork::smallDigitStrip()},
+        {&model.VrCounter1, window->VrCounter1, 60, "060", artwork::bigDigitStrip()},
+        {&model.VrCounter1, window->VrCounter1, 305, "305", artwork::bigDigitStrip()},
+        {&model.VrCounter5, window->VrCounter5, 5, "05", artwork::smallDigitStrip()},
+        {&model.VrCounter2, window->VrCounter2, 47, "047", artwork::smallDigitStrip()},
     };
     for (const auto& c : cases) {
         c.counter->setValue(c.value);
@@ -116,10 +106,10 @@ TEST_F(Panel, CountersShowLeadingZeros)
 TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
 {
     const struct { Strip* strip; StripView* view; QList<QImage> frames; } cases[] = {
-        {&model.VrBitmapImage1, window.VrBitmapImage1, artwork::switchFrames()},
-        {&model.VrBitmapImage3, window.VrBitmapImage3, artwork::meterFrames()},
-        {&model.VrBitmapImage4, window.VrBitmapImage4, artwork::tupletFrames()},
-        {&model.VrBitmapImage6, window.VrBitmapImage6, artwork::soundSetFrames()},
+        {&model.VrBitmapImage1, window->VrBitmapImage1, artwork::switchFrames()},
+        {&model.VrBitmapImage3, window->VrBitmapImage3, artwork::meterFrames()},
+        {&model.VrBitmapImage4, window->VrBitmapImage4, artwork::tupletFrames()},
+        {&model.VrBitmapImage6, window->VrBitmapImage6, artwork::soundSetFrames()},
     };
     for (const auto& c : cases) {
         for (int frame = c.frames.size() - 1; frame >= 0; --frame) {
@@ -134,24 +124,24 @@ TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
 
 TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
 {
-    window.show();
+    window->show();
     model.VrBitmapImage2.setVisible(true);
     model.VrCounter3.setVisible(true);
     model.VrBitmapImage6.setVisible(false);
-    EXPECT_TRUE(window.VrBitmapImage2->isVisible());
-    EXPECT_TRUE(window.VrCounter3->isVisible());
-    EXPECT_FALSE(window.VrBitmapImage6->isVisible());
+    EXPECT_TRUE(window->VrBitmapImage2->isVisible());
+    EXPECT_TRUE(window->VrCounter3->isVisible());
+    EXPECT_FALSE(window->VrBitmapImage6->isVisible());
 }
 
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
 {
-    window.show();
+    window->show();
     const struct { int level; bool visible; } cases[] = {{40, true}, {0, false}, {7, true}};
     for (const auto& c : cases) {
         model.Image4.setWidth(c.level);
-        EXPECT_EQ(window.Image4->isVisible(), c.visible) << c.level;
+        EXPECT_EQ(window->Image4->isVisible(), c.visible) << c.level;
         if (c.visible) {
-            EXPECT_EQ(window.Image4->width(), c.level);
+            EXPECT_EQ(window->Image4->width(), c.level);
         }
     }
 }

@@ -1,51 +1,28 @@
 #include "ButtonHandlers.h"
-#include "MainWindow.h"
+#include "PanelFixture.h"
 #include "PictureButton.h"
-#include "VirtualWaveOut.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
-class PointerControls : public ::testing::Test {
+class PointerControls : public PanelFixture {
 protected:
     PointerControls()
     {
-        setWaveOutDriver(&device);
-        window = std::make_unique<MainWindow>();
         display.resize(862, 606);
         window->setCompanions({nullptr, &display, nullptr});
         window->show();
     }
-    ~PointerControls() override
-    {
-        window.reset();
-        setWaveOutDriver(nullptr);
-    }
 
     static void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
+        sendMouse(target, type, button, at);
     }
-    static void click(QWidget* target, Qt::MouseButton button = Qt::LeftButton, QPoint at = {5, 5})
-    {
-        send(target, QEvent::MouseButtonPress, button, at);
-        send(target, QEvent::MouseButtonRelease, button, at);
-    }
+    static void click(QWidget* target, Qt::MouseButton button = Qt::LeftButton) { clickMouse(target, button); }
 
-    Metronome& metronome() { return window->metronome(); }
-    EngineState& state() { return window->metronome().state; }
-    FrontPanel& panel() { return window->metronome().panel; }
-
-    VirtualWaveOut device;
     QWidget display;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
