@@ -67,12 +67,8 @@ void Metronome::FormCreate()
 
 void Metronome::VrCounter1Change()
 {
-    Counter& counter = panel.VrCounter1;
-    if (counter.value() > 320)
-        counter.setValue(320);
-    if (counter.value() < 40)
-        counter.setValue(40);
-    state.Tempo = static_cast<int32_t>(counter.value());
+    clampCounter(panel.VrCounter1, 40, 320);
+    state.Tempo = static_cast<int32_t>(panel.VrCounter1.value());
     state.BeatBytes = beatBytesForTempo(state.Tempo);
 }
 
@@ -80,14 +76,7 @@ void Metronome::VrCounter2Change() { clampCounter(panel.VrCounter2, 40, 320); }
 void Metronome::VrCounter3Change() { clampCounter(panel.VrCounter3, 40, 320); }
 void Metronome::VrCounter4Change() { clampCounter(panel.VrCounter4, 40, 320); }
 
-void Metronome::VrCounter5Change()
-{
-    Counter& counter = panel.VrCounter5;
-    if (counter.value() > 60)
-        counter.setValue(60);
-    if (counter.value() == 0)
-        counter.setValue(1);
-}
+void Metronome::VrCounter5Change() { clampCounter(panel.VrCounter5, 1, 60); }
 
 void Metronome::VrSwitch1Change()
 {
@@ -163,9 +152,13 @@ void Metronome::kaAudioOut1AudioPlayed()
 // The accent opens the measure; with one beat per measure every block is plain.
 void Metronome::writeBlock()
 {
-    const std::span<const char> block = state.BeatPosition == 1 ? sounds.accentBlock() : sounds.plainBlock();
-    kaAudioOut1.Write(block.data(), static_cast<int32_t>(block.size()));
+    write(state.BeatPosition == 1 ? sounds.accentBlock() : sounds.plainBlock());
     advanceBeatPosition();
+}
+
+void Metronome::write(std::span<const char> block)
+{
+    kaAudioOut1.Write(block.data(), static_cast<int32_t>(block.size()));
 }
 
 void Metronome::advanceBeatPosition()
@@ -181,12 +174,10 @@ void Metronome::advanceBeatPosition()
 void Metronome::primingStep()
 {
     if (state.BeatPosition == 1) {
-        const std::span<const char> accent = sounds.accentBlock();
-        kaAudioOut1.Write(accent.data(), static_cast<int32_t>(accent.size()));
+        write(sounds.accentBlock());
         ++state.BeatPosition;
     }
-    const std::span<const char> plain = sounds.plainBlock();
-    kaAudioOut1.Write(plain.data(), static_cast<int32_t>(plain.size()));
+    write(sounds.plainBlock());
     advanceBeatPosition();
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     void writeBlock();
+    void write(std::span<const char> block);
     void advanceBeatPosition();
     void primingStep();
     void showBeatStart();
