@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -41,7 +40,11 @@ MainWindow::MainWindow()
     metronome_.FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The panel's views go before the models they show, which the metronome owns.
+MainWindow::~MainWindow()
+{
+    delete client_;
+}
 
 // Later controls are stacked over earlier ones: pictures and counters first, buttons last.
 void MainWindow::buildPanel()
