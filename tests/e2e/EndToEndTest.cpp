@@ -74,7 +74,9 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
     for (int press = 0; press < 3; ++press)   // meter 1 -> 4
         click(layout::suiImageButton8.center());
     wait(300);
-    const qint64 started = switchTo(1);
+    // Before the start's click and after the stop's: the span between them holds the play.
+    const qint64 started = clock.elapsed();
+    switchTo(1);
     wait(3500);
     const qint64 stopped = switchTo(0);
     wait(800);
