@@ -42,8 +42,10 @@ MMRESULT openCode(int error)
 
 } // namespace
 
+// The queue is zeroed here, so its memory is all in place before the first block and
+// a long stream never touches new pages.
 AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume)
-    : layout_(layout), volume_(volume), blocks_(new Block[Capacity])
+    : layout_(layout), volume_(volume), blocks_(new Block[Capacity]())
 {
 }
 
