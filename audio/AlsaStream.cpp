@@ -72,9 +72,10 @@ MMRESULT AlsaStream::Connect()
         // threads the sound server's client library starts for it share that priority.
         const sched_param priority{ FeederPriority };
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
-        code = connectPcm();
+        const MMRESULT result = connectPcm();
+        code = result;  // Connect's local: not to be read after the release
         commandDone_.release();
-        if (code == MMSYSERR_NOERROR)
+        if (result == MMSYSERR_NOERROR)
             run();
     });
     commandDone_.acquire();
