@@ -82,7 +82,8 @@ public:
             std::memset(details.pwfx, 0xEE, details.cbwfx);
             qToLittleEndian(f.tag, details.pwfx);
             qToLittleEndian(uint16_t(f.extra.size()), details.pwfx + 16);
-            std::memcpy(details.pwfx + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.cbwfx - 18));
+            if (!f.extra.empty())
+                std::memcpy(details.pwfx + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.cbwfx - 18));
             copyText(details.szFormat, f.description);
             if (!callback(details))
                 break;
