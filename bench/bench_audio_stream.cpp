@@ -229,8 +229,9 @@ int main(int argc, char** argv)
 
     // Streaming: one block written per block played, the queue kept Primed long.
     const uint64_t streamSeed = 1;
-    std::vector<int64_t> doneNs;
-    doneNs.reserve(blocks);
+    // Filled in place, so the benchmark's own record does not grow while it measures.
+    std::vector<int64_t> doneNs(blocks);
+    size_t reports = 0;
     size_t written = 0;
     long rssAfterMinute = -1;
     std::vector<int16_t> buffer(BlockSamples);
@@ -241,8 +242,8 @@ int main(int argc, char** argv)
         ++written;
     };
     onPlayed = [&] {
-        doneNs.push_back(nowNs());
-        if (doneNs.size() == size_t(60 * Rate / BlockSamples))
+        doneNs[reports++] = nowNs();
+        if (reports == size_t(60 * Rate / BlockSamples))
             rssAfterMinute = residentKiB();
         if (written < blocks)
             writeNext();
@@ -251,7 +252,7 @@ int main(int argc, char** argv)
     out.Open();
     for (int i = 0; i < Primed && written < blocks; ++i)
         writeNext();
-    pumpUntil([&] { return doneNs.size() == blocks; });
+    pumpUntil([&] { return reports == blocks; });
     const double cpuPerMinute = (cpuSeconds() - cpuBefore) / minutes;
     const long rssAtEnd = residentKiB();
     out.Close();
