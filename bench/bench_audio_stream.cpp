@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -85,13 +84,29 @@ double cpuSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-long residentKiB()
+// Resident memory, all of it and the anonymous part (what allocations occupy, without
+// library code paged in on first use), from /proc/self/status.
+struct Resident {
+    long total = -1;
+    long anonymous = -1;
+};
+
+Resident resident()
 {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+    QFile status("/proc/self/status");
+    Resident r;
+    if (!status.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        if (fields[0] == "VmRSS:")
+            r.total = fields[1].toLong();
+        else if (fields[0] == "RssAnon:")
+            r.anonymous = fields[1].toLong();
+    }
+    return r;
 }
 
 // How the recording follows the streamed signal, from its first heard sample on.
@@ -233,7 +248,7 @@ int main(int argc, char** argv)
     std::vector<int64_t> doneNs(blocks);
     size_t reports = 0;
     size_t written = 0;
-    long rssAfterMinute = -1;
+    Resident afterMinute;
     std::vector<int16_t> buffer(BlockSamples);
     const auto writeNext = [&] {
         for (size_t i = 0; i < BlockSamples; ++i)
@@ -244,7 +259,7 @@ int main(int argc, char** argv)
     onPlayed = [&] {
         doneNs[reports++] = nowNs();
         if (reports == size_t(60 * Rate / BlockSamples))
-            rssAfterMinute = residentKiB();
+            afterMinute = resident();
         if (written < blocks)
             writeNext();
     };
@@ -254,7 +269,7 @@ int main(int argc, char** argv)
         writeNext();
     pumpUntil([&] { return reports == blocks; });
     const double cpuPerMinute = (cpuSeconds() - cpuBefore) / minutes;
-    const long rssAtEnd = residentKiB();
+    const Resident atEnd = resident();
     out.Close();
     pumpFor(500);
 
@@ -348,6 +363,7 @@ int main(int argc, char** argv)
     std::printf("open to first sample at the server: median %.2f ms, max %.2f ms; Open()+Write() call median %.2f ms\n",
         median(toServerMs), *std::max_element(toServerMs.begin(), toServerMs.end()), median(callMs));
     std::printf("CPU: %.2f s per minute of playing\n", cpuPerMinute);
-    std::printf("resident memory: %ld KiB after 1 min, %ld KiB at the end\n", rssAfterMinute, rssAtEnd);
+    std::printf("resident memory: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB (%ld KiB anonymous) at the end\n",
+        afterMinute.total, afterMinute.anonymous, atEnd.total, atEnd.anonymous);
     return 0;
 }
