@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MetronomeFormat.h"
 #include "TkaAudioOut.h"
 #include "VirtualWaveOut.h"
 
@@ -9,18 +10,6 @@
 
 #include <string>
 #include <vector>
-
-// The metronome's output format: PCM, mono, 44100 per second, 16 bits.
-inline TkaWaveFormat metronomeFormat()
-{
-    TkaWaveFormat format;
-    format.SetChannels(1);
-    format.SetSamplesPerSec(44100);
-    format.SetAvgBytesPerSec(88200);
-    format.SetBlockAlign(2);
-    format.SetBitsPerSample(16);
-    return format;
-}
 
 // A block of size bytes, each byte different from its neighbours and from other seeds.
 inline std::vector<uint8_t> block(size_t size, uint8_t seed)

@@ -39,7 +39,7 @@ protected:
     {
         setWaveOutDriver(nullptr);
         ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-        out.SetFormat(monoFormat());
+        out.SetFormat(metronomeFormat());
         warmUp();
         out.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
             reported.push_back(size);
@@ -228,7 +228,7 @@ TEST_F(AlsaOutput, EachReopenPlaysItsBlocksFromTheStart)
 
 TEST_F(AlsaOutput, UnplayableFormatIsReportedWithTheOpenContext)
 {
-    TkaWaveFormat format = monoFormat();
+    TkaWaveFormat format = metronomeFormat();
     format.SetBitsPerSample(24);
     format.SetBlockAlign(3);
     out.SetFormat(format);

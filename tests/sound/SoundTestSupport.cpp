@@ -27,17 +27,6 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-TkaWaveFormat monoFormat()
-{
-    TkaWaveFormat format;
-    format.SetChannels(1);
-    format.SetSamplesPerSec(44100);
-    format.SetAvgBytesPerSec(88200);
-    format.SetBlockAlign(2);
-    format.SetBitsPerSample(16);
-    return format;
-}
-
 std::vector<int16_t> noise(size_t count, uint32_t seed)
 {
     std::vector<int16_t> samples(count);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TkaWaveFormat.h"
+#include "MetronomeFormat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,6 @@ void pumpFor(int ms);
 // Runs the event loop until done() holds or timeoutMs has passed; answers done().
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs);
 
-TkaWaveFormat monoFormat();
 
 // Loud noise in which every three consecutive samples are (practically) unique and no
 // sample is near zero, so a recording can be placed in it sample by sample.
