@@ -26,7 +26,7 @@ AlsaWaveOut::AlsaWaveOut()
 }
 
 MMRESULT AlsaWaveOut::Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format,
-    CompletionQueue& target, uint32_t)
+    CompletionQueue& target, uint32_t, const char*)
 {
     if (!KnownDevice(deviceId))
         return MMSYSERR_BADDEVICEID;

@@ -15,7 +15,7 @@ public:
     static AlsaWaveOut& instance();
 
     MMRESULT Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format, CompletionQueue& target,
-        uint32_t flags) override;
+        uint32_t flags, const char* streamName) override;
     MMRESULT PrepareHeader(HWAVEOUT handle, WaveHeader& header) override;
     MMRESULT UnprepareHeader(HWAVEOUT handle, WaveHeader& header) override;
     MMRESULT Write(HWAVEOUT handle, WaveHeader& header) override;

@@ -47,7 +47,7 @@ void TkaCustomAudioOut::OpenDevice()
         device = 0;
     }
     driver_ = &waveOutDriver();
-    check(driver_->Open(waveOut_, device, Format(), NotifyWindow(), flags), AudioConsts::OpenOutput);
+    check(driver_->Open(waveOut_, device, Format(), NotifyWindow(), flags, streamName_.c_str()), AudioConsts::OpenOutput);
     paused_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "WaveOutDriver.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using TBufferEvent = std::function<void(QObject* Sender, const uint8_t* AudioData, int32_t AudioDataSize)>;
@@ -24,6 +25,9 @@ public:
     int8_t DeviceID() const { return deviceId_; }
     // The open stream; 0 when closed.
     HWAVEOUT WaveOut() const { return waveOut_; }
+    // What the output plays, as the desktop's mixer shows it; taken at the next open.
+    const std::string& StreamName() const { return streamName_; }
+    void SetStreamName(std::string name) { streamName_ = std::move(name); }
 
 protected:
     uint32_t MaximumBuffers() const { return maximumBuffers_; }
@@ -52,4 +56,5 @@ private:
     HWAVEOUT waveOut_ = 0;
     WaveOutDriver* driver_ = nullptr;
     uint64_t openTag_ = 0;
+    std::string streamName_ = "Tactavo";
 };

@@ -4,7 +4,7 @@
 #include <utility>
 
 MMRESULT VirtualWaveOut::Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format,
-    CompletionQueue& target, uint32_t flags)
+    CompletionQueue& target, uint32_t flags, const char* streamName)
 {
     lastOpenDevice_ = deviceId;
     lastOpenFlags_ = flags;
@@ -21,6 +21,7 @@ MMRESULT VirtualWaveOut::Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveF
     stream->layout = layout;
     stream->deviceId = deviceId;
     stream->flags = flags;
+    stream->name = streamName;
     stream->target = &target;
     streams_.push_back(std::move(stream));
     handle = streams_.size();

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A wave-out device for tests: nothing plays until the test moves its clock on, and
@@ -26,6 +27,7 @@ public:
         PcmLayout layout;
         int32_t deviceId = 0;
         uint32_t flags = 0;
+        std::string name;
         bool open = true;
         bool paused = false;
         std::vector<uint8_t> played;
@@ -34,7 +36,7 @@ public:
     };
 
     MMRESULT Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format, CompletionQueue& target,
-        uint32_t flags) override;
+        uint32_t flags, const char* streamName) override;
     MMRESULT PrepareHeader(HWAVEOUT handle, WaveHeader& header) override;
     MMRESULT UnprepareHeader(HWAVEOUT handle, WaveHeader& header) override;
     MMRESULT Write(HWAVEOUT handle, WaveHeader& header) override;

@@ -1,6 +1,7 @@
 #include "WaveOutDriver.h"
 
 #include "AlsaWaveOut.h"
+#include "PulseWaveOut.h"
 
 namespace {
 WaveOutDriver* installed = nullptr;
@@ -20,7 +21,12 @@ MMRESULT WaveOutDriver::UnprepareHeader(HWAVEOUT, WaveHeader& header)
 
 WaveOutDriver& waveOutDriver()
 {
-    return installed ? *installed : AlsaWaveOut::instance();
+    if (installed)
+        return *installed;
+    static WaveOutDriver& system = PulseWaveOut::instance().Reachable()
+        ? static_cast<WaveOutDriver&>(PulseWaveOut::instance())
+        : AlsaWaveOut::instance();
+    return system;
 }
 
 void setWaveOutDriver(WaveOutDriver* driver)

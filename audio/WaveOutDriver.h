@@ -20,9 +20,10 @@ class WaveOutDriver {
 public:
     virtual ~WaveOutDriver() = default;
 
-    // Opens a stream on deviceId (WAVE_MAPPER or 0: the one output of the program).
+    // Opens a stream on deviceId (WAVE_MAPPER or 0: the one output of the program),
+    // named for what it plays where the device shows streams to the user.
     virtual MMRESULT Open(HWAVEOUT& handle, int32_t deviceId, const TkaWaveFormat& format,
-        CompletionQueue& target, uint32_t flags) = 0;
+        CompletionQueue& target, uint32_t flags, const char* streamName) = 0;
     virtual MMRESULT PrepareHeader(HWAVEOUT handle, WaveHeader& header);
     virtual MMRESULT UnprepareHeader(HWAVEOUT handle, WaveHeader& header);
     // Queues a prepared block after the ones written before.
@@ -42,7 +43,9 @@ protected:
     static bool KnownDevice(int32_t deviceId) { return deviceId == WAVE_MAPPER || deviceId == 0; }
 };
 
-// The device the outputs open: the ALSA device unless another one was installed.
+// The device the outputs open unless another one was installed: the sound server's
+// when one answers at the first call, ALSA's otherwise.
 WaveOutDriver& waveOutDriver();
-// Installs a device for the outputs opened from now on; nullptr goes back to ALSA.
+// Installs a device for the outputs opened from now on; nullptr goes back to the
+// system's.
 void setWaveOutDriver(WaveOutDriver* driver);

@@ -30,6 +30,7 @@ Metronome::Metronome(EngineState& s)
     panel.VrSwitch1.setChangeHandler([this] { VrSwitch1Change(); });
     Timer3.setTickHandler([this] { Timer3Timer(); });
     kaAudioOut1.SetFormat(storedOutputFormat());
+    kaAudioOut1.SetStreamName("Click track");
     kaAudioOut1.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { kaAudioOut1AudioPlayed(); };
 }
 

@@ -7,6 +7,7 @@ TonePlayer::TonePlayer()
 {
     out_.SetAutoOpen(false);
     out_.SetFormat(storedOutputFormat());
+    out_.SetStreamName("Reference tone");
     out_.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { queueOne(); };
 }
 

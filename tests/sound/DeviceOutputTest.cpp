@@ -1,4 +1,5 @@
 #include "AlsaWaveOut.h"
+#include "PulseWaveOut.h"
 #include "EACMAudioOutError.h"
 #include "Recorder.h"
 #include "SoundTestSupport.h"
@@ -33,11 +34,20 @@ std::vector<int16_t> scaled(const std::vector<int16_t>& samples, uint32_t level)
 
 } // namespace
 
-class AlsaOutput : public ::testing::Test {
+// Every test runs on both devices: the sound server's own, and ALSA's, the fallback
+// where no server runs (here it reaches the same server through its plugin).
+enum class Device { Server, Alsa };
+
+class DeviceOutput : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override
     {
-        setWaveOutDriver(nullptr);
+        if (GetParam() == Device::Server) {
+            ASSERT_TRUE(PulseWaveOut::instance().Reachable()) << "no sound server";
+            setWaveOutDriver(&PulseWaveOut::instance());
+        } else {
+            setWaveOutDriver(&AlsaWaveOut::instance());
+        }
         ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
         out.SetFormat(metronomeFormat());
         warmUp();
@@ -52,6 +62,7 @@ protected:
     {
         out.Close();
         waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
+        setWaveOutDriver(nullptr);
     }
 
     // The sink settles its latency when a playback stream first starts after the
@@ -105,7 +116,7 @@ protected:
     std::function<void()> onPlayed;
 };
 
-TEST_F(AlsaOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
+TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 {
     const std::vector<size_t> sizes{ 4410, 17, 22050, 1, 8820, 13230, 2205, 441 };
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
@@ -117,7 +128,7 @@ TEST_F(AlsaOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
         EXPECT_EQ(reported[i], int32_t(sizes[i] * 2));
 }
 
-TEST_F(AlsaOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAligned)
+TEST_P(DeviceOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAligned)
 {
     const std::vector<size_t> sizes{ 2205, 1, 4410, 3, 2205 };
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 2);
@@ -129,7 +140,7 @@ TEST_F(AlsaOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAligned
     EXPECT_EQ(reported[0], 1);
 }
 
-TEST_F(AlsaOutput, CloseSilencesTheQueueWithinAFewPeriods)
+TEST_P(DeviceOutput, CloseSilencesTheQueueWithinAFewPeriods)
 {
     const size_t half = Rate / 2;
     const auto signal = noise(8 * half, 3);
@@ -146,7 +157,7 @@ TEST_F(AlsaOutput, CloseSilencesTheQueueWithinAFewPeriods)
     EXPECT_EQ(reported.size(), 1u);
 }
 
-TEST_F(AlsaOutput, VolumeScalesTheSamplesLinearly)
+TEST_P(DeviceOutput, VolumeScalesTheSamplesLinearly)
 {
     ASSERT_EQ(waveOutDriver().SetVolume(WAVE_MAPPER, 0x40004000), MMSYSERR_NOERROR);
     const auto signal = noise(Rate / 2, 4);
@@ -157,7 +168,7 @@ TEST_F(AlsaOutput, VolumeScalesTheSamplesLinearly)
     expectHeardWhole(align(recorder.stop(), expected), expected);
 }
 
-TEST_F(AlsaOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
+TEST_P(DeviceOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
 {
     const size_t half = Rate / 2;
     const auto signal = noise(6 * half, 5);
@@ -175,7 +186,7 @@ TEST_F(AlsaOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
     EXPECT_LE(end, half + Slack);
 }
 
-TEST_F(AlsaOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
+TEST_P(DeviceOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
 {
     const size_t half = Rate / 2;
     const auto signal = noise(4 * half, 6);
@@ -204,7 +215,7 @@ TEST_F(AlsaOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
     EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
 }
 
-TEST_F(AlsaOutput, EachReopenPlaysItsBlocksFromTheStart)
+TEST_P(DeviceOutput, EachReopenPlaysItsBlocksFromTheStart)
 {
     const size_t piece = Rate / 10;
     const auto signal = noise(5 * piece, 7);
@@ -226,7 +237,7 @@ TEST_F(AlsaOutput, EachReopenPlaysItsBlocksFromTheStart)
     }
 }
 
-TEST_F(AlsaOutput, UnplayableFormatIsReportedWithTheOpenContext)
+TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
 {
     TkaWaveFormat format = metronomeFormat();
     format.SetBitsPerSample(24);
@@ -241,3 +252,6 @@ TEST_F(AlsaOutput, UnplayableFormatIsReportedWithTheOpenContext)
     }
     EXPECT_FALSE(out.Active());
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeviceOutput, ::testing::Values(Device::Server, Device::Alsa),
+    [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });

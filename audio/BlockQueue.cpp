@@ -1,0 +1,40 @@
+#include "BlockQueue.h"
+
+BlockQueue::BlockQueue(uint32_t frameBytes)
+    : frameBytes_(frameBytes), blocks_(new Block[Capacity]())
+{
+}
+
+bool BlockQueue::Push(WaveHeader& header)
+{
+    const size_t head = head_.load(std::memory_order_relaxed);
+    if (head - tail_.load(std::memory_order_acquire) == Capacity)
+        return false;
+    blocks_[head % Capacity] = { header.lpData, header.dwBufferLength / frameBytes_,
+        &header, header.openTag, 0, 0 };
+    head_.store(head + 1, std::memory_order_release);
+    return true;
+}
+
+bool BlockQueue::Empty() const
+{
+    return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
+}
+
+void BlockQueue::RetirePlayed(size_t limit, int64_t played, CompletionQueue& target)
+{
+    size_t tail = tail_.load(std::memory_order_relaxed);
+    while (tail != limit && blocks_[tail % Capacity].end <= played) {
+        target.Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
+        ++tail;
+    }
+    tail_.store(tail, std::memory_order_release);
+}
+
+void BlockQueue::RetireAll(CompletionQueue& target)
+{
+    const size_t head = Head();
+    for (size_t tail = tail_.load(std::memory_order_relaxed); tail != head; ++tail)
+        target.Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
+    tail_.store(head, std::memory_order_release);
+}

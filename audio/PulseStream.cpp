@@ -1,0 +1,420 @@
+#include "PulseStream.h"
+
+#include <pulse/error.h>
+#include <pulse/rtclock.h>
+#include <pulse/timeval.h>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// The server holds up to TargetMs of the stream and asks for more in RefillMs pieces.
+// Asked without latency adjustment, it then runs its device TargetMs - 2 * RefillMs =
+// 30 ms ahead, so when it asks it still has RefillMs + 30 = 550 ms to play: a program
+// that gets no processor for half a second at the worst moment is still not heard, and
+// the loop wakes to refill about twice a second. What the server holds beyond the
+// device is not yet rendered, so a reset or a rewrite of it is heard within the 30 ms.
+constexpr uint32_t TargetMs = 1070;
+constexpr uint32_t RefillMs = 520;
+// How long a stream's creation may take before the open counts as failed.
+constexpr int StreamTimeoutMs = 3000;
+// Between the server's timing reports the position is interpolated on the local clock;
+// a fresh report now and then keeps the two clocks together.
+constexpr uint64_t TimingEveryUs = 1000000;
+// The device's own lead when the server has not said yet.
+constexpr uint64_t DefaultDeviceLatencyUs = 30000;
+
+int64_t nowNs()
+{
+    return int64_t(pa_rtclock_now()) * 1000;
+}
+
+MMRESULT openCode(int error)
+{
+    switch (error) {
+    case PA_ERR_NOENTITY:
+        return MMSYSERR_BADDEVICEID;
+    case PA_ERR_NOTSUPPORTED:
+    case PA_ERR_INVALID:
+        return WAVERR_BADFORMAT;
+    case PA_ERR_ACCESS:
+    case PA_ERR_BUSY:
+        return MMSYSERR_ALLOCATED;
+    case PA_ERR_TOOLARGE:
+        return MMSYSERR_NOMEM;
+    default:
+        return MMSYSERR_ERROR;
+    }
+}
+
+void forget(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
+    CompletionQueue& target)
+    : context_(context), layout_(layout), volume_(volume), target_(target), blocks_(layout.frameBytes())
+{
+}
+
+PulseStream::~PulseStream()
+{
+    {
+        PulseContext::Locker locked(context_);
+        dropStream();
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
+        if (reportEvent_)
+            api->time_free(reportEvent_);
+        if (wakeEvent_)
+            api->io_free(wakeEvent_);
+    }
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
+}
+
+MMRESULT PulseStream::Connect(const char* name)
+{
+    name_ = name;
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ < 0)
+        return MMSYSERR_NOMEM;
+    PulseContext::Locker locked(context_);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
+    wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, onWake, this);
+    reportEvent_ = pa_context_rttime_new(context_.Context(), PA_USEC_INVALID, onReportDue, this);
+    if (!wakeEvent_ || !reportEvent_)
+        return MMSYSERR_NOMEM;
+    connectedAt_.store(nowNs(), std::memory_order_relaxed);
+    createStream();
+    if (!stream_)
+        return openCode(pa_context_errno(context_.Context()));
+    context_.WaitUntil([this] {
+        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+    }, StreamTimeoutMs);
+    if (pa_stream_get_state(stream_) == PA_STREAM_READY)
+        return MMSYSERR_NOERROR;
+    const int error = pa_context_errno(context_.Context());
+    dropStream();
+    return openCode(error);
+}
+
+// Locked. A new stream starts counting its positions from zero.
+void PulseStream::createStream()
+{
+    const pa_sample_spec spec{ layout_.bytesPerSample == 1 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, layout_.rate,
+        uint8_t(layout_.channels) };
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "production");
+    stream_ = pa_stream_new_with_proplist(context_.Context(), name_.c_str(), &spec, nullptr, props);
+    pa_proplist_free(props);
+    if (!stream_)
+        return;
+    pa_stream_set_state_callback(stream_, onState, this);
+    pa_stream_set_write_callback(stream_, onWriteRequest, this);
+    pa_stream_set_underflow_callback(stream_, onUnderflow, this);
+    pa_stream_set_started_callback(stream_, onStarted, this);
+    const uint32_t frameBytes = layout_.frameBytes();
+    const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
+    // Playback starts with the first frame written: nothing waits for a pre-buffer.
+    const pa_buffer_attr attr{ uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1) };
+    written_ = 0;
+    corked_ = false;
+    drained_ = false;
+    timingAt_ = 0;
+    starved_.store(true);
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_INTERPOLATE_TIMING, nullptr, nullptr) < 0)
+        dropStream();
+}
+
+// Locked.
+void PulseStream::dropStream()
+{
+    if (reportEvent_)
+        pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+    if (!stream_)
+        return;
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_started_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+}
+
+int64_t PulseStream::OpenToFirstWriteNs() const
+{
+    const int64_t written = firstWriteAt_.load(std::memory_order_acquire);
+    return written == 0 ? -1 : written - connectedAt_.load(std::memory_order_relaxed);
+}
+
+bool PulseStream::Queue(WaveHeader& header)
+{
+    if (!blocks_.Push(header))
+        return false;
+    if (!stream_) {
+        // A reset dropped the last stream; this block starts the next one.
+        PulseContext::Locker locked(context_);
+        createStream();
+        return true;
+    }
+    if (starved_.exchange(false))
+        wake();
+    return true;
+}
+
+void PulseStream::wake()
+{
+    const uint64_t one = 1;
+    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+void PulseStream::Reset()
+{
+    PulseContext::Locker locked(context_);
+    // The flush drops what the server holds and has not played; taking the stream away
+    // after it also ends what its device had already been given.
+    if (stream_)
+        forget(pa_stream_flush(stream_, nullptr, nullptr));
+    dropStream();
+    blocks_.RetireAll(target_);
+    cursor_ = blocks_.Head();
+    cursorOffset_ = 0;
+}
+
+void PulseStream::Pause()
+{
+    PulseContext::Locker locked(context_);
+    if (!stream_)
+        return;
+    forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    corked_ = true;
+    pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+}
+
+void PulseStream::Restart()
+{
+    PulseContext::Locker locked(context_);
+    if (!stream_ || !corked_)
+        return;
+    forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    corked_ = false;
+    requestTiming();
+}
+
+void PulseStream::VolumeChanged()
+{
+    volumeChanged_.store(true);
+    wake();
+}
+
+void PulseStream::onState(pa_stream* stream, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    s->context_.Signal();
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        s->fill();
+}
+
+void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
+{
+    static_cast<PulseStream*>(self)->fill();
+}
+
+// The server has played everything it was given: what its device still holds is heard
+// within the device's lead, and then every placed block has been played.
+void PulseStream::onUnderflow(pa_stream* stream, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    s->drained_ = true;
+    s->drainedAt_ = pa_rtclock_now();
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    const uint64_t lead = timing ? timing->sink_usec : DefaultDeviceLatencyUs;
+    s->armReport(int64_t(lead * s->layout_.rate / 1000000));
+}
+
+// Playback began, or began again after running dry: until the server says where it is
+// now, the position would be interpolated from before.
+void PulseStream::onStarted(pa_stream*, void* self)
+{
+    static_cast<PulseStream*>(self)->requestTiming();
+}
+
+void PulseStream::onTiming(pa_stream*, int, void* self)
+{
+    static_cast<PulseStream*>(self)->reportPlayed();
+}
+
+void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+{
+    uint64_t count;
+    while (read(fd, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+    auto* s = static_cast<PulseStream*>(self);
+    if (s->volumeChanged_.exchange(false))
+        s->rewrite();
+    s->fill();
+}
+
+void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    if (pa_rtclock_now() - s->timingAt_ >= TimingEveryUs)
+        s->requestTiming();
+    s->reportPlayed();
+}
+
+void PulseStream::fill()
+{
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+        return;
+    const uint32_t frameBytes = layout_.frameBytes();
+    const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
+    while (want > 0) {
+        if (cursor_ == blocks_.Head()) {
+            // Say so before looking again, so a block queued in between is not missed.
+            starved_.store(true);
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (cursor_ == blocks_.Head())
+                break;
+        }
+        void* buffer = nullptr;
+        size_t bytes = size_t(want) * frameBytes;
+        if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0 || bytes < frameBytes)
+            break;
+        const int64_t frames = produce(static_cast<uint8_t*>(buffer), std::min<int64_t>(want, int64_t(bytes / frameBytes)), volume);
+        if (frames == 0) {
+            pa_stream_cancel_write(stream_);
+            continue;
+        }
+        pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        written_ += frames;
+        want -= frames;
+        drained_ = false;
+    }
+    if (written_ > 0 && firstWriteAt_.load(std::memory_order_relaxed) == 0)
+        firstWriteAt_.store(nowNs(), std::memory_order_release);
+    reportPlayed();
+}
+
+// Places the next blocks in out, back to back from the first frame not yet written,
+// each from its own first sample, at the given volume.
+int64_t PulseStream::produce(uint8_t* out, int64_t count, uint32_t volume)
+{
+    const uint32_t frameBytes = layout_.frameBytes();
+    const size_t head = blocks_.Head();
+    int64_t done = 0;
+    while (cursor_ != head && done < count) {
+        BlockQueue::Block& block = blocks_[cursor_];
+        if (cursorOffset_ == 0)
+            block.start = written_ + done;
+        const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
+        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n), volume);
+        done += n;
+        cursorOffset_ += uint32_t(n);
+        if (cursorOffset_ == block.frames) {
+            block.end = written_ + done;
+            ++cursor_;
+            cursorOffset_ = 0;
+        }
+    }
+    return done;
+}
+
+// Writes again, at the current volume, everything the server holds that has not been
+// heard yet, over what it holds.
+void PulseStream::rewrite()
+{
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+        return;
+    size_t index = blocks_.Tail();
+    if (index == cursor_ && cursorOffset_ == 0)
+        return;
+    int64_t from = blocks_[index].start;
+    int64_t played;
+    if (position(played))
+        from = std::max(from, played);
+    const uint32_t frameBytes = layout_.frameBytes();
+    const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    int64_t at = from;
+    while (at < written_) {
+        void* buffer = nullptr;
+        size_t bytes = size_t(written_ - at) * frameBytes;
+        if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0 || bytes < frameBytes)
+            return;
+        auto* out = static_cast<uint8_t*>(buffer);
+        const int64_t frames = std::min<int64_t>(written_ - at, int64_t(bytes / frameBytes));
+        int64_t done = 0;
+        while (done < frames) {
+            const BlockQueue::Block& block = blocks_[index];
+            const int64_t end = index == cursor_ ? block.start + cursorOffset_ : block.end;
+            if (end <= at + done) {
+                ++index;
+                continue;
+            }
+            const int64_t offset = at + done - block.start;
+            const int64_t n = std::min(frames - done, end - (at + done));
+            layout_.ApplyVolume(block.data + size_t(offset) * frameBytes, out + done * frameBytes, size_t(n), volume);
+            done += n;
+        }
+        pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr,
+            at == from ? (from - written_) * frameBytes : 0, PA_SEEK_RELATIVE);
+        at += frames;
+    }
+}
+
+// Reports every block the listener has heard to its end, and wakes again when the next
+// one will have been.
+void PulseStream::reportPlayed()
+{
+    if (!stream_ || corked_)
+        return;
+    int64_t played;
+    if (!position(played))
+        return;
+    blocks_.RetirePlayed(cursor_, played, target_);
+    const size_t tail = blocks_.Tail();
+    if (tail != cursor_)
+        armReport(blocks_[tail].end - played);
+}
+
+// Frames the listener has heard.
+bool PulseStream::position(int64_t& played)
+{
+    if (drained_) {
+        const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+        const uint64_t lead = timing ? timing->sink_usec : DefaultDeviceLatencyUs;
+        if (pa_rtclock_now() >= drainedAt_ + lead) {
+            played = written_;
+            return true;
+        }
+    }
+    pa_usec_t time;
+    if (pa_stream_get_time(stream_, &time) < 0)
+        return false;
+    played = std::min<int64_t>(written_, int64_t(time * layout_.rate / 1000000));
+    return true;
+}
+
+void PulseStream::requestTiming()
+{
+    timingAt_ = pa_rtclock_now();
+    forget(pa_stream_update_timing_info(stream_, onTiming, this));
+}
+
+void PulseStream::armReport(int64_t frames)
+{
+    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate);
+    pa_context_rttime_restart(context_.Context(), reportEvent_, pa_rtclock_now() + micros);
+}

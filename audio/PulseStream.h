@@ -1,0 +1,92 @@
+#pragma once
+
+#include "BlockQueue.h"
+#include "CompletionQueue.h"
+#include "MMResult.h"
+#include "PcmLayout.h"
+#include "PulseContext.h"
+
+#include <pulse/stream.h>
+
+#include <atomic>
+#include <string>
+
+// One open of the wave-out device as a playback stream on the sound server. The server
+// is kept supplied about a second ahead, so a program that is not scheduled for half a
+// second is not heard; the loop thread of the connection feeds it in large pieces and
+// wakes for little else than each block's end. A block is reported when the server's
+// playback position passes its last frame; a reset drops what the server holds at
+// once, and a volume change rewrites what it holds beyond what has been heard.
+class PulseStream {
+public:
+    PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
+        CompletionQueue& target);
+    ~PulseStream();
+    PulseStream(const PulseStream&) = delete;
+    PulseStream& operator=(const PulseStream&) = delete;
+
+    // GUI thread, from here on. Creates the stream on the server, named for what it
+    // plays; a wave-out code on failure.
+    MMRESULT Connect(const char* name);
+    CompletionQueue& Target() const { return target_; }
+    // False when the queue is full.
+    bool Queue(WaveHeader& header);
+    bool Empty() const { return blocks_.Empty(); }
+    // Discards everything queued at once and posts each block as finished, in order.
+    void Reset();
+    // Stops where the listener is; Restart goes on from there.
+    void Pause();
+    void Restart();
+    // The program's volume has changed: what the server holds is written again with it.
+    void VolumeChanged();
+    // How long after Connect the first frames went to the server, in nanoseconds; -1
+    // until they have.
+    int64_t OpenToFirstWriteNs() const;
+
+private:
+    void createStream();
+    void dropStream();
+    void wake();
+
+    // The connection's loop thread, with the loop locked.
+    static void onState(pa_stream* stream, void* self);
+    static void onWriteRequest(pa_stream* stream, size_t bytes, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
+    static void onStarted(pa_stream* stream, void* self);
+    static void onTiming(pa_stream* stream, int success, void* self);
+    static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
+    static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
+    void fill();
+    int64_t produce(uint8_t* out, int64_t frames, uint32_t volume);
+    void rewrite();
+    void reportPlayed();
+    bool position(int64_t& played);
+    void requestTiming();
+    void armReport(int64_t frames);
+
+    PulseContext& context_;
+    const PcmLayout layout_;
+    const std::atomic<uint32_t>& volume_;
+    CompletionQueue& target_;
+    std::string name_;
+    BlockQueue blocks_;
+    int wakeFd_ = -1;
+    pa_io_event* wakeEvent_ = nullptr;
+    pa_time_event* reportEvent_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    // Set by the loop when it ran out of blocks while the server wanted more: only
+    // then does a new block need to wake it.
+    std::atomic<bool> starved_{true};
+    std::atomic<bool> volumeChanged_{false};
+    std::atomic<int64_t> connectedAt_{0};
+    std::atomic<int64_t> firstWriteAt_{0};
+
+    // Loop-owned; the GUI thread touches them only with the loop locked.
+    size_t cursor_ = 0;
+    uint32_t cursorOffset_ = 0;
+    int64_t written_ = 0;
+    bool corked_ = false;
+    bool drained_ = false;
+    uint64_t drainedAt_ = 0;
+    uint64_t timingAt_ = 0;
+};
