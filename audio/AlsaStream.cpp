@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr size_t Capacity = CompletionQueue::Capacity;
 // Short periods and little buffered: a reset or a volume change is heard within a few
 // periods, and a block written after an open reaches the server at once.
 constexpr unsigned PeriodMicros = 5000;
@@ -42,10 +41,8 @@ MMRESULT openCode(int error)
 
 } // namespace
 
-// The queue is zeroed here, so its memory is all in place before the first block and
-// a long stream never touches new pages.
 AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume)
-    : layout_(layout), volume_(volume), blocks_(new Block[Capacity]())
+    : layout_(layout), volume_(volume), blocks_(layout.frameBytes())
 {
 }
 
@@ -163,21 +160,12 @@ void AlsaStream::Begin(CompletionQueue& target)
 
 bool AlsaStream::Queue(WaveHeader& header)
 {
-    const size_t head = head_.load(std::memory_order_relaxed);
-    if (head - tail_.load(std::memory_order_acquire) == Capacity)
+    if (!blocks_.Push(header))
         return false;
-    blocks_[head % Capacity] = { header.lpData, header.dwBufferLength / layout_.frameBytes(),
-        &header, header.openTag, 0, 0 };
-    head_.store(head + 1, std::memory_order_release);
     const uint64_t one = 1;
     while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
     }
     return true;
-}
-
-bool AlsaStream::Empty() const
-{
-    return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
 }
 
 void AlsaStream::Reset() { send(Command::Reset); }
@@ -203,7 +191,7 @@ void AlsaStream::run()
 {
     pollfd wake{ wakeFd_, POLLIN, 0 };
     for (;;) {
-        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != head_.load(std::memory_order_acquire));
+        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.Head());
         const timespec tick{ 0, tickNs_ };
         ppoll(&wake, 1, busy ? &tick : nullptr, nullptr);
         uint64_t count;
@@ -232,11 +220,8 @@ void AlsaStream::execute(Command command)
         break;
     case Command::Reset: {
         snd_pcm_drop(pcm_);
-        const size_t head = head_.load(std::memory_order_acquire);
-        for (size_t t = tail_.load(std::memory_order_relaxed); t != head; ++t)
-            target_->Post({ blocks_[t % Capacity].header, blocks_[t % Capacity].openTag });
-        tail_.store(head, std::memory_order_release);
-        cursor_ = head;
+        blocks_.RetireAll(*target_);
+        cursor_ = blocks_.Head();
         cursorOffset_ = 0;
         restartPcm();
         break;
@@ -248,11 +233,11 @@ void AlsaStream::execute(Command command)
             played = avail < 0 ? written_ : written_ - std::max<int64_t>(0, int64_t(bufferFrames_) - avail);
         }
         snd_pcm_drop(pcm_);
-        postFinished(played);
+        blocks_.RetirePlayed(cursor_, played, *target_);
         // Go on later from the first frame the listener has not heard.
-        const size_t tail = tail_.load(std::memory_order_relaxed);
+        const size_t tail = blocks_.Tail();
         if (tail != cursor_ || cursorOffset_ > 0) {
-            const Block& block = blocks_[tail % Capacity];
+            const BlockQueue::Block& block = blocks_[tail];
             cursorOffset_ = uint32_t(std::clamp<int64_t>(played - block.start, 0, block.frames));
             cursor_ = tail;
         }
@@ -290,7 +275,7 @@ void AlsaStream::service()
     fill();
     int64_t played;
     if (position(played))
-        postFinished(played);
+        blocks_.RetirePlayed(cursor_, played, *target_);
 }
 
 void AlsaStream::fill()
@@ -332,7 +317,7 @@ bool AlsaStream::produce(int64_t count)
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
-    const size_t head = head_.load(std::memory_order_acquire);
+    const size_t head = blocks_.Head();
     int64_t done = 0;
     while (done < count) {
         if (cursor_ == head) {
@@ -343,7 +328,7 @@ bool AlsaStream::produce(int64_t count)
             done = count;
             break;
         }
-        Block& block = blocks_[cursor_ % Capacity];
+        BlockQueue::Block& block = blocks_[cursor_];
         block.start = produced_ + done - cursorOffset_;
         const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
         layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
@@ -372,16 +357,6 @@ bool AlsaStream::position(int64_t& played)
         return false;
     played = written_ - delay;
     return true;
-}
-
-void AlsaStream::postFinished(int64_t played)
-{
-    size_t tail = tail_.load(std::memory_order_relaxed);
-    while (tail != cursor_ && blocks_[tail % Capacity].end <= played) {
-        target_->Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
-        ++tail;
-    }
-    tail_.store(tail, std::memory_order_release);
 }
 
 // After an underrun every frame written has been played, so the position stays right;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockQueue.h"
 #include "CompletionQueue.h"
 #include "MMResult.h"
 #include "PcmLayout.h"
@@ -38,7 +39,7 @@ public:
     CompletionQueue& Target() const { return *guiTarget_; }
     // False when the queue is full.
     bool Queue(WaveHeader& header);
-    bool Empty() const;
+    bool Empty() const { return blocks_.Empty(); }
     // Discards every queued block at once and posts each as finished, in order.
     void Reset();
     // Stops where the listener is; Restart goes on from there.
@@ -48,14 +49,6 @@ public:
 
 private:
     enum class Command { None, Begin, Reset, Pause, Restart, End, Quit };
-    struct Block {
-        const uint8_t* data;
-        uint32_t frames;
-        WaveHeader* header;
-        uint64_t openTag;
-        int64_t start;
-        int64_t end;
-    };
 
     MMRESULT connectPcm();
     MMRESULT configure();
@@ -66,7 +59,6 @@ private:
     void fill();
     bool produce(int64_t count);
     bool position(int64_t& played);
-    void postFinished(int64_t played);
     void restartPcm();
     static int64_t now();
     bool recover(long error);
@@ -83,9 +75,7 @@ private:
     std::atomic<int64_t> firstWriteAt_{0};
     CompletionQueue* guiTarget_ = nullptr;
 
-    std::unique_ptr<Block[]> blocks_;
-    std::atomic<size_t> head_{0};
-    std::atomic<size_t> tail_{0};
+    BlockQueue blocks_;
 
     // Feeder-owned from here on.
     CompletionQueue* target_ = nullptr;

@@ -67,8 +67,11 @@ start() {
   fi
 
   # Running as root the daemon needs a writable home and runtime directory of its own.
-  mkdir -p "$runtime" "$state/home"
+  # Flat volumes, where a stream's volume can move its sink's, are the harder case for
+  # a program that must never touch the system's volume: the tests run on them.
+  mkdir -p "$runtime" "$state/home/.config/pulse"
   chmod 700 "$runtime" "$state/home"
+  echo "flat-volumes = yes" >"$state/home/.config/pulse/daemon.conf"
   HOME="$state/home" XDG_RUNTIME_DIR="$runtime" setsid pulseaudio \
     --daemonize=no --exit-idle-time=-1 -n --realtime=yes --high-priority=yes \
     --disallow-module-loading=no --log-target="file:$state/pulseaudio.log" \

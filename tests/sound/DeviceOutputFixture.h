@@ -1,0 +1,124 @@
+#pragma once
+
+#include "AlsaWaveOut.h"
+#include "EACMAudioOutError.h"
+#include "PulseWaveOut.h"
+#include "Recorder.h"
+#include "SoundTestSupport.h"
+#include "TkaAudioOut.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+inline constexpr size_t Rate = 44100;
+// How long a reset or a volume change may take to be heard: a few periods, with room
+// for a busy machine.
+inline constexpr size_t Slack = Rate * 150 / 1000;
+// A null sink's monitor misses the first few milliseconds of a stream that starts while
+// the sink runs (a stream played with pacat loses them too): a recording may begin up
+// to this far into what was written after an open or a restart.
+inline constexpr size_t StartLoss = Rate * 20 / 1000;
+// A flush right after a block was reported may still cut the last rendered fraction of
+// a period from the monitor.
+inline constexpr size_t FlushCut = Rate * 10 / 1000;
+
+inline std::vector<int16_t> scaled(const std::vector<int16_t>& samples, uint32_t level)
+{
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        out[i] = int16_t(int64_t(samples[i]) * level / 65535);
+    return out;
+}
+
+// Every test runs on both devices: the sound server's own, and ALSA's, the fallback
+// where no server runs (here it reaches the same server through its plugin).
+enum class Device { Server, Alsa };
+
+inline void PrintTo(Device device, std::ostream* os)
+{
+    *os << (device == Device::Server ? "the sound server's device" : "the ALSA device");
+}
+
+class DeviceOutput : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override
+    {
+        // The recorder first: it chooses the sink this process plays into.
+        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+        if (GetParam() == Device::Server) {
+            ASSERT_TRUE(PulseWaveOut::instance().Reachable()) << "no sound server";
+            setWaveOutDriver(&PulseWaveOut::instance());
+        } else {
+            setWaveOutDriver(&AlsaWaveOut::instance());
+        }
+        out.SetFormat(metronomeFormat());
+        warmUp();
+        out.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
+            reported.push_back(size);
+            if (onPlayed)
+                onPlayed();
+        };
+    }
+
+    void TearDown() override
+    {
+        out.Close();
+        waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
+        setWaveOutDriver(nullptr);
+    }
+
+    // The sink settles its latency when a playback stream first starts after the
+    // recorder connected; a short silent block lets that happen before the test's own.
+    void warmUp()
+    {
+        bool done = false;
+        out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { done = true; };
+        const std::vector<uint8_t> silence(Rate / 5 * 2);
+        out.Open();
+        out.Write(silence.data(), int32_t(silence.size()));
+        pumpUntil([&] { return done; }, 5000);
+        out.Close();
+    }
+
+    // Writes samples [from, from + count) of source as one block, with an odd byte
+    // after them when asked.
+    void writeBlock(const std::vector<int16_t>& source, size_t from, size_t count, bool oddByte = false)
+    {
+        std::vector<uint8_t> bytes(count * 2 + (oddByte ? 1 : 0), 0x7F);
+        std::memcpy(bytes.data(), source.data() + from, count * 2);
+        out.Write(bytes.data(), int32_t(bytes.size()));
+    }
+
+    void writeBlocks(const std::vector<int16_t>& source, const std::vector<size_t>& sizes, bool oddBytes = false)
+    {
+        size_t at = 0;
+        for (size_t size : sizes) {
+            writeBlock(source, at, size, oddBytes);
+            at += size;
+        }
+    }
+
+    bool waitForReports(size_t count, int timeoutMs = 15000)
+    {
+        return pumpUntil([&] { return reported.size() >= count; }, timeoutMs);
+    }
+
+    // The whole of reference, heard in one piece (but for the start a monitor misses).
+    static void expectHeardWhole(const Alignment& heard, const std::vector<int16_t>& reference)
+    {
+        ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+        EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
+        EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, reference.size());
+        EXPECT_EQ(heard.unmatched, 0u);
+    }
+
+    Recorder recorder;
+    TkaAudioOut out;
+    std::vector<int32_t> reported;
+    std::function<void()> onPlayed;
+};
+

@@ -1,0 +1,81 @@
+#include "DeviceOutputFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+QString pactl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("pactl", arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The properties of the sink input whose media.name is name, as "key = value" lines.
+QString sinkInputProperties(const QString& name)
+{
+    for (const QString& input : pactl({ "list", "sink-inputs" }).split("Sink Input #")) {
+        if (input.contains("media.name = \"" + name + "\""))
+            return input;
+    }
+    return {};
+}
+
+// Every thread of this process stops for ms milliseconds, as on a machine too busy to
+// schedule the program; a shell started beforehand lets it go on.
+void stallWholeProgram(int ms)
+{
+    QProcess::startDetached("sh", { "-c", QString("sleep %1; kill -CONT %2").arg(ms / 1000.0).arg(getpid()) });
+    raise(SIGSTOP);
+}
+
+} // namespace
+
+// What only the sound server's device promises: a deep buffer at the server, and the
+// program shown properly in the desktop's mixer.
+class ServerOutput : public DeviceOutput {
+};
+
+TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
+{
+    const size_t half = Rate / 2;
+    const auto signal = noise(6 * half, 11);
+    onPlayed = [&] {
+        if (reported.size() == 1)
+            stallWholeProgram(500);
+    };
+    out.Open();
+    writeBlocks(signal, std::vector<size_t>(6, half));
+    ASSERT_TRUE(waitForReports(6));
+    expectHeardWhole(align(recorder.stop(), signal), signal);
+}
+
+TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSinks)
+{
+    const QString sinkVolume = pactl({ "get-sink-volume", ProbeSink });
+    ASSERT_TRUE(sinkVolume.contains('%')) << sinkVolume.toStdString();
+    const auto signal = noise(Rate * 2, 12);
+    out.SetStreamName("Click track");
+    out.Open();
+    writeBlock(signal, 0, signal.size());
+    ASSERT_TRUE(pumpUntil([] { return !sinkInputProperties("Click track").isEmpty(); }, 2000));
+    const QString properties = sinkInputProperties("Click track");
+    for (const char* expected : { "application.name = \"Tactavo\"", "application.icon_name = \"tactavo\"",
+             "media.role = \"production\"" })
+        EXPECT_TRUE(properties.contains(expected)) << expected << " in\n" << properties.toStdString();
+
+    waveOutDriver().SetVolume(WAVE_MAPPER, 0x40004000);
+    pumpFor(200);
+    EXPECT_EQ(pactl({ "get-sink-volume", ProbeSink }), sinkVolume);
+    // The stream's own volume on the server stays at full too: the level is in the samples.
+    const QRegularExpression full(R"(\n\s*Volume: mono: 65536 / 100%)");
+    EXPECT_TRUE(full.match(sinkInputProperties("Click track")).hasMatch()) << sinkInputProperties("Click track").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerOutput, ::testing::Values(Device::Server),
+    [](const auto&) { return std::string("Server"); });
