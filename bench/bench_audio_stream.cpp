@@ -1,28 +1,30 @@
-// Streams beat-sized blocks through the real device into the sound server's null sink
-// "probe" (the one only measurements play into, see scripts/sound-server.sh) while parec
-// records its monitor, then prints what a listener got: gaps or
-// overlaps between blocks, drift, reset-to-silence and open-to-first-sample times,
-// CPU per minute of playing and resident memory.
+// Streams beat-sized blocks through a real device into the sound server's null sink
+// "probe" (the one only measurements play into, see scripts/sound-server.sh) while its
+// monitor is recorded, then prints what a listener got: gaps or overlaps between
+// blocks, drift, when each block was reported against when the next one was heard,
+// how soon an open, a reset and a volume change are heard, processor time and
+// wake-ups while playing and while idle, and resident memory.
 //
 //   scripts/sound-server.sh start; eval "$(scripts/sound-server.sh env)"
-//   build/bench/bench_audio_stream [minutes]      (default 10)
+//   build/bench/bench_audio_stream [minutes = 10] [server|alsa = server]
 
 #include "AlsaWaveOut.h"
+#include "MonitorRecorder.h"
+#include "PulseWaveOut.h"
+#include "ThreadUsage.h"
 #include "TkaAudioOut.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,12 +54,11 @@ std::vector<int16_t> makeBlock(uint64_t seed, uint64_t from, size_t count)
     return block;
 }
 
+// The recorder's clock, so a call and the moment it was heard can be compared.
 int64_t nowNs()
 {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.nsecsElapsed();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Runs the event loop, sleeping between events, until done() holds; the slow tick only
@@ -74,14 +75,6 @@ void pumpFor(int ms)
 {
     const int64_t end = nowNs() + int64_t(ms) * 1000000;
     pumpUntil([&] { return nowNs() >= end; });
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Resident memory, all of it and the anonymous part (what allocations occupy, without
@@ -182,24 +175,45 @@ Continuity follow(const std::vector<int16_t>& rec, uint64_t seed, size_t total)
     return c;
 }
 
-// Consecutive recorded samples equal to the signal from `from` on, wherever it starts.
-size_t heardFrom(const std::vector<int16_t>& rec, uint64_t seed, uint64_t from)
+// Where the signal's sample `from` was recorded (searching from `at` on); rec.size()
+// when it was not.
+size_t findSample(const std::vector<int16_t>& rec, uint64_t seed, uint64_t from, size_t at = 0)
 {
-    for (size_t k = 0; k + 2 < rec.size(); ++k) {
-        if (!matchesAt(rec, k, seed, int64_t(from)))
-            continue;
-        size_t n = 0;
-        while (k + n < rec.size() && rec[k + n] == sampleAt(seed, from + n))
-            ++n;
-        return n;
+    for (size_t k = at; k + 2 < rec.size(); ++k) {
+        if (matchesAt(rec, k, seed, int64_t(from)))
+            return k;
     }
-    return 0;
+    return rec.size();
+}
+
+// Where the recording stops following the signal from its sample `from` on.
+size_t heardUntil(const std::vector<int16_t>& rec, uint64_t seed, uint64_t from)
+{
+    size_t k = findSample(rec, seed, from);
+    for (uint64_t i = from; k < rec.size() && rec[k] == sampleAt(seed, i); ++k, ++i) {
+    }
+    return k;
 }
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double largest(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Processor time and wake-ups per second of the program's threads (the recorder's left
+// out) while `idle` runs.
+ThreadUsage usageDuring(const std::vector<int>& recorderThreads, double seconds, const std::function<void()>& idle)
+{
+    const ThreadUsage before = ThreadUsage::now(recorderThreads);
+    idle();
+    const ThreadUsage after = ThreadUsage::now(recorderThreads);
+    return { (after.cpuSeconds - before.cpuSeconds) / seconds, int64_t(double(after.wakeups - before.wakeups) / seconds) };
 }
 
 } // namespace
@@ -209,27 +223,27 @@ int main(int argc, char** argv)
     qputenv("PULSE_SINK", "probe");
     QCoreApplication app(argc, argv);
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool server = argc <= 2 || std::strcmp(argv[2], "alsa") != 0;
     const size_t blocks = size_t(std::ceil(minutes * 60 * Rate / double(BlockSamples)));
+    if (server && !PulseWaveOut::instance().Reachable()) {
+        std::fprintf(stderr, "no sound server; start it and eval its env first\n");
+        return 1;
+    }
+    if (server)
+        setWaveOutDriver(&PulseWaveOut::instance());
+    else
+        setWaveOutDriver(&AlsaWaveOut::instance());
+    const auto openToServerNs = [&](HWAVEOUT handle) {
+        return server ? PulseWaveOut::instance().OpenToFirstWriteNs(handle)
+                      : AlsaWaveOut::instance().OpenToFirstWriteNs(handle);
+    };
 
-    QTemporaryDir dir;
-    const QString recording = dir.filePath("monitor.raw");
-    QProcess parec;
-    parec.setStandardOutputFile(recording);
-    parec.start("parec", { "--device=probe.monitor", "--format=s16le",
-                             "--rate=44100", "--channels=1", "--latency-msec=10", "--raw" });
-    if (!parec.waitForStarted(5000)) {
-        std::fprintf(stderr, "parec did not start; start the sound server and eval its env first\n");
+    MonitorRecorder recorder("probe.monitor");
+    if (!recorder.start(ThreadUsage::threads))
         return 1;
-    }
-    // A fresh null sink can hold a new stream back for a second or two: wait for the
-    // recording to flow, then let it settle.
-    const int64_t giveUp = nowNs() + 5000000000;
-    pumpUntil([&] { return QFile(recording).size() > 0 || nowNs() > giveUp; });
+    // A fresh null sink can hold a new stream back for a moment: let the recording settle.
     pumpFor(1000);
-    if (parec.state() != QProcess::Running || QFile(recording).size() == 0) {
-        std::fprintf(stderr, "parec records nothing; start the sound server and eval its env first\n");
-        return 1;
-    }
+    const std::vector<int>& recorderThreads = recorder.threads();
 
     TkaAudioOut out;
     TkaWaveFormat format;
@@ -241,6 +255,14 @@ int main(int argc, char** argv)
     out.SetFormat(format);
     std::function<void()> onPlayed;
     out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
+
+    // Idle: the program neither pumps nor plays; only the device's own threads could wake.
+    const double idleSeconds = 10;
+    const auto sleepIdle = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds)); };
+    const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    out.Open();
+    const ThreadUsage openIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    out.Close();
 
     // Streaming: one block written per block played, the queue kept Primed long.
     const uint64_t streamSeed = 1;
@@ -263,73 +285,86 @@ int main(int argc, char** argv)
         if (written < blocks)
             writeNext();
     };
-    const double cpuBefore = cpuSeconds();
-    out.Open();
-    for (int i = 0; i < Primed && written < blocks; ++i)
-        writeNext();
-    pumpUntil([&] { return reports == blocks; });
-    const double cpuPerMinute = (cpuSeconds() - cpuBefore) / minutes;
+    const ThreadUsage playing = usageDuring(recorderThreads, minutes * 60, [&] {
+        out.Open();
+        for (int i = 0; i < Primed && written < blocks; ++i)
+            writeNext();
+        // Woken by the reports alone, as the program is.
+        while (reports != blocks)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
     const Resident atEnd = resident();
     out.Close();
     pumpFor(500);
 
-    // Reset: close 200 ms into a block and see how much of it was still heard.
-    struct ResetTrial {
+    // Reset and volume: 200 ms into the second block, close the output or turn its
+    // volume down to nothing, and see when the signal stopped being heard.
+    struct CutTrial {
         uint64_t seed;
-        double sinceDoneMs;
+        int64_t atNs;
     };
-    std::vector<ResetTrial> resets;
-    for (uint64_t t = 0; t < 10; ++t) {
-        const uint64_t seed = 100 + t;
-        int64_t firstDone = 0;
-        bool closed = false;
-        onPlayed = [&] {
-            if (firstDone != 0)
-                return;
-            firstDone = nowNs();
-            QTimer::singleShot(200, [&] {
-                resets.push_back({ seed, double(nowNs() - firstDone) / 1e6 });
-                out.Close();
-                closed = true;
-            });
-        };
-        out.Open();
-        for (uint64_t b = 0; b < 3; ++b) {
-            const auto block = makeBlock(seed, b * BlockSamples, BlockSamples);
-            out.Write(block.data(), int32_t(BlockSamples * 2));
+    const auto cutTrials = [&](uint64_t firstSeed, const std::function<void()>& cut) {
+        std::vector<CutTrial> trials;
+        for (uint64_t t = 0; t < 10; ++t) {
+            const uint64_t seed = firstSeed + t;
+            bool first = true;
+            bool done = false;
+            onPlayed = [&] {
+                if (!first)
+                    return;
+                first = false;
+                QTimer::singleShot(200, [&] {
+                    trials.push_back({ seed, nowNs() });
+                    cut();
+                    done = true;
+                });
+            };
+            out.Open();
+            for (uint64_t b = 0; b < 3; ++b) {
+                const auto block = makeBlock(seed, b * BlockSamples, BlockSamples);
+                out.Write(block.data(), int32_t(BlockSamples * 2));
+            }
+            pumpUntil([&] { return done; });
+            pumpFor(300);
+            out.Close();
+            waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
+            pumpFor(100);
         }
-        pumpUntil([&] { return closed; });
-        pumpFor(300);
-    }
+        return trials;
+    };
+    const std::vector<CutTrial> resets = cutTrials(100, [&] { out.Close(); });
+    const std::vector<CutTrial> volumes = cutTrials(300, [&] { waveOutDriver().SetVolume(WAVE_MAPPER, 0); });
 
-    // Reopen: how soon the first block written after an open reaches the server.
+    // Reopen: how soon the first block written after an open reaches the server, and is heard.
+    struct OpenTrial {
+        uint64_t seed;
+        int64_t atNs;
+    };
+    std::vector<OpenTrial> opens;
     std::vector<double> toServerMs, callMs;
     for (int t = 0; t < 20; ++t) {
         bool done = false;
         onPlayed = [&] { done = true; };
-        const auto block = makeBlock(200 + uint64_t(t), 0, Rate / 10);
+        const uint64_t seed = 200 + uint64_t(t);
+        const auto block = makeBlock(seed, 0, Rate / 10);
         const int64_t start = nowNs();
         out.Open();
         out.Write(block.data(), int32_t(block.size() * 2));
         callMs.push_back(double(nowNs() - start) / 1e6);
+        opens.push_back({ seed, start });
         pumpUntil([&] { return done; });
-        toServerMs.push_back(double(AlsaWaveOut::instance().OpenToFirstWriteNs(out.WaveOut())) / 1e6);
+        toServerMs.push_back(double(openToServerNs(out.WaveOut())) / 1e6);
         out.Close();
         pumpFor(100);
     }
 
     pumpFor(300);
-    parec.terminate();
-    parec.waitForFinished(5000);
-    QFile file(recording);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    std::vector<int16_t> rec(size_t(bytes.size()) / 2);
-    std::memcpy(rec.data(), bytes.data(), rec.size() * 2);
+    recorder.stop();
+    const std::vector<int16_t>& rec = recorder.samples();
 
     const Continuity c = follow(rec, streamSeed, blocks * BlockSamples);
-    std::printf("streamed %.1f min: %zu blocks of %zu bytes, %zu samples\n", minutes, blocks, BlockSamples * 2,
-        blocks * BlockSamples);
+    std::printf("%s device, streamed %.1f min: %zu blocks of %zu bytes, %zu samples\n",
+        server ? "sound server" : "ALSA", minutes, blocks, BlockSamples * 2, blocks * BlockSamples);
     if (!c.found) {
         std::printf("the stream was not found in the recording\n");
         return 1;
@@ -340,29 +375,54 @@ int main(int argc, char** argv)
         c.lost, c.repeated, c.dropouts, c.dropoutSamples, c.unmatched, double(c.lastGlitchAt) / Rate, c.startLoss);
     const int64_t sampleDrift = int64_t(c.matched + c.startLoss + c.lost) - int64_t(c.repeated)
         - int64_t(blocks * BlockSamples);
-    // The clock of the block reports against the sample count, from the second report
-    // on: the first one also carries the start-up latency of the stream.
-    const double period = double(BlockSamples) / Rate;
-    const double expectedSpan = double(blocks - 2) * period;
-    const double actualSpan = double(doneNs.back() - doneNs[1]) / 1e9;
-    double jitter = 0;
-    for (size_t k = 1; k < doneNs.size(); ++k) {
-        const double expected = double(doneNs[1]) / 1e9 + double(k - 1) * period;
-        jitter = std::max(jitter, std::abs(double(doneNs[k]) / 1e9 - expected));
+    std::printf("drift: %lld samples against the sample count\n", static_cast<long long>(sampleDrift));
+
+    // Each report against the moment the next block began to be heard.
+    std::vector<double> offsetMs;
+    size_t at = 0;
+    for (size_t k = 0; k + 1 < blocks; ++k) {
+        const size_t next = findSample(rec, streamSeed, (k + 1) * BlockSamples, at);
+        if (next == rec.size())
+            continue;
+        at = next;
+        offsetMs.push_back(double(doneNs[k] - recorder.playedAtNs(next)) / 1e6);
     }
-    const double firstLate = (double(doneNs[0]) / 1e9) - (double(doneNs[1]) / 1e9 - period);
-    std::printf("drift: %lld samples against the sample count; block reports %+.2f ms over %.1f s, largest "
-                "deviation %.2f ms; the first report %+.1f ms off (stream start)\n",
-        static_cast<long long>(sampleDrift), (actualSpan - expectedSpan) * 1e3, expectedSpan, jitter * 1e3,
-        firstLate * 1e3);
-    std::vector<double> resetMs;
-    for (const ResetTrial& r : resets)
-        resetMs.push_back(double(heardFrom(rec, r.seed, BlockSamples)) * 1e3 / Rate - r.sinceDoneMs);
-    std::printf("reset to silence: median %.1f ms, max %.1f ms (%zu trials)\n", median(resetMs),
-        *std::max_element(resetMs.begin(), resetMs.end()), resetMs.size());
-    std::printf("open to first sample at the server: median %.2f ms, max %.2f ms; Open()+Write() call median %.2f ms\n",
-        median(toServerMs), *std::max_element(toServerMs.begin(), toServerMs.end()), median(callMs));
-    std::printf("CPU: %.2f s per minute of playing\n", cpuPerMinute);
+    std::vector<double> sorted = offsetMs;
+    std::sort(sorted.begin(), sorted.end());
+    if (!sorted.empty())
+        std::printf("block reported after the next one was heard: median %+.1f ms, 1st percentile %+.1f ms, "
+                    "99th %+.1f ms, from %+.1f to %+.1f ms (%zu blocks)\n",
+            median(sorted), sorted[sorted.size() / 100], sorted[sorted.size() * 99 / 100], sorted.front(),
+            sorted.back(), sorted.size());
+
+    const auto heardAfterCut = [&](const std::vector<CutTrial>& trials) {
+        std::vector<double> ms;
+        for (const CutTrial& t : trials)
+            ms.push_back(double(recorder.playedAtNs(heardUntil(rec, t.seed, BlockSamples)) - t.atNs) / 1e6);
+        return ms;
+    };
+    const std::vector<double> resetMs = heardAfterCut(resets);
+    const std::vector<double> volumeMs = heardAfterCut(volumes);
+    std::printf("reset to silence: median %.1f ms, max %.1f ms; volume change heard after median %.1f ms, max %.1f ms "
+                "(10 trials each)\n",
+        median(resetMs), largest(resetMs), median(volumeMs), largest(volumeMs));
+    std::vector<double> heardMs;
+    for (const OpenTrial& t : opens) {
+        for (uint64_t i = 0; i < Rate / 20; ++i) {
+            const size_t k = findSample(rec, t.seed, i);
+            if (k == rec.size())
+                continue;
+            heardMs.push_back(double(recorder.playedAtNs(k) - int64_t(i) * 1000000000 / Rate - t.atNs) / 1e6);
+            break;
+        }
+    }
+    std::printf("open to first sample: at the server median %.2f ms, max %.2f ms; heard median %.1f ms, max %.1f ms; "
+                "Open()+Write() call median %.2f ms\n",
+        median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(callMs));
+    std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
+        playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
+    std::printf("idle: %lld wake-ups a second with no output open, %lld with one open and nothing queued\n",
+        static_cast<long long>(closedIdle.wakeups), static_cast<long long>(openIdle.wakeups));
     std::printf("resident memory: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB (%ld KiB anonymous) at the end\n",
         afterMinute.total, afterMinute.anonymous, atEnd.total, atEnd.anonymous);
     return 0;

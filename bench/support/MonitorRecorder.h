@@ -1,0 +1,48 @@
+#pragma once
+
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <functional>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Records a sink's monitor in this process (16-bit mono 44100) and notes, as it reads,
+// when each recorded sample was played: the server's own record latency is taken off
+// the time of each read. That places the recording on the same monotonic clock as the
+// program's events, so "how long after the call was it heard" is a plain difference.
+class MonitorRecorder {
+public:
+    explicit MonitorRecorder(std::string source);
+    ~MonitorRecorder();
+
+    // False (with the reason on stderr) when the server refuses the recording.
+    // listThreads names the process's threads, to tell the recorder's own apart.
+    bool start(const std::function<std::vector<int>()>& listThreads);
+    void stop();
+    // The threads recording takes (the client library's and the reader), to leave out
+    // of the program's own figures.
+    const std::vector<int>& threads() const { return threads_; }
+
+    const std::vector<int16_t>& samples() const { return samples_; }
+    // Nanoseconds on the steady clock at which recorded sample `index` was played.
+    int64_t playedAtNs(size_t index) const;
+
+private:
+    struct Mark {
+        size_t index;  // the next sample to be read...
+        int64_t ns;    // ...was played then
+    };
+    void run();
+
+    std::string source_;
+    pa_simple* simple_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> started_{false};
+    std::vector<int> threads_;
+    std::vector<int16_t> samples_;
+    std::vector<Mark> marks_;
+};
