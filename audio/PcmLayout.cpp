@@ -25,24 +25,25 @@ int32_t scale(int32_t sample, uint32_t level)
 
 } // namespace
 
+// Called for every sample the program plays: the per-channel level is looked up, not
+// divided out of the sample index, and the sample width is decided once per call.
 void PcmLayout::ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const
 {
-    const uint32_t left = volume & 0xFFFF;
-    const uint32_t right = channels == 2 ? volume >> 16 : left;
-    if (left == 0xFFFF && right == 0xFFFF) {
+    const uint32_t levels[2] = { volume & 0xFFFF, channels == 2 ? volume >> 16 : volume & 0xFFFF };
+    if (levels[0] == 0xFFFF && levels[1] == 0xFFFF) {
         std::memcpy(out, in, frames * frameBytes());
         return;
     }
     const size_t samples = frames * channels;
+    if (bytesPerSample == 1) {
+        for (size_t i = 0; i < samples; ++i)
+            out[i] = uint8_t(scale(int32_t(in[i]) - 128, levels[i & (channels - 1)]) + 128);
+        return;
+    }
     for (size_t i = 0; i < samples; ++i) {
-        const uint32_t level = (i % channels) == 0 ? left : right;
-        if (bytesPerSample == 1) {
-            out[i] = uint8_t(scale(int32_t(in[i]) - 128, level) + 128);
-        } else {
-            const int16_t sample = int16_t(uint16_t(in[2 * i]) | uint16_t(in[2 * i + 1]) << 8);
-            const uint16_t scaled = uint16_t(int16_t(scale(sample, level)));
-            out[2 * i] = uint8_t(scaled & 0xFF);
-            out[2 * i + 1] = uint8_t(scaled >> 8);
-        }
+        const int16_t sample = int16_t(uint16_t(in[2 * i]) | uint16_t(in[2 * i + 1]) << 8);
+        const uint16_t scaled = uint16_t(int16_t(scale(sample, levels[i & (channels - 1)])));
+        out[2 * i] = uint8_t(scaled & 0xFF);
+        out[2 * i + 1] = uint8_t(scaled >> 8);
     }
 }

@@ -23,10 +23,18 @@ constexpr uint32_t RefillMs = 520;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
 // Between the server's timing reports the position is interpolated on the local clock;
-// a fresh report now and then keeps the two clocks together.
-constexpr uint64_t TimingEveryUs = 1000000;
+// a fresh report every few seconds keeps the two clocks together (sound cards stray
+// from the system clock by well under 0.1 ms a second).
+constexpr uint64_t TimingEveryUs = 5000000;
 // The device's own lead when the server has not said yet.
 constexpr uint64_t DefaultDeviceLatencyUs = 30000;
+// While the server holds at least this much, a newly queued block waits for the next
+// wake-up the stream has anyway (the next block's end, at most a beat away) instead of
+// waking the loop on its own.
+constexpr uint32_t LowWaterMs = 400;
+// A block's end is awaited this much past its predicted time, so that the interpolated
+// position has passed it when the loop wakes and one wake-up serves.
+constexpr uint64_t ReportMarginUs = 500;
 
 int64_t nowNs()
 {
@@ -271,7 +279,7 @@ void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct tim
     auto* s = static_cast<PulseStream*>(self);
     if (pa_rtclock_now() - s->timingAt_ >= TimingEveryUs)
         s->requestTiming();
-    s->reportPlayed();
+    s->fill();
 }
 
 void PulseStream::fill()
@@ -283,6 +291,8 @@ void PulseStream::fill()
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
     while (want > 0) {
         if (cursor_ == blocks_.Head()) {
+            if (holdsEnough())
+                break;
             // Say so before looking again, so a block queued in between is not missed.
             starved_.store(true);
             std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -389,6 +399,15 @@ void PulseStream::reportPlayed()
         armReport(blocks_[tail].end - played);
 }
 
+// Whether the server holds enough not to need a block before the next report, which
+// is then due.
+bool PulseStream::holdsEnough()
+{
+    int64_t played;
+    return !corked_ && blocks_.Tail() != cursor_ && position(played)
+        && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
+}
+
 // Frames the listener has heard.
 bool PulseStream::position(int64_t& played)
 {
@@ -415,6 +434,7 @@ void PulseStream::requestTiming()
 
 void PulseStream::armReport(int64_t frames)
 {
-    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate);
+    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate)
+        + ReportMarginUs;
     pa_context_rttime_restart(context_.Context(), reportEvent_, pa_rtclock_now() + micros);
 }

@@ -60,6 +60,7 @@ private:
     int64_t produce(uint8_t* out, int64_t frames, uint32_t volume);
     void rewrite();
     void reportPlayed();
+    bool holdsEnough();
     bool position(int64_t& played);
     void requestTiming();
     void armReport(int64_t frames);
@@ -74,8 +75,8 @@ private:
     pa_io_event* wakeEvent_ = nullptr;
     pa_time_event* reportEvent_ = nullptr;
     pa_stream* stream_ = nullptr;
-    // Set by the loop when it ran out of blocks while the server wanted more: only
-    // then does a new block need to wake it.
+    // Set by the loop when it ran out of blocks while the server wanted more and is
+    // running short: only then does a new block need to wake it.
     std::atomic<bool> starved_{true};
     std::atomic<bool> volumeChanged_{false};
     std::atomic<int64_t> connectedAt_{0};

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Tactavo beside a peer metronome (GTick, a Debian package) on a busy machine, as an
+# ordinary desktop user runs them: no real-time priority for either, and a parallel
+# build of this project running the whole time. Both play at once, each into a null
+# sink of its own, recorded from the sinks' monitors; printed per tempo: late beats,
+# processor time and resident memory of each program.
+#   scripts/bench-peer.sh [seconds per tempo = 300]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-300}"
+scripts/build.sh test
+command -v gtick >/dev/null || { [ "$(id -u)" -eq 0 ] || sudo=sudo; ${sudo:-} apt-get install -y -q --no-install-recommends gtick; }
+
+work="$(mktemp -d)"
+pids=()
+started_x=""
+module=""
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "$module" ] && pactl unload-module "$module" 2>/dev/null || true
+  [ -n "$started_x" ] && kill "$started_x" 2>/dev/null || true
+  scripts/sound-server.sh stop || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 120 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+started_x=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+scripts/sound-server.sh start
+eval "$(scripts/sound-server.sh env)"
+module="$(pactl load-module module-null-sink sink_name=peer rate=44100)"
+
+# What a desktop grants an ordinary user: no real-time scheduling at all.
+no_rt=(prlimit --rtprio=0:0 setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice --)
+
+# The load: this project built with four jobs, again and again.
+( while :; do
+    rm -rf "$work/load"
+    cmake -S . -B "$work/load" -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1
+    cmake --build "$work/load" -j4 >/dev/null 2>&1 || true
+  done ) &
+pids+=($!)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+window_of() {
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)" && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "no window for $1" >&2
+  return 1
+}
+
+hz="$(getconf CLK_TCK)"
+printf '%-5s %-8s %-28s %-24s %s\n' BPM program "late beats" "processor (% of a core)" "resident memory"
+for bpm in 100 320; do
+  mkdir -p "$work/home"
+  printf 'SoundDevice = <pulseaudio>\nMinBPM = 30\nMaxBPM = 320\nSpeed = %s\nVolume = 100\nMeter = 1\n' "$bpm" \
+    >"$work/home/.gtickrc"
+  PULSE_SINK=probe "${no_rt[@]}" build/app/tactavo >/dev/null 2>&1 &
+  tactavo=$!
+  PULSE_SINK=peer HOME="$work/home" "${no_rt[@]}" gtick >/dev/null 2>&1 &
+  peer=$!
+  pids+=("$tactavo" "$peer")
+  tw="$(window_of "$tactavo")"
+  pw="$(window_of "$peer")"
+  # Tactavo starts at 100 BPM; doubling twice reaches its top, 320.
+  [ "$bpm" = 320 ] && xdotool windowfocus --sync "$tw" key Right key Right
+  xdotool windowfocus --sync "$tw" key space
+  xdotool windowfocus --sync "$pw" key space
+  sleep 2
+  parec --device=probe.monitor --format=s16le --rate=44100 --channels=1 --raw >"$work/tactavo.raw" &
+  rec1=$!
+  parec --device=peer.monitor --format=s16le --rate=44100 --channels=1 --raw >"$work/peer.raw" &
+  rec2=$!
+  t0=$(cpu_ticks "$tactavo"); p0=$(cpu_ticks "$peer")
+  sleep "$seconds"
+  t1=$(cpu_ticks "$tactavo"); p1=$(cpu_ticks "$peer")
+  trss=$(rss_kib "$tactavo"); prss=$(rss_kib "$peer")
+  kill "$rec1" "$rec2" "$tactavo" "$peer"
+  wait "$rec1" "$rec2" "$tactavo" "$peer" 2>/dev/null || true
+  for who in tactavo peer; do
+    if [ "$who" = tactavo ]; then name=Tactavo; c0=$t0; c1=$t1; rss=$trss; else name=GTick; c0=$p0; c1=$p1; rss=$prss; fi
+    timing="$(build/bench/bench_click_timing "$work/$who.raw" "$bpm")"
+    cpu="$(awk -v a="$c0" -v b="$c1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", (b - a) / hz / s * 100 }')"
+    printf '%-5s %-8s %-28s %-24s %s KiB\n' "$bpm" "$name" "$(echo "$timing" | sed -E 's/^([0-9]+) beats, ([0-9]+) late \(worst ([0-9.]+) ms\).*/\2 of \1 (worst \3 ms)/')" "$cpu" "$rss"
+    echo "      $timing"
+  done
+done
