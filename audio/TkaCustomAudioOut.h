@@ -24,6 +24,8 @@ public:
     int8_t DeviceID() const { return deviceId_; }
     // The open stream; 0 when closed.
     HWAVEOUT WaveOut() const { return waveOut_; }
+    // The device the next open uses; without one, the process-wide waveOutDriver().
+    void SetDriver(WaveOutDriver& driver);
 
 protected:
     uint32_t MaximumBuffers() const { return maximumBuffers_; }
@@ -51,5 +53,6 @@ private:
     uint32_t queued_ = 0;
     HWAVEOUT waveOut_ = 0;
     WaveOutDriver* driver_ = nullptr;
+    WaveOutDriver* assignedDriver_ = nullptr;
     uint64_t openTag_ = 0;
 };
