@@ -171,7 +171,7 @@ TEST_F(Scheduler, A440LoopsTheToneWithTheBeatOutputClosed)
     EXPECT_FALSE(metronome.tonePlaying());
 }
 
-TEST_F(Scheduler, RunningTheHandlerAgainInStopChangesNothingAudible)
+TEST_F(Scheduler, ApplyingTheModeAgainInStopChangesNothingAudible)
 {
     metronome.setMode(Mode::Stop);
     metronome.applyMode();

@@ -2,8 +2,12 @@
 #include "ui/CounterView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
+#include "ui/PanelButtons.h"
+#include "ui/PictureButton.h"
 
 #include <QKeyEvent>
+#include <functional>
+#include <tuple>
 
 namespace tactavo {
 namespace {
@@ -150,6 +154,51 @@ TEST_F(Keys, WhileTypingANumberKeysServeTheBoxOnly)
     up(Qt::Key_Return, "\r");
     EXPECT_EQ(opens(), before + 1);
     EXPECT_EQ(mode(), Mode::Start);
+}
+
+// A key and the pointer on its button half leave the panel alike, after the press and
+// after the release: the tempo, the mode, the beat, the repeat timer and the outputs opened.
+TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
+{
+    using Observed = std::tuple<int32_t, int, bool, bool, uint32_t, size_t>;
+    const struct {
+        int key;
+        PictureButton* MainWindow::*button;
+        QPoint at;
+        int32_t tempoAfterPress;
+    } cases[] = {
+        {Qt::Key_Up, &MainWindow::tempoStep1Button, {20, 5}, 101},
+        {Qt::Key_Down, &MainWindow::tempoStep1Button, {20, 30}, 99},
+        {Qt::Key_PageUp, &MainWindow::tempoStep5Button, {20, 5}, 105},
+        {Qt::Key_PageDown, &MainWindow::tempoStep5Button, {20, 30}, 95},
+        {Qt::Key_Left, &MainWindow::halfDoubleRocker, {2, 5}, 50},
+        {Qt::Key_Right, &MainWindow::halfDoubleRocker, {41, 5}, 200},
+        {Qt::Key_Return, &MainWindow::tapButton, {5, 5}, 100},
+    };
+    for (const auto& c : cases) {
+        // Each way starts from a fresh panel playing at 100 BPM, never tapped before.
+        const auto run = [&](const std::function<void()>& press, const std::function<void()>& release) {
+            window = std::make_unique<MainWindow>(device);
+            window->show();
+            metronome().setMode(Mode::Start);
+            const size_t opensBefore = opens();
+            const auto observe = [&] {
+                const Timer& repeat = window->buttons().tempoRepeatTimer();
+                return Observed{settings().tempo, int(mode()), metronome().beatPlaying(), repeat.enabled(), repeat.interval(),
+                                opens() - opensBefore};
+            };
+            press();
+            const Observed pressed = observe();
+            release();
+            return std::pair{pressed, observe()};
+        };
+        const auto byKey = run([&] { down(c.key); }, [&] { up(c.key); });
+        const auto byPointer = run([&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
+                                   [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
+        EXPECT_EQ(std::get<0>(byKey.first), c.tempoAfterPress) << "key " << c.key;
+        EXPECT_EQ(byKey.first, byPointer.first) << "key " << c.key;
+        EXPECT_EQ(byKey.second, byPointer.second) << "key " << c.key;
+    }
 }
 
 } // namespace
