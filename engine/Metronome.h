@@ -16,8 +16,6 @@
 
 #include <functional>
 
-class WaveOutDriver;
-
 namespace tactavo {
 
 // The metronome as a player uses it: the actions of the front panel, each keeping its

@@ -53,7 +53,7 @@ bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        buttons.pressTapButton(1);
+        buttons.pressTapButton(1);   // outside Auto mode a tap, whichever half
         return true;
     }
     return false;
