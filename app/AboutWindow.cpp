@@ -1,19 +1,21 @@
-#include "AboutWindow.h"
+#include "app/AboutWindow.h"
 
-#include "Artwork.h"
-#include "PictureView.h"
+#include "resources/artwork/Artwork.h"
+#include "ui/PictureView.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace tactavo {
 
 AboutWindow::AboutWindow(QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setModal(true);
-    const QImage picture = artwork::aboutPicture();
-    setFixedSize(picture.size() + QSize(2, 2));
-    Image1 = new PictureView(picture, QRect(QPoint(1, 1), picture.size()), this);
-    connect(Image1, &SkinWidget::clicked, this, &QDialog::reject);
+    const QImage back = artwork::aboutPicture();
+    setFixedSize(back.size() + QSize(2, 2));
+    picture = new PictureView(back, QRect(QPoint(1, 1), back.size()), this);
+    connect(picture, &SkinWidget::clicked, this, &QDialog::reject);
 }
 
 void AboutWindow::showEvent(QShowEvent* event)
@@ -35,3 +37,5 @@ void AboutWindow::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor(24, 24, 26));
 }
+
+} // namespace tactavo

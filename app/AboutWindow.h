@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace tactavo {
+
 class PictureView;
 
 // The back of the device, laid exactly over the main window while it is open
@@ -11,7 +13,7 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* mainWindow);
 
-    PictureView* Image1 = nullptr;
+    PictureView* picture = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -21,3 +23,5 @@ protected:
 private:
     QWidget* mainWindow_;
 };
+
+} // namespace tactavo

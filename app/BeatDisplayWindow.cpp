@@ -1,7 +1,7 @@
-#include "BeatDisplayWindow.h"
+#include "app/BeatDisplayWindow.h"
 
-#include "BeatDigitView.h"
-#include "EdgeSnap.h"
+#include "app/EdgeSnap.h"
+#include "ui/BeatDigitView.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,23 +9,25 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace tactavo {
+
 namespace {
 constexpr QSize clientSize{860, 604};
 constexpr QRect digitPlace{234, 15, 448, 578};
 } // namespace
 
-BeatDisplayWindow::BeatDisplayWindow(BeatDigit& digit, QWidget* mainWindow)
+BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(clientSize + QSize(2, 2));
-    VrDigit1 = new BeatDigitView(digit, this);
-    VrDigit1->setGeometry(digitPlace.translated(1, 1));
-    connect(VrDigit1, &SkinWidget::mouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        FormMouseDown(pos);
+    digitView = new BeatDigitView(digit, this);
+    digitView->setGeometry(digitPlace.translated(1, 1));
+    connect(digitView, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
+        startDrag(pos);
     });
-    connect(VrDigit1, &SkinWidget::mouseMove, this, &BeatDisplayWindow::FormMouseMove);
-    connect(VrDigit1, &SkinWidget::mouseUp, this, &BeatDisplayWindow::FormMouseUp);
+    connect(digitView, &SkinWidget::moved, this, &BeatDisplayWindow::dragTo);
+    connect(digitView, &SkinWidget::released, this, &BeatDisplayWindow::endDrag);
     move(0, 0);
 }
 
@@ -41,17 +43,17 @@ void BeatDisplayWindow::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void BeatDisplayWindow::mousePressEvent(QMouseEvent* event) { FormMouseDown(event->position().toPoint()); }
-void BeatDisplayWindow::mouseMoveEvent(QMouseEvent* event) { FormMouseMove(event->position().toPoint()); }
-void BeatDisplayWindow::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
+void BeatDisplayWindow::mousePressEvent(QMouseEvent* event) { startDrag(event->position().toPoint()); }
+void BeatDisplayWindow::mouseMoveEvent(QMouseEvent* event) { dragTo(event->position().toPoint()); }
+void BeatDisplayWindow::mouseReleaseEvent(QMouseEvent*) { endDrag(); }
 
-void BeatDisplayWindow::FormMouseDown(QPoint pos)
+void BeatDisplayWindow::startDrag(QPoint pos)
 {
     dragging_ = true;
     dragAnchor_ = pos;
 }
 
-void BeatDisplayWindow::FormMouseMove(QPoint pos)
+void BeatDisplayWindow::dragTo(QPoint pos)
 {
     if (!dragging_)
         return;
@@ -62,7 +64,7 @@ void BeatDisplayWindow::FormMouseMove(QPoint pos)
     move(screen ? snapToWorkArea(moved, screen->availableGeometry(), snapDistance) : moved.topLeft());
 }
 
-void BeatDisplayWindow::FormMouseUp()
+void BeatDisplayWindow::endDrag()
 {
     dragging_ = false;
     if (mainWindow_) {
@@ -70,3 +72,5 @@ void BeatDisplayWindow::FormMouseUp()
         mainWindow_->setFocus();
     }
 }
+
+} // namespace tactavo

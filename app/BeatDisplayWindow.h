@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace tactavo {
+
 class BeatDigit;
 class BeatDigitView;
 
@@ -12,9 +14,9 @@ class BeatDigitView;
 class BeatDisplayWindow : public QWidget {
     Q_OBJECT
 public:
-    BeatDisplayWindow(BeatDigit& digit, QWidget* mainWindow);
+    BeatDisplayWindow(const BeatDigit& digit, QWidget* mainWindow);
 
-    BeatDigitView* VrDigit1 = nullptr;
+    BeatDigitView* digitView = nullptr;
 
     static constexpr int snapDistance = 10;
 
@@ -26,11 +28,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void FormMouseDown(QPoint pos);
-    void FormMouseMove(QPoint pos);
-    void FormMouseUp();
+    void startDrag(QPoint pos);
+    void dragTo(QPoint pos);
+    void endDrag();
 
     QWidget* mainWindow_;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };
+
+} // namespace tactavo

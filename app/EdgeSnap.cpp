@@ -1,6 +1,8 @@
-#include "EdgeSnap.h"
+#include "app/EdgeSnap.h"
 
 #include <cstdlib>
+
+namespace tactavo {
 
 QPoint snapToWorkArea(const QRect& frame, const QRect& workArea, int distance)
 {
@@ -18,3 +20,5 @@ QPoint snapToWorkArea(const QRect& frame, const QRect& workArea, int distance)
         top = bottom - frame.height();
     return {left, top};
 }
+
+} // namespace tactavo

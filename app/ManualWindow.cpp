@@ -1,19 +1,21 @@
-#include "ManualWindow.h"
+#include "app/ManualWindow.h"
 
-#include "Artwork.h"
-#include "PictureView.h"
+#include "resources/artwork/Artwork.h"
+#include "ui/PictureView.h"
 
 #include <QCloseEvent>
 #include <QPalette>
+
+namespace tactavo {
 
 ManualWindow::ManualWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Tactavo Manual"));
-    const QImage picture = artwork::manualPicture();
-    setFixedSize(picture.size() + QSize(2, 2));
-    Image1 = new PictureView(picture, QRect(QPoint(1, 1), picture.size()), this);
+    const QImage manual = artwork::manualPicture();
+    setFixedSize(manual.size() + QSize(2, 2));
+    picture = new PictureView(manual, QRect(QPoint(1, 1), manual.size()), this);
 }
 
 void ManualWindow::showEvent(QShowEvent* event)
@@ -28,3 +30,5 @@ void ManualWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     hide();
 }
+
+} // namespace tactavo

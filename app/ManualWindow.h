@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tactavo {
+
 class PictureView;
 
 // The manual: one picture of the controls and the keyboard shortcuts in an ordinary
@@ -12,9 +14,11 @@ class ManualWindow : public QWidget {
 public:
     ManualWindow();
 
-    PictureView* Image1 = nullptr;
+    PictureView* picture = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
+
+} // namespace tactavo

@@ -1,14 +1,16 @@
-#include "Shell.h"
+#include "app/Shell.h"
 
-#include "AboutWindow.h"
-#include "BeatDisplayWindow.h"
-#include "MainWindow.h"
-#include "ManualWindow.h"
+#include "app/AboutWindow.h"
+#include "app/BeatDisplayWindow.h"
+#include "app/ManualWindow.h"
+#include "ui/MainWindow.h"
 
-Shell::Shell()
-    : mainWindow_(std::make_unique<MainWindow>()),
+namespace tactavo {
+
+Shell::Shell(WaveOutDriver& device)
+    : mainWindow_(std::make_unique<MainWindow>(device)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
-      beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit, mainWindow_.get())),
+      beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit(), mainWindow_.get())),
       manualWindow_(std::make_unique<ManualWindow>())
 {
     mainWindow_->setCompanions({aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get()});
@@ -27,3 +29,5 @@ void Shell::showMainWindow()
     mainWindow_->centreOnScreen();
     mainWindow_->show();
 }
+
+} // namespace tactavo

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+class WaveOutDriver;
+
+namespace tactavo {
+
 class AboutWindow;
 class BeatDisplayWindow;
 class MainWindow;
@@ -12,7 +16,8 @@ class ManualWindow;
 // windows, which start hidden and are only ever hidden and shown again.
 class Shell {
 public:
-    Shell();
+    // The metronome plays on device, which must outlive the shell.
+    explicit Shell(WaveOutDriver& device);
     ~Shell();
 
     MainWindow& mainWindow() { return *mainWindow_; }
@@ -29,3 +34,5 @@ private:
     std::unique_ptr<BeatDisplayWindow> beatDisplayWindow_;
     std::unique_ptr<ManualWindow> manualWindow_;
 };
+
+} // namespace tactavo

@@ -1,6 +1,8 @@
-#include "TactavoApplication.h"
+#include "app/TactavoApplication.h"
 
 #include <QWidget>
+
+namespace tactavo {
 
 TactavoApplication::TactavoApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -18,3 +20,5 @@ bool TactavoApplication::notify(QObject* receiver, QEvent* event)
         return false;
     }
 }
+
+} // namespace tactavo

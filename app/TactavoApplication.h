@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace tactavo {
+
 // The application object. Once the loop runs, an error that escapes any event
 // handler (input, timers, queued calls, audio notifications) is dropped without a
 // word and the program goes on with the next event.
@@ -12,3 +14,5 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+} // namespace tactavo

@@ -1,6 +1,7 @@
-#include "Artwork.h"
-#include "Shell.h"
-#include "TactavoApplication.h"
+#include "app/Shell.h"
+#include "app/TactavoApplication.h"
+#include "audio/WaveOutDriver.h"
+#include "resources/artwork/Artwork.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -9,6 +10,8 @@
 #include <exception>
 #include <iostream>
 #include <unistd.h>
+
+using namespace tactavo;
 
 namespace {
 
@@ -43,7 +46,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     try {
-        Shell shell;
+        Shell shell(waveOutDriver());
         shell.showMainWindow();
         return app.exec();
     } catch (const std::exception& error) {

@@ -29,6 +29,12 @@ void TkaCustomAudioOut::SetMaximumBuffers(uint32_t value)
     maximumBuffers_ = value;
 }
 
+void TkaCustomAudioOut::SetDriver(WaveOutDriver& driver)
+{
+    CheckInactive();
+    assignedDriver_ = &driver;
+}
+
 void TkaCustomAudioOut::check(MMRESULT code, const char* context) const
 {
     CheckMMError<EACMAudioOutError>(code, context);
@@ -46,7 +52,7 @@ void TkaCustomAudioOut::OpenDevice()
         flags |= WAVE_MAPPED;
         device = 0;
     }
-    driver_ = &waveOutDriver();
+    driver_ = assignedDriver_ ? assignedDriver_ : &waveOutDriver();
     check(driver_->Open(waveOut_, device, Format(), NotifyWindow(), flags, streamName_.c_str()), AudioConsts::OpenOutput);
     paused_ = false;
 }

@@ -28,6 +28,8 @@ public:
     // What the output plays, as the desktop's mixer shows it; taken at the next open.
     const std::string& StreamName() const { return streamName_; }
     void SetStreamName(std::string name) { streamName_ = std::move(name); }
+    // The device the next open uses; without one, the process-wide waveOutDriver().
+    void SetDriver(WaveOutDriver& driver);
 
 protected:
     uint32_t MaximumBuffers() const { return maximumBuffers_; }
@@ -55,6 +57,7 @@ private:
     uint32_t queued_ = 0;
     HWAVEOUT waveOut_ = 0;
     WaveOutDriver* driver_ = nullptr;
+    WaveOutDriver* assignedDriver_ = nullptr;
     uint64_t openTag_ = 0;
     std::string streamName_ = "Tactavo";
 };

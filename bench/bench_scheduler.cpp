@@ -3,7 +3,8 @@
 //   bench_scheduler [seconds per tempo = 300]
 // Needs a running sound server with a null sink "probe" (scripts/sound-server.sh start,
 // then eval "$(scripts/sound-server.sh env)").
-#include "Metronome.h"
+#include "audio/WaveOutDriver.h"
+#include "engine/Metronome.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <cstdio>
 #include <vector>
+
+using namespace tactavo;
 
 namespace {
 
@@ -69,26 +72,24 @@ int main(int argc, char** argv)
     pumpFor(1500);
 
     qputenv("PULSE_SINK", "probe");
-    Metronome metronome;
+    Metronome metronome(waveOutDriver());
     try {
-        metronome.Loaded();
+        metronome.switchOn();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    metronome.FormCreate();
-    FrontPanel& panel = metronome.panel;
 
     std::vector<double> startMs, stopMs;
     for (const int tempo : tempos) {
-        panel.VrCounter1.setValue(uint32_t(tempo));
+        metronome.setTempo(tempo);
         QElapsedTimer timer;
         timer.start();
-        panel.VrSwitch1.setOffset(1);
+        metronome.setMode(Mode::Start);
         startMs.push_back(timer.nsecsElapsed() / 1e6);
         pumpFor(seconds * 1000);
         timer.restart();
-        panel.VrSwitch1.setOffset(0);
+        metronome.setMode(Mode::Stop);
         stopMs.push_back(timer.nsecsElapsed() / 1e6);
         pumpFor(3000);
     }

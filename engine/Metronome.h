@@ -1,70 +1,104 @@
 #pragma once
 
-#include "BeatDigit.h"
-#include "BeatSounds.h"
-#include "EngineState.h"
-#include "FrontPanel.h"
-#include "PerformanceCounter.h"
-#include "ReferenceTone.h"
-#include "SoundBank.h"
-#include "TkaAudioOut.h"
-#include "Timer.h"
-#include "TonePlayer.h"
+#include "engine/BeatScheduler.h"
+#include "engine/Mode.h"
+#include "engine/Settings.h"
+#include "engine/TapTempo.h"
+#include "engine/TempoTrainer.h"
+#include "engine/TrainerValues.h"
+#include "engine/panel/BeatDigit.h"
+#include "engine/panel/FrontPanel.h"
+#include "engine/panel/ModeSwitch.h"
+#include "engine/sounds/BeatSounds.h"
+#include "engine/sounds/ReferenceTone.h"
+#include "engine/sounds/SoundBank.h"
+#include "engine/sounds/TonePlayer.h"
 
-// The metronome's handlers, named after the control and event that run them, over
-// the one engine state, the models of the front panel and the big digit, the sounds,
-// the beat output and the reference tone.
+#include <functional>
+
+namespace tactavo {
+
+// The metronome as a player uses it: the actions of the front panel, each keeping its
+// setting in range and its indicator in step, over the settings, the panel's models,
+// the sounds, the click track, the trainer, tap tempo and the reference tone. Every
+// start begins from the same defaults.
+//
+// A change of how the beat sounds silences it when it begins (silenceBeat) and rebuilds
+// the mode from the new settings when it ends (restartMode); changeSetting does both
+// around one change.
 class Metronome {
 public:
-    explicit Metronome(EngineState& state = engineState());
+    // Plays on device, which must outlive the metronome.
+    explicit Metronome(WaveOutDriver& device);
     Metronome(const Metronome&) = delete;
     Metronome& operator=(const Metronome&) = delete;
 
-    // The owner has finished building: the beat output opens itself.
-    void Loaded();
-    // The engine's share of the main window's creation: every default, in order.
-    void FormCreate();
+    // The owner has finished building: the beat output opens itself, then the start-up
+    // volume goes to the device and the reference tone and the first sound set are loaded.
+    void switchOn();
 
-    void VrCounter1Change();
-    void VrCounter2Change();
-    void VrCounter3Change();
-    void VrCounter4Change();
-    void VrCounter5Change();
+    Mode mode() const { return static_cast<Mode>(modeSwitch_.position()); }
+    // A different mode silences everything and starts the new one.
+    void setMode(Mode mode);
+    // Silences everything and rebuilds the current mode from the settings.
+    void applyMode();
 
-    // Silences everything and rebuilds the mode the switch stands at.
-    void VrSwitch1Change();
-    // The device has played a block: move the indicators on and queue the next block.
-    void kaAudioOut1AudioPlayed();
+    void silenceBeat();
+    void restartMode();
+    void changeSetting(const std::function<void()>& change);
 
-    // The tempo trainer: start (or restart from T1), its ramp values, one ramp step.
-    void Button1Click();
-    void podesiauto();
-    void Timer3Timer();
-
-    // One tap of the tempo: stops the beat and sets the tempo to the mean of the taps.
+    // Tempo changes keep to the tempo range; the block length follows.
+    void setTempo(int64_t tempo);
+    void stepTempo(int step);
+    void halveTempo();
+    void doubleTempo();
+    // Stops the beat and sets the tempo the taps so far give.
     void tap();
-    static int32_t mstobpm(int32_t milliseconds);
-    static int32_t averagetaps(const std::vector<int32_t>& taps);
 
-    // Shows VolumeLevel on the LCD bar and sets it on the output device, both channels.
-    void applyVolume();
+    void setMeter(int meter);
+    void cycleMeter();
+    void setTuplet(int tuplet);
+    void cycleTuplet();
+    void setSoundSet(int soundSet);
+    void cycleSoundSet();
+    void setVolume(int64_t level);
 
-    EngineState& state;
-    FrontPanel panel;
-    BeatDigit beatDigit;
-    SoundBank bank;
-    BeatSounds sounds{state, bank};
-    ReferenceTone WaveStorage1;
-    TonePlayer PlayerWave1;
-    TkaAudioOut kaAudioOut1;
-    Timer Timer3{0};
-    PerformanceCounter performanceCounter;
+    // The trainer's values as the Auto counters show them, each kept to its range.
+    void setTrainerValue(TrainerValue value, int64_t setting);
+    void stepTrainerValue(TrainerValue value, int direction);
+    // Starts the exercise from its start tempo, or starts it again.
+    void startTrainer();
+
+    // The clock taps are timed by.
+    void setTapClock(TapClock clock) { tapTempo_.setClock(std::move(clock)); }
+
+    const Settings& settings() const { return settings_; }
+    const FrontPanel& panel() const { return panel_; }
+    const BeatDigit& beatDigit() const { return beatDigit_; }
+    const BeatSounds& sounds() const { return sounds_; }
+    const BeatScheduler& scheduler() const { return scheduler_; }
+    const TempoTrainer& trainer() const { return trainer_; }
+    const TapTempo& tapTempo() const { return tapTempo_; }
+    bool beatPlaying() const { return scheduler_.playing(); }
+    bool tonePlaying() const { return tonePlayer_.playing(); }
 
 private:
-    void writeBlock();
-    void write(std::span<const char> block);
-    void advanceBeatPosition();
-    void primingStep();
-    void showBeatStart();
-    void startSecondRamp();
+    void onTempoCounterChanged();
+    void showTrainerCounters(bool shown);
+    TrainerValues trainerValuesShown() const;
+
+    WaveOutDriver& device_;
+    Settings settings_;
+    FrontPanel panel_;
+    ModeSwitch modeSwitch_;
+    BeatDigit beatDigit_;
+    SoundBank bank_;
+    BeatSounds sounds_{settings_, bank_};
+    ReferenceTone referenceTone_;
+    TonePlayer tonePlayer_;
+    BeatScheduler scheduler_;
+    TempoTrainer trainer_;
+    TapTempo tapTempo_;
 };
+
+} // namespace tactavo

@@ -1,4 +1,6 @@
-#include "Timer.h"
+#include "engine/Timer.h"
+
+namespace tactavo {
 
 Timer::Timer(uint32_t interval, QObject* parent)
     : QObject(parent), interval_(interval)
@@ -23,10 +25,10 @@ void Timer::setEnabled(bool enabled)
     rearm();
 }
 
-void Timer::tick()
+void Timer::tick() const
 {
-    if (onTimer_)
-        onTimer_();
+    if (onTick_)
+        onTick_();
 }
 
 void Timer::rearm()
@@ -36,3 +38,5 @@ void Timer::rearm()
     else
         timer_.stop();
 }
+
+} // namespace tactavo

@@ -9,8 +9,8 @@ trap 'scripts/sound-server.sh stop' EXIT
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
 
-echo "== makewfirst"
-build/bench/bench_makewfirst
+echo "== preparing the beat sounds"
+build/bench/bench_prepare_beat_sounds
 echo "== beat placement"
 build/bench/bench_scheduler "${2:-300}"
 echo "== audio streaming"

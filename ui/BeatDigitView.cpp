@@ -1,9 +1,11 @@
-#include "BeatDigitView.h"
+#include "ui/BeatDigitView.h"
 
-#include "BeatDigit.h"
+#include "engine/panel/BeatDigit.h"
 
 #include <QPainter>
 #include <algorithm>
+
+namespace tactavo {
 
 const QColor BeatDigitView::litColour(223, 223, 223);
 const QColor BeatDigitView::unlitColour(10, 10, 10);
@@ -24,7 +26,7 @@ QPolygon verticalBar(int M, int t, int x0, int y0)
 
 } // namespace
 
-BeatDigitView::BeatDigitView(BeatDigit& model, QWidget* parent)
+BeatDigitView::BeatDigitView(const BeatDigit& model, QWidget* parent)
     : SkinWidget(parent), model_(model)
 {
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -55,3 +57,5 @@ void BeatDigitView::draw(QPainter& painter)
         painter.drawPolygon(polygons[bar]);
     }
 }
+
+} // namespace tactavo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QPolygon>
 #include <array>
+
+namespace tactavo {
 
 class BeatDigit;
 
@@ -12,16 +14,19 @@ class BeatDigit;
 class BeatDigitView : public SkinWidget {
     Q_OBJECT
 public:
-    explicit BeatDigitView(BeatDigit& model, QWidget* parent);
+    explicit BeatDigitView(const BeatDigit& model, QWidget* parent);
 
     static const QColor litColour;
     static const QColor unlitColour;
-    // Bars seg1..seg7 for a digit of the given size, in the widget's pixels.
+    // The seven bars, in the order of the segments, for a digit of the given size, in the
+    // widget's pixels.
     static std::array<QPolygon, 7> bars(QSize size);
 
 protected:
     void draw(QPainter& painter) override;
 
 private:
-    BeatDigit& model_;
+    const BeatDigit& model_;
 };
+
+} // namespace tactavo

@@ -1,10 +1,12 @@
-#include "CounterView.h"
+#include "ui/CounterView.h"
 
-#include "Counter.h"
+#include "engine/panel/Counter.h"
 
 #include <QPainter>
 
-CounterView::CounterView(Counter& model, const QImage& digitStrip, const QRect& place, QWidget* parent)
+namespace tactavo {
+
+CounterView::CounterView(const Counter& model, const QImage& digitStrip, const QRect& place, QWidget* parent)
     : SkinWidget(parent), model_(model), glyphs_(digitStrip)
 {
     setGeometry(place);
@@ -31,3 +33,5 @@ void CounterView::draw(QPainter& painter)
                           QRect(digit * glyphWidth, 0, glyphWidth, glyphs_.height()));
     }
 }
+
+} // namespace tactavo

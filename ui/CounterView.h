@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QImage>
+
+namespace tactavo {
 
 class Counter;
 
@@ -10,7 +12,7 @@ class Counter;
 class CounterView : public SkinWidget {
     Q_OBJECT
 public:
-    CounterView(Counter& model, const QImage& digitStrip, const QRect& place, QWidget* parent);
+    CounterView(const Counter& model, const QImage& digitStrip, const QRect& place, QWidget* parent);
 
 protected:
     void draw(QPainter& painter) override;
@@ -18,6 +20,8 @@ protected:
 private:
     void follow();
 
-    Counter& model_;
+    const Counter& model_;
     QImage glyphs_;
 };
+
+} // namespace tactavo

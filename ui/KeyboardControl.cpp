@@ -1,13 +1,13 @@
-#include "KeyboardControl.h"
+#include "ui/KeyboardControl.h"
 
-#include "ButtonHandlers.h"
-#include "MainWindow.h"
-#include "NumericEntry.h"
-#include "PictureButton.h"
+#include "ui/MainWindow.h"
+#include "ui/NumericEntry.h"
+#include "ui/PanelButtons.h"
+
+namespace tactavo {
 
 namespace {
-constexpr Qt::MouseButton left = Qt::LeftButton;
-constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+using TempoButton = PanelButtons::TempoButton;
 } // namespace
 
 KeyboardControl::KeyboardControl(MainWindow& window, Metronome& metronome)
@@ -15,70 +15,69 @@ KeyboardControl::KeyboardControl(MainWindow& window, Metronome& metronome)
 {
 }
 
-bool KeyboardControl::autoMode() const
+bool KeyboardControl::inAutoMode() const
 {
-    return metronome_.panel.VrSwitch1.Offset() == 2;
+    return metronome_.mode() == Mode::Auto;
 }
 
-bool KeyboardControl::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+// The half/double rocker minds the mode itself; the other keys do nothing in Auto mode.
+bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_F4 && (modifiers & Qt::AltModifier))
         return true;
     if (window_.entry().open())
         return false;
-    ButtonHandlers& b = window_.buttons();
-    const int rockerWidth = window_.suiImageButton5->width();
-    const int largeHeight = window_.suiImageButton1->height();
+    PanelButtons& buttons = window_.buttons();
     switch (key) {
     case Qt::Key_Left:
-        b.suiImageButton5MouseDown(left, none, {2, 1});
+        buttons.pressHalfDoubleRocker(RockerSide::Left);
         return true;
     case Qt::Key_Right:
-        b.suiImageButton5MouseDown(left, none, {rockerWidth - 2, 1});
+        buttons.pressHalfDoubleRocker(RockerSide::Right);
         return true;
     }
-    if (autoMode())
+    if (inAutoMode())
         return false;
     switch (key) {
     case Qt::Key_Up:
-        b.suiImageButton1MouseDown(left, none, {2, 1});
+        buttons.pressTempoButton(TempoButton::Step1, 1);
         return true;
     case Qt::Key_Down:
-        b.suiImageButton1MouseDown(left, none, {2, largeHeight - 2});
+        buttons.pressTempoButton(TempoButton::Step1, -1);
         return true;
     case Qt::Key_PageUp:
-        b.suiImageButton2MouseDown(left, none, {2, 1});
+        buttons.pressTempoButton(TempoButton::Step5, 1);
         return true;
     case Qt::Key_PageDown:
-        b.suiImageButton2MouseDown(left, none, {2, largeHeight - 2});
+        buttons.pressTempoButton(TempoButton::Step5, -1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        b.suiImageButton4MouseDown(left, none, {2, 2});
+        buttons.pressTapButton(1);   // outside Auto mode a tap, whichever half
         return true;
     }
     return false;
 }
 
-void KeyboardControl::FormKeyUp(int key)
+void KeyboardControl::keyReleased(int key)
 {
     if (window_.entry().open())
         return;
-    ButtonHandlers& b = window_.buttons();
-    ModeSwitch& mode = metronome_.panel.VrSwitch1;
+    PanelButtons& buttons = window_.buttons();
     switch (key) {
     case Qt::Key_Space:
-        mode.setOffset(mode.Offset() == 1 ? 0 : 1);
+        metronome_.setMode(metronome_.mode() == Mode::Start ? Mode::Stop : Mode::Start);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        b.suiImageButton5MouseUp(left, none, {2, 1});
+        buttons.releaseHalfDoubleRocker();
         return;
     }
-    if (autoMode())
+    if (inAutoMode())
         return;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F7) {
-        setMeter(key - Qt::Key_F1 + 1);
+        const int meter = key - Qt::Key_F1 + 1;
+        metronome_.changeSetting([this, meter] { metronome_.setMeter(meter); });
         return;
     }
     switch (key) {
@@ -86,37 +85,20 @@ void KeyboardControl::FormKeyUp(int key)
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        b.suiImageButton3MouseUp(left, none, {2, 1});
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        b.suiImageButton4MouseUp(left, none, {2, 2});
+        buttons.releaseLargeButton();
         return;
     }
 }
 
-void KeyboardControl::FormKeyPress(QChar character)
+// A digit sets the tuplet, 0 standing for 10.
+void KeyboardControl::characterTyped(QChar character)
 {
-    if (window_.entry().open() || autoMode() || !character.isDigit() || character.digitValue() < 0)
+    if (window_.entry().open() || inAutoMode() || !character.isDigit() || character.digitValue() < 0)
         return;
     const int digit = character.digitValue();
-    setTuplet(digit == 0 ? 10 : digit);
+    metronome_.changeSetting([this, digit] { metronome_.setTuplet(digit == 0 ? 10 : digit); });
 }
 
-void KeyboardControl::setMeter(int meter)
-{
-    metronome_.kaAudioOut1.Close();
-    metronome_.state.Meter = meter;
-    metronome_.panel.VrBitmapImage3.setFrame(meter - 1);
-    metronome_.kaAudioOut1.Open();
-    metronome_.VrSwitch1Change();
-}
-
-void KeyboardControl::setTuplet(int tuplet)
-{
-    metronome_.kaAudioOut1.Close();
-    metronome_.state.Tuplet = tuplet;
-    metronome_.panel.VrBitmapImage4.setFrame(tuplet - 1);
-    metronome_.kaAudioOut1.Open();
-    metronome_.VrSwitch1Change();
-}
+} // namespace tactavo

@@ -3,29 +3,29 @@
 #include <QChar>
 #include <Qt>
 
-class ButtonHandlers;
+namespace tactavo {
+
 class MainWindow;
 class Metronome;
-class NumericEntry;
-class QKeyEvent;
 
-// The keys of the panel. Most press and release a panel button through its own
-// handlers at a fixed point, so a key behaves exactly like the mouse on that button;
-// F1..F7 set the meter, the digits the tuplet, Space starts and stops.
+// The keys of the panel. The tempo keys, the arrows and Enter press and release the
+// panel's buttons through the same actions as the pointer, so a key behaves exactly
+// like the mouse on that button; F1..F7 set the meter, the digits the tuplet, Space
+// starts and stops.
 class KeyboardControl {
 public:
     KeyboardControl(MainWindow& window, Metronome& metronome);
 
     // Answers whether the key was taken (Alt+F4 is taken and does nothing).
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void FormKeyUp(int key);
-    void FormKeyPress(QChar character);
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key);
+    void characterTyped(QChar character);
 
 private:
-    bool autoMode() const;
-    void setMeter(int meter);
-    void setTuplet(int tuplet);
+    bool inAutoMode() const;
 
     MainWindow& window_;
     Metronome& metronome_;
 };
+
+} // namespace tactavo

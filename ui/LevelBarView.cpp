@@ -1,10 +1,12 @@
-#include "LevelBarView.h"
+#include "ui/LevelBarView.h"
 
-#include "LevelBar.h"
+#include "engine/panel/LevelBar.h"
 
 #include <QPainter>
 
-LevelBarView::LevelBarView(LevelBar& model, const QImage& ticks, QPoint topLeft, QWidget* parent)
+namespace tactavo {
+
+LevelBarView::LevelBarView(const LevelBar& model, const QImage& ticks, QPoint topLeft, QWidget* parent)
     : SkinWidget(parent), model_(model), ticks_(ticks)
 {
     move(topLeft);
@@ -23,3 +25,5 @@ void LevelBarView::draw(QPainter& painter)
 {
     painter.drawImage(QPoint(0, 0), ticks_, QRect(0, 0, model_.width(), ticks_.height()));
 }
+
+} // namespace tactavo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QImage>
+
+namespace tactavo {
 
 class LevelBar;
 
@@ -10,7 +12,7 @@ class LevelBar;
 class LevelBarView : public SkinWidget {
     Q_OBJECT
 public:
-    LevelBarView(LevelBar& model, const QImage& ticks, QPoint topLeft, QWidget* parent);
+    LevelBarView(const LevelBar& model, const QImage& ticks, QPoint topLeft, QWidget* parent);
 
 protected:
     void draw(QPainter& painter) override;
@@ -18,6 +20,8 @@ protected:
 private:
     void follow();
 
-    LevelBar& model_;
+    const LevelBar& model_;
     QImage ticks_;
 };
+
+} // namespace tactavo

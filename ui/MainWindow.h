@@ -1,16 +1,21 @@
 #pragma once
 
-#include "Metronome.h"
+#include "engine/Metronome.h"
 
 #include <QPoint>
-#include <memory>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
-class ButtonHandlers;
+class WaveOutDriver;
+
+namespace tactavo {
+
 class CounterView;
 class KeyboardControl;
 class LevelBarView;
 class NumericEntry;
+class PanelButtons;
 class PictureButton;
 class PictureView;
 class StripView;
@@ -28,48 +33,49 @@ struct CompanionWindows {
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow();
+    // The metronome plays on device, which must outlive the window.
+    explicit MainWindow(WaveOutDriver& device);
     ~MainWindow() override;
 
     Metronome& metronome() { return metronome_; }
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
     const CompanionWindows& companions() const { return companions_; }
-    ButtonHandlers& buttons() { return *buttons_; }
+    PanelButtons& buttons() { return *buttons_; }
     VolumeControl& volume() { return *volume_; }
     NumericEntry& entry() { return *entry_; }
     void centreOnScreen();
 
     // The mode a pointer at height y over the 54-pixel switch picture selects, by
-    // quarters from A440 at the top to Stop at the bottom; -1 on or beyond an edge.
-    static int switchPositionAt(int y);
+    // quarters from A440 at the top to Stop at the bottom; none on or beyond an edge.
+    static std::optional<Mode> switchPositionAt(int y);
 
-    // The panel's controls, named after what they show.
-    PictureView* Image1 = nullptr;
-    StripView* VrBitmapImage1 = nullptr;
-    CounterView* VrCounter1 = nullptr;
-    StripView* VrBitmapImage2 = nullptr;
-    CounterView* VrCounter2 = nullptr;
-    CounterView* VrCounter3 = nullptr;
-    CounterView* VrCounter4 = nullptr;
-    CounterView* VrCounter5 = nullptr;
-    StripView* VrBitmapImage3 = nullptr;
-    StripView* VrBitmapImage4 = nullptr;
-    StripView* VrBitmapImage5 = nullptr;
-    StripView* VrBitmapImage6 = nullptr;
-    PictureView* Image3 = nullptr;
-    LevelBarView* Image4 = nullptr;
-    PictureButton* suiImageButton10 = nullptr;
-    PictureButton* suiImageButton9 = nullptr;
-    PictureButton* suiImageButton8 = nullptr;
-    PictureButton* suiImageButton7 = nullptr;
-    PictureButton* suiImageButton5 = nullptr;
-    PictureButton* suiImageButton6 = nullptr;
-    PictureButton* suiImageButton1 = nullptr;
-    PictureButton* suiImageButton2 = nullptr;
-    PictureButton* suiImageButton3 = nullptr;
-    PictureButton* suiImageButton4 = nullptr;
-    PictureButton* suiImageButton11 = nullptr;
-    PictureButton* suiImageButton12 = nullptr;
+    // The panel's controls, in stacking order.
+    PictureView* panelPicture = nullptr;
+    StripView* modeSwitch = nullptr;
+    CounterView* tempoCounter = nullptr;
+    StripView* pendulum = nullptr;
+    CounterView* trainerStartCounter = nullptr;
+    CounterView* trainerPeakCounter = nullptr;
+    CounterView* trainerFinalCounter = nullptr;
+    CounterView* trainerMinutesCounter = nullptr;
+    StripView* meterPicture = nullptr;
+    StripView* tupletPicture = nullptr;
+    StripView* beatNumber = nullptr;
+    StripView* soundSetName = nullptr;
+    PictureView* volCaption = nullptr;
+    LevelBarView* volumeBar = nullptr;
+    PictureButton* helpButton = nullptr;
+    PictureButton* tupletButton = nullptr;
+    PictureButton* meterButton = nullptr;
+    PictureButton* soundButton = nullptr;
+    PictureButton* halfDoubleRocker = nullptr;
+    PictureButton* volumeRocker = nullptr;
+    PictureButton* tempoStep1Button = nullptr;
+    PictureButton* tempoStep5Button = nullptr;
+    PictureButton* tempoStep10Button = nullptr;
+    PictureButton* tapButton = nullptr;
+    PictureButton* visualButton = nullptr;
+    PictureButton* offButton = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,21 +85,23 @@ protected:
 
 private:
     void buildPanel();
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void Image1MouseMove(QPoint pos);
-    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void VrBitmapImage1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void VrBitmapImage1MouseMove(QPoint pos);
-    void VrBitmapImage1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void startPanelDrag(QPoint pos);
+    void dragPanelTo(QPoint pos);
+    void endPanelDrag();
+    void grabSwitch(QPoint pos);
+    void slideSwitchTo(QPoint pos);
+    void releaseSwitch();
 
     Metronome metronome_;
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
-    ButtonHandlers* buttons_ = nullptr;
+    PanelButtons* buttons_ = nullptr;
     VolumeControl* volume_ = nullptr;
     NumericEntry* entry_ = nullptr;
     std::unique_ptr<KeyboardControl> keyboard_;
-    bool SwitchDragging = false;
+    bool switchHeld_ = false;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };
+
+} // namespace tactavo

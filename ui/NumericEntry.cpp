@@ -1,75 +1,88 @@
-#include "NumericEntry.h"
+#include "ui/NumericEntry.h"
 
-#include "CounterView.h"
-#include "MainWindow.h"
-#include "NumEdit.h"
-#include "PanelLayout.h"
-#include "PictureView.h"
+#include "ui/CounterView.h"
+#include "ui/MainWindow.h"
+#include "ui/NumberBox.h"
+#include "ui/PanelLayout.h"
+#include "ui/PictureView.h"
+
+namespace tactavo {
 
 NumericEntry::NumericEntry(MainWindow& window, Metronome& metronome)
     : QObject(&window), window_(window), metronome_(metronome)
 {
-    VrNumEdit1 = new NumEdit(window.Image1->parentWidget());
-    VrNumEdit1->resize(layout::VrNumEdit1);
-    VrNumEdit1->hide();
-    connect(VrNumEdit1, &NumEdit::keyDown, this, &NumericEntry::VrNumEdit1KeyDown);
-    connect(window.Image1, &SkinWidget::clicked, this, &NumericEntry::Image1Click);
+    box_ = new NumberBox(window.panelPicture->parentWidget());
+    box_->resize(layout::entryBox);
+    box_->hide();
+    connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
+    connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
 
-    FrontPanel& panel = metronome_.panel;
-    connect(window.VrCounter1, &SkinWidget::mouseDown, this, [this, &panel] {
-        if (metronome_.panel.VrSwitch1.Offset() != 2)
-            upisi(panel.VrCounter1, *window_.VrCounter1);
-    });
-    const std::pair<Counter*, CounterView*> trainer[] = {
-        {&panel.VrCounter2, window.VrCounter2}, {&panel.VrCounter3, window.VrCounter3},
-        {&panel.VrCounter4, window.VrCounter4}, {&panel.VrCounter5, window.VrCounter5},
+    // A press with any mouse button opens the entry; the tempo's, only outside Auto mode.
+    fields_ = {
+        {window.tempoCounter, &metronome.panel().tempoCounter, [this](int64_t tempo) { metronome_.setTempo(tempo); },
+         false},
+        trainerField(window.trainerStartCounter, TrainerValue::StartTempo),
+        trainerField(window.trainerPeakCounter, TrainerValue::PeakTempo),
+        trainerField(window.trainerFinalCounter, TrainerValue::FinalTempo),
+        trainerField(window.trainerMinutesCounter, TrainerValue::Minutes),
     };
-    for (const auto& [counter, view] : trainer)
-        connect(view, &SkinWidget::mouseDown, this, [this, counter, view] { upisi(*counter, *view); });
+    for (const Field& field : fields_) {
+        connect(field.view, &SkinWidget::pressed, this, [this, &field] {
+            if (field.opensInAutoMode || metronome_.mode() != Mode::Auto)
+                openEntry(field);
+        });
+    }
+}
+
+NumericEntry::Field NumericEntry::trainerField(CounterView* view, TrainerValue value)
+{
+    return {view, &metronome_.panel().trainerCounter(value),
+            [this, value](int64_t setting) { metronome_.setTrainerValue(value, setting); }, true};
 }
 
 bool NumericEntry::open() const
 {
-    return VrNumEdit1->isVisible();
+    return box_->isVisible();
 }
 
-void NumericEntry::upisi(Counter& counter, CounterView& view)
+void NumericEntry::openEntry(const Field& field)
 {
-    EntryTarget = &counter;
-    VrNumEdit1->move(view.pos());
-    VrNumEdit1->setValue(static_cast<int>(counter.value()));
-    VrNumEdit1->show();
-    VrNumEdit1->raise();
-    VrNumEdit1->setFocus();
-    VrNumEdit1->selectAll();
+    target_ = &field;
+    box_->move(field.view->pos());
+    box_->setValue(static_cast<int>(field.counter->value()));
+    box_->show();
+    box_->raise();
+    box_->setFocus();
+    box_->selectAll();
 }
 
-void NumericEntry::VrNumEdit1KeyDown(int key)
+void NumericEntry::onBoxKey(int key)
 {
     if (key == Qt::Key_Escape) {
-        VrNumEdit1->hide();
+        box_->hide();
         window_.setFocus();
         return;
     }
     commit();
 }
 
-void NumericEntry::Image1Click()
+void NumericEntry::onPanelClicked()
 {
     if (open())
         commit();
 }
 
 // A text that is no number fails here and leaves the box open as it is. A negative
-// number sets the counter's lowest value rather than wrapping round to its highest.
+// number, like any out of range, sets the nearest value the setting allows.
 void NumericEntry::commit()
 {
-    const int value = VrNumEdit1->value();
-    if (EntryTarget)
-        EntryTarget->setValue(static_cast<uint32_t>(std::max(value, 0)));
-    VrNumEdit1->hide();
+    const int value = box_->value();
+    box_->hide();
     window_.setFocus();
-    metronome_.kaAudioOut1.Close();
-    metronome_.kaAudioOut1.Open();
-    metronome_.VrSwitch1Change();
+    metronome_.changeSetting([this, value] {
+        if (target_)
+            target_->set(value);
+    });
 }
+
+} // namespace tactavo

@@ -1,6 +1,8 @@
-#include "PictureButton.h"
+#include "ui/PictureButton.h"
 
 #include <QPainter>
+
+namespace tactavo {
 
 PictureButton::PictureButton(const artwork::ButtonPictures& pictures, const QRect& place, QWidget* parent)
     : SkinWidget(parent), pictures_(pictures)
@@ -13,3 +15,5 @@ void PictureButton::draw(QPainter& painter)
 {
     painter.drawImage(0, 0, leftHeld() ? pictures_.pressed : pictures_.normal);
 }
+
+} // namespace tactavo

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
-#include "Artwork.h"
+#include "resources/artwork/Artwork.h"
+
+namespace tactavo {
+
+enum class RockerSide { Left, Right };
 
 // A press button drawn from a picture pair: the pressed picture while the left
 // mouse button is held on it.
@@ -11,9 +15,17 @@ class PictureButton : public SkinWidget {
 public:
     PictureButton(const artwork::ButtonPictures& pictures, const QRect& place, QWidget* parent);
 
+    // Where a press at pos falls on a button of two halves, in whole pixels: the upper
+    // half of a large button raises (+1) and the lower half lowers (-1); a rocker's middle
+    // column belongs to its left side.
+    int directionAt(QPoint pos) const { return pos.y() < height() / 2 ? 1 : -1; }
+    RockerSide rockerSideAt(QPoint pos) const { return pos.x() > width() / 2 ? RockerSide::Right : RockerSide::Left; }
+
 protected:
     void draw(QPainter& painter) override;
 
 private:
     artwork::ButtonPictures pictures_;
 };
+
+} // namespace tactavo

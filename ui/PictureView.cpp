@@ -1,6 +1,8 @@
-#include "PictureView.h"
+#include "ui/PictureView.h"
 
 #include <QPainter>
+
+namespace tactavo {
 
 PictureView::PictureView(const QImage& picture, const QRect& place, QWidget* parent)
     : SkinWidget(parent), picture_(picture)
@@ -12,3 +14,5 @@ void PictureView::draw(QPainter& painter)
 {
     painter.drawImage(0, 0, picture_);
 }
+
+} // namespace tactavo

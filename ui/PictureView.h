@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QImage>
+
+namespace tactavo {
 
 // A fixed picture on the panel (the panel itself, the LCD's "vol" caption).
 class PictureView : public SkinWidget {
@@ -16,3 +18,5 @@ protected:
 private:
     QImage picture_;
 };
+
+} // namespace tactavo

@@ -1,7 +1,9 @@
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace tactavo {
 
 SkinWidget::SkinWidget(QWidget* parent)
     : QWidget(parent)
@@ -22,7 +24,7 @@ void SkinWidget::mousePressEvent(QMouseEvent* event)
         leftHeld_ = true;
         update();
     }
-    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    emit pressed(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 // Quick successive clicks are separate clicks, so a double click is one more press.
@@ -33,7 +35,7 @@ void SkinWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void SkinWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMove(event->position().toPoint());
+    emit moved(event->position().toPoint());
 }
 
 void SkinWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -45,5 +47,7 @@ void SkinWidget::mouseReleaseEvent(QMouseEvent* event)
         if (rect().contains(pos))
             emit clicked();
     }
-    emit mouseUp(event->button(), event->modifiers(), pos);
+    emit released(event->button(), event->modifiers(), pos);
 }
+
+} // namespace tactavo

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tactavo {
+
 // Base of every control on the panel: a picture that paints itself through draw(),
 // never takes the keyboard focus, and reports the mouse the way the panel's handlers
 // want it: press, move and release with the button and the position in its own
@@ -12,10 +14,10 @@ public:
     explicit SkinWidget(QWidget* parent = nullptr);
 
 signals:
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void mouseMove(QPoint pos);
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void moved(QPoint pos);
     void clicked();
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
     virtual void draw(QPainter& painter) = 0;
@@ -31,3 +33,5 @@ protected:
 private:
     bool leftHeld_ = false;
 };
+
+} // namespace tactavo

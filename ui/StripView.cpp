@@ -1,10 +1,12 @@
-#include "StripView.h"
+#include "ui/StripView.h"
 
-#include "Strip.h"
+#include "engine/panel/Strip.h"
 
 #include <QPainter>
 
-StripView::StripView(Strip& model, const QList<QImage>& frames, QPoint topLeft, QWidget* parent)
+namespace tactavo {
+
+StripView::StripView(const Strip& model, const QList<QImage>& frames, QPoint topLeft, QWidget* parent)
     : SkinWidget(parent), model_(model), frames_(frames)
 {
     setGeometry(QRect(topLeft, frames_.value(0).size()));
@@ -22,3 +24,5 @@ void StripView::draw(QPainter& painter)
 {
     painter.drawImage(0, 0, frames_.value(model_.frame()));
 }
+
+} // namespace tactavo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "SkinWidget.h"
+#include "ui/SkinWidget.h"
 
 #include <QImage>
 #include <QList>
+
+namespace tactavo {
 
 class Strip;
 
@@ -11,7 +13,7 @@ class Strip;
 class StripView : public SkinWidget {
     Q_OBJECT
 public:
-    StripView(Strip& model, const QList<QImage>& frames, QPoint topLeft, QWidget* parent);
+    StripView(const Strip& model, const QList<QImage>& frames, QPoint topLeft, QWidget* parent);
 
 protected:
     void draw(QPainter& painter) override;
@@ -19,6 +21,8 @@ protected:
 private:
     void follow();
 
-    Strip& model_;
+    const Strip& model_;
     QList<QImage> frames_;
 };
+
+} // namespace tactavo

@@ -1,38 +1,37 @@
-#include "VolumeControl.h"
+#include "ui/VolumeControl.h"
 
-#include "Metronome.h"
-#include "PictureButton.h"
+#include "engine/Metronome.h"
+#include "ui/PictureButton.h"
+
+namespace tactavo {
 
 VolumeControl::VolumeControl(PictureButton& rocker, Metronome& metronome, QObject* parent)
     : QObject(parent), rocker_(rocker), metronome_(metronome)
 {
-    Timer4.setTickHandler([this] { Timer4Timer(); });
-    connect(&rocker_, &SkinWidget::mouseDown, this, &VolumeControl::suiImageButton6MouseDown);
-    connect(&rocker_, &SkinWidget::mouseUp, this, &VolumeControl::suiImageButton6MouseUp);
+    repeatTimer_.setTickHandler([this] { stepVolume(); });
+    connect(&rocker_, &SkinWidget::pressed, this, &VolumeControl::onRockerPressed);
+    connect(&rocker_, &SkinWidget::released, this, &VolumeControl::onRockerReleased);
 }
 
 // The first step comes with the first tick, so a press shorter than a tick changes nothing.
-void VolumeControl::suiImageButton6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
+void VolumeControl::onRockerPressed(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
 {
     if (button == Qt::RightButton)
         return;
-    Timer4.setEnabled(true);
-    metronome_.state.VolumeStep = pos.x() > rocker_.width() / 2 ? 1 : -1;
+    repeatTimer_.setEnabled(true);
+    step_ = rocker_.rockerSideAt(pos) == RockerSide::Right ? 1 : -1;
 }
 
-void VolumeControl::suiImageButton6MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
+void VolumeControl::onRockerReleased(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
-        Timer4.setEnabled(false);
+        repeatTimer_.setEnabled(false);
 }
 
-void VolumeControl::Timer4Timer()
+// At either end the level is set again all the same, on the bar and on the device.
+void VolumeControl::stepVolume()
 {
-    EngineState& state = metronome_.state;
-    state.VolumeLevel += state.VolumeStep;
-    if (state.VolumeLevel < 0)
-        state.VolumeLevel = 0;
-    if (state.VolumeLevel > 40)
-        state.VolumeLevel = 40;
-    metronome_.applyVolume();
+    metronome_.setVolume(int64_t{metronome_.settings().volumeLevel} + step_);
 }
+
+} // namespace tactavo

@@ -4,11 +4,13 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "Palette.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -21,7 +23,7 @@ const QColor metalDark{0x80, 0x86, 0x90};
 
 void caseBack(QPainter& p)
 {
-    const QRect all = layout::Image1;
+    const QRect all = layout::panel;
     QLinearGradient plastic(all.topLeft(), all.bottomRight());
     plastic.setColorAt(0, backLight);
     plastic.setColorAt(1, backDark);
@@ -185,7 +187,7 @@ QImage aboutPicture()
     QPainter p(&image);
     draw::prepare(p);
     caseBack(p);
-    const QRectF r = layout::Image1;
+    const QRectF r = layout::panel;
     for (const QPointF c : {QPointF(14, 14), QPointF(r.width() - 14, 14), QPointF(14, r.height() - 14),
                             QPointF(r.width() - 14, r.height() - 14)})
         screw(p, c);

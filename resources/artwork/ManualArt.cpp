@@ -5,9 +5,11 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "ManualDrawing.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QLinearGradient>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -66,30 +68,30 @@ QPointF under(const QRect& r, int below) { return {r.left() + r.width() / 2.0, q
 // Just after a small button's printed name, short of the tempo range legend.
 QPointF afterName(const QRect& button, int row) { return {layout::tempoRangeLegend.left() - 6.0, button.top() + row + 0.5}; }
 // A label of the slide switch, at the groove's edge.
-QPointF switchStop(qreal row) { return {qreal(layout::VrBitmapImage1.left()), layout::VrBitmapImage1.top() + row + 0.5}; }
+QPointF switchStop(qreal row) { return {qreal(layout::modeSwitch.left()), layout::modeSwitch.top() + row + 0.5}; }
 
 const Column columns[] = {
     {{30, 92}, 150, Side::Right, {
-        {leftOf(layout::VrCounter2), "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
-        {leftOf(layout::VrCounter1), "The current tempo in beats per minute. Click it to write in a new tempo."},
-        {leftOf(layout::suiImageButton5), "half / double: halve or double the tempo."},
-        {leftOf(layout::suiImageButton1),
+        {leftOf(layout::trainerStartCounter), "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
+        {leftOf(layout::tempoCounter), "The current tempo in beats per minute. Click it to write in a new tempo."},
+        {leftOf(layout::halfDoubleRocker), "half / double: halve or double the tempo."},
+        {leftOf(layout::tempoStep1Button),
          "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. Hold "
          "either half for more than half a second and it repeats rapidly. In Auto mode these "
          "buttons set T1, T2, T3 and Time."},
     }},
     {{236, 34}, 104, Side::Right, {
-        {rightOf(layout::VrBitmapImage3), "The chosen meter."},
-        {rightOf(layout::VrBitmapImage4), "The tuplet value."},
+        {rightOf(layout::meterPicture), "The chosen meter."},
+        {rightOf(layout::tupletPicture), "The tuplet value."},
     }},
     {{560, 32}, 152, Side::Left, {
-        {rightOf(layout::suiImageButton12), "off: switches the metronome off."},
-        {afterName(layout::suiImageButton10, 5), "Help: shows this manual; in Auto mode, About."},
-        {afterName(layout::suiImageButton9, 10), "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
-        {afterName(layout::suiImageButton8, 10), "Meter: sets the meter, 1/4 to 7/4."},
-        {afterName(layout::suiImageButton7, 5),
+        {rightOf(layout::offButton), "off: switches the metronome off."},
+        {afterName(layout::helpButton, 5), "Help: shows this manual; in Auto mode, About."},
+        {afterName(layout::tupletButton, 10), "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
+        {afterName(layout::meterButton, 10), "Meter: sets the meter, 1/4 to 7/4."},
+        {afterName(layout::soundButton, 5),
          "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
-        {rightOf(layout::suiImageButton11), "visual: shows the large beat panel."},
+        {rightOf(layout::visualButton), "visual: shows the large beat panel."},
         {switchStop(layout::switchKnobCentreY[3]), "A440: plays the 440 Hz reference tone."},
         {switchStop(layout::switchKnobCentreY[2]),
          "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
@@ -97,10 +99,10 @@ const Column columns[] = {
          "Start plays the click track, Stop silences it."},
     }},
     {{196, 332}, 160, Side::Top, {
-        {under(layout::suiImageButton6, 0), "vol - / vol +: decrease or increase the volume."},
+        {under(layout::volumeRocker, 0), "vol - / vol +: decrease or increase the volume."},
     }},
     {{370, 332}, 182, Side::Top, {
-        {under(layout::suiImageButton4, 1),
+        {under(layout::tapButton, 1),
          "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to "
          "10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
     }},

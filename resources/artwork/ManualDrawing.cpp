@@ -2,9 +2,11 @@
 
 #include "Artwork.h"
 #include "Draw.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -22,23 +24,23 @@ void lcd(QPainter& p)
     p.drawRect(draw::outline(layout::lcdScreen));
 
     const QImage small = smallDigitStrip();
-    draw::counter(p, bigDigitStrip(), layout::VrCounter1, 100);
-    draw::counter(p, small, layout::VrCounter2, 60);
-    draw::counter(p, small, layout::VrCounter3, 120);
-    draw::counter(p, small, layout::VrCounter4, 100);
-    draw::counter(p, small, layout::VrCounter5, 5);
-    p.drawImage(layout::VrBitmapImage3.topLeft(), meterFrames().at(3));
-    p.drawImage(layout::VrBitmapImage4.topLeft(), tupletFrames().at(2));
-    p.drawImage(layout::Image3.topLeft(), volCaption());
-    p.drawImage(layout::Image4.topLeft(), volumeTicks(), QRect(0, 0, 20, 10));
+    draw::counter(p, bigDigitStrip(), layout::tempoCounter, 100);
+    draw::counter(p, small, layout::trainerStartCounter, 60);
+    draw::counter(p, small, layout::trainerPeakCounter, 120);
+    draw::counter(p, small, layout::trainerFinalCounter, 100);
+    draw::counter(p, small, layout::trainerMinutesCounter, 5);
+    p.drawImage(layout::meterPicture.topLeft(), meterFrames().at(3));
+    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames().at(2));
+    p.drawImage(layout::volCaption.topLeft(), volCaption());
+    p.drawImage(layout::volumeBar.topLeft(), volumeTicks(), QRect(0, 0, 20, 10));
 }
 
 void knobs(QPainter& p)
 {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(Qt::white);
-    for (const QRect& r : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
-                           layout::suiImageButton4}) {
+    for (const QRect& r : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
+                           layout::tapButton}) {
         const QPointF c = QRectF(r).center();
         p.setPen(QPen(ink, 1.2));
         p.setBrush(Qt::white);
@@ -50,12 +52,12 @@ void knobs(QPainter& p)
     }
     p.setPen(QPen(ink, 1.2));
     p.setBrush(Qt::white);
-    for (const QRect& r : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
-                           layout::suiImageButton10})
+    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton,
+                           layout::helpButton})
         p.drawEllipse(QRectF(r).center(), 8.5, 8.5);
-    for (const QRect& r : {layout::suiImageButton11, layout::suiImageButton12})
+    for (const QRect& r : {layout::visualButton, layout::offButton})
         p.drawEllipse(QRectF(r).center(), 5, 5);
-    for (const QRect& r : {layout::suiImageButton5, layout::suiImageButton6}) {
+    for (const QRect& r : {layout::halfDoubleRocker, layout::volumeRocker}) {
         p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
         p.drawLine(QPointF(r.left() + 21.5, r.top() + 2), QPointF(r.left() + 21.5, r.bottom() - 1));
     }
@@ -63,7 +65,7 @@ void knobs(QPainter& p)
 
 void slideSwitch(QPainter& p)
 {
-    const QRectF sw = layout::VrBitmapImage1;
+    const QRectF sw = layout::modeSwitch;
     p.setPen(QPen(ink, 1.2));
     p.setBrush(QColor(0xe4, 0xe4, 0xe0));
     p.drawRoundedRect(QRectF(sw.left() + 9, sw.top() + 0.5, 8, sw.height() - 1), 4, 4);
@@ -81,7 +83,7 @@ void drawPanelLines(QPainter& p)
     p.save();
     p.setPen(QPen(ink, 1.6));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(layout::Image1).adjusted(1, 1, -1, -1), 8, 8);
+    p.drawRoundedRect(QRectF(layout::panel).adjusted(1, 1, -1, -1), 8, 8);
     lcd(p);
     knobs(p);
     slideSwitch(p);

@@ -3,12 +3,14 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -16,7 +18,7 @@ namespace {
 
 void moulding(QPainter& p)
 {
-    const QRect all = layout::Image1;
+    const QRect all = layout::panel;
     QLinearGradient plastic(all.topLeft(), all.bottomRight());
     plastic.setColorAt(0, palette::caseLight);
     plastic.setColorAt(1, palette::caseDark);
@@ -62,15 +64,15 @@ void lcd(QPainter& p)
 void wells(QPainter& p)
 {
     const QColor floor = draw::shade(palette::caseDark, -0.5);
-    for (const QRect& r : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
-                           layout::suiImageButton4})
+    for (const QRect& r : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
+                           layout::tapButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 21, floor);
-    for (const QRect& r : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
-                           layout::suiImageButton10})
+    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton,
+                           layout::helpButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 10.5, floor);
-    for (const QRect& r : {layout::suiImageButton11, layout::suiImageButton12})
+    for (const QRect& r : {layout::visualButton, layout::offButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 6.5, floor);
-    for (const QRect& r : {layout::suiImageButton5, layout::suiImageButton6})
+    for (const QRect& r : {layout::halfDoubleRocker, layout::volumeRocker})
         draw::recess(p, QRectF(r), 5, floor);
 }
 

@@ -2,9 +2,11 @@
 
 #include "Draw.h"
 #include "Fonts.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QtMath>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -58,7 +60,7 @@ void productName(QPainter& p, const PanelInks& inks)
 void lcdCaption(QPainter& p, const PanelInks& inks)
 {
     const int top = layout::lcdScreen.bottom() + 1;
-    labelInRows(p, layout::VrCounter1, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"),
+    labelInRows(p, layout::tempoCounter, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"),
                 inks.secondary, smallPrint());
 }
 
@@ -67,18 +69,18 @@ void rockerLabels(QPainter& p, const PanelInks& inks)
     // The two rockers stand close together: narrower print keeps "double" and
     // "vol -" apart between them.
     const QFont font = Fonts::condensed(7, true);
-    labelLeftOf(p, layout::suiImageButton5, QStringLiteral("half"), inks.main, font);
-    labelRightOf(p, layout::suiImageButton5, QStringLiteral("double"), inks.main, font);
-    labelLeftOf(p, layout::suiImageButton6, QStringLiteral("vol -"), inks.main, font);
-    labelRightOf(p, layout::suiImageButton6, QStringLiteral("vol +"), inks.main, font);
+    labelLeftOf(p, layout::halfDoubleRocker, QStringLiteral("half"), inks.main, font);
+    labelRightOf(p, layout::halfDoubleRocker, QStringLiteral("double"), inks.main, font);
+    labelLeftOf(p, layout::volumeRocker, QStringLiteral("vol -"), inks.main, font);
+    labelRightOf(p, layout::volumeRocker, QStringLiteral("vol +"), inks.main, font);
 }
 
 void largeButtonLabels(QPainter& p, const PanelInks& inks)
 {
     using namespace layout;
-    const int above = suiImageButton5.bottom() + 1;
-    const int below = suiImageButton1.bottom() + 1;
-    const QRect buttons[] = {suiImageButton1, suiImageButton2, suiImageButton3, suiImageButton4};
+    const int above = halfDoubleRocker.bottom() + 1;
+    const int below = tempoStep1Button.bottom() + 1;
+    const QRect buttons[] = {tempoStep1Button, tempoStep5Button, tempoStep10Button, tapButton};
     const char* autoNames[] = {"T1", "T2", "T3", "Time"};
     const char* faces[] = {"1", "5", "10", "TAP"};
     for (int i = 0; i < 4; ++i) {
@@ -88,8 +90,8 @@ void largeButtonLabels(QPainter& p, const PanelInks& inks)
     }
 
     // One caption for the three tempo buttons, under a bracket that spans them.
-    const qreal left = suiImageButton1.center().x() + 0.5;
-    const qreal right = suiImageButton3.center().x() + 0.5;
+    const qreal left = tempoStep1Button.center().x() + 0.5;
+    const qreal right = tempoStep10Button.center().x() + 0.5;
     const qreal y = below + 13.5;
     p.setPen(QPen(inks.secondary, 1));
     p.drawLine(QPointF(left, y - 2), QPointF(left, y));
@@ -107,17 +109,17 @@ void smallButtonLabels(QPainter& p, const PanelInks& inks)
         labelRightOf(p, button.adjusted(0, -1, 0, -button.height() / 2 - 1), top, inks.main);
         labelRightOf(p, button.adjusted(0, button.height() / 2, 0, 0), bottom, inks.autoMode);
     };
-    twoLines(suiImageButton10, QStringLiteral("Help"), QStringLiteral("About"));
-    labelRightOf(p, suiImageButton9, QStringLiteral("Tuplet"), inks.main);
-    labelRightOf(p, suiImageButton8, QStringLiteral("Meter"), inks.main);
-    twoLines(suiImageButton7, QStringLiteral("Sound"), QStringLiteral("Start"));
-    labelLeftOf(p, suiImageButton12, QStringLiteral("off"), inks.main);
-    labelLeftOf(p, suiImageButton11, QStringLiteral("visual"), inks.main);
+    twoLines(helpButton, QStringLiteral("Help"), QStringLiteral("About"));
+    labelRightOf(p, tupletButton, QStringLiteral("Tuplet"), inks.main);
+    labelRightOf(p, meterButton, QStringLiteral("Meter"), inks.main);
+    twoLines(soundButton, QStringLiteral("Sound"), QStringLiteral("Start"));
+    labelLeftOf(p, offButton, QStringLiteral("off"), inks.main);
+    labelLeftOf(p, visualButton, QStringLiteral("visual"), inks.main);
 }
 
 void switchLabels(QPainter& p, const PanelInks& inks)
 {
-    const QRect sw = layout::VrBitmapImage1;
+    const QRect sw = layout::modeSwitch;
     const char* names[] = {"Stop", "Start", "Auto", "A440"};
     for (int position = 0; position < 4; ++position) {
         const int y = sw.top() + layout::switchKnobCentreY[position];
@@ -139,7 +141,7 @@ void tempoRange(QPainter& p, const PanelInks& inks)
 
     // The frame, with a gap in its top edge for the title.
     p.save();
-    QRegion frame(layout::Image1);
+    QRegion frame(layout::panel);
     frame -= QRect(qRound(title.center().x() - titleWidth / 2), r.top() - 1, qRound(titleWidth), 3);
     p.setClipRegion(frame);
     p.setPen(QPen(inks.secondary, 1));

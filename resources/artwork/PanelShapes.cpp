@@ -1,8 +1,10 @@
 #include "PanelShapes.h"
 
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QtMath>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 

@@ -3,10 +3,12 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QLinearGradient>
 #include <QtMath>
+
+namespace layout = tactavo::layout;
 
 namespace artwork {
 
@@ -14,7 +16,7 @@ namespace {
 
 QImage switchAt(int position)
 {
-    const QSize size = layout::VrBitmapImage1.size();
+    const QSize size = layout::modeSwitch.size();
     QImage image = draw::blank(size);
     QPainter p(&image);
     draw::prepare(p);

@@ -1,4 +1,4 @@
-#include "TactavoApplication.h"
+#include "app/TactavoApplication.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace tactavo {
 namespace {
 
 // Throws from every custom event it receives and counts what it handled before.
@@ -53,3 +54,4 @@ TEST(ErrorPolicy, TimerAndQueuedCallFailuresLeaveTheLoopRunning)
 }
 
 } // namespace
+} // namespace tactavo

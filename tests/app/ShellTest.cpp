@@ -1,24 +1,27 @@
-#include "AboutWindow.h"
-#include "BeatDigitView.h"
-#include "BeatDisplayWindow.h"
-#include "EdgeSnap.h"
-#include "CounterView.h"
-#include "MainWindow.h"
-#include "ManualWindow.h"
-#include "PictureButton.h"
-#include "PictureView.h"
 #include "PointerEvents.h"
-#include "StripView.h"
-#include "Shell.h"
+#include "app/AboutWindow.h"
+#include "app/BeatDisplayWindow.h"
+#include "app/EdgeSnap.h"
+#include "app/ManualWindow.h"
+#include "app/Shell.h"
+#include "audio/VirtualWaveOut.h"
+#include "ui/BeatDigitView.h"
+#include "ui/CounterView.h"
+#include "ui/MainWindow.h"
+#include "ui/PictureButton.h"
+#include "ui/PictureView.h"
+#include "ui/StripView.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
 TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
 {
-    Shell shell;
+    VirtualWaveOut device;
+    Shell shell(device);
     shell.showMainWindow();
     EXPECT_TRUE(shell.mainWindow().isVisible());
     EXPECT_EQ(shell.mainWindow().frameGeometry().size(), QSize(362, 239));
@@ -36,7 +39,8 @@ TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
 
 TEST(Shell, TheWindowManagersCloseIsRefused)
 {
-    Shell shell;
+    VirtualWaveOut device;
+    Shell shell(device);
     shell.showMainWindow();
     EXPECT_FALSE(shell.mainWindow().close());
     EXPECT_TRUE(shell.mainWindow().isVisible());
@@ -56,7 +60,7 @@ TEST(EdgeSnap, PullsEdgesCloserThanTheDistance)
         EXPECT_EQ(snapToWorkArea(QRect(c.dragged, window), work, 10), c.rests) << c.dragged.x() << "," << c.dragged.y();
 }
 
-QImage renderDigit(BeatDigit& digit)
+QImage renderDigit(const BeatDigit& digit)
 {
     BeatDigitView view(digit, nullptr);
     view.resize(448, 578);
@@ -68,7 +72,7 @@ QImage renderDigit(BeatDigit& digit)
 TEST(BeatDigitView, BarsSitWhereTheGeometryPutsThemInTheirColours)
 {
     BeatDigit digit;
-    digit.ShowSegments(BeatDigit::seg1 | BeatDigit::seg4 | BeatDigit::seg7);
+    digit.showSegments(BeatDigit::top | BeatDigit::upperLeft | BeatDigit::lowerRight);
     const QImage image = renderDigit(digit);
     const QColor lit(223, 223, 223), unlit(10, 10, 10), black(0, 0, 0);
     const struct { QPoint at; QColor colour; } samples[] = {
@@ -103,11 +107,11 @@ TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)
     BeatDigit digit;
     int repaints = 0;
     QObject::connect(&digit, &BeatDigit::changed, [&] { ++repaints; });
-    digit.ShowBeatNumber(1);
-    digit.ShowBeatNumber(1);
-    digit.ShowSegments(80);
+    digit.showBeatNumber(1);
+    digit.showBeatNumber(1);
+    digit.showSegments(80);
     EXPECT_EQ(repaints, 1);
-    digit.ShowBeatNumber(10);
+    digit.showBeatNumber(10);
     EXPECT_EQ(digit.segments(), 80);
     EXPECT_EQ(repaints, 1);
 }
@@ -115,30 +119,32 @@ TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)
 TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
 {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        Shell shell;
+        VirtualWaveOut device;
+        Shell shell(device);
         MainWindow& window = shell.mainWindow();
         window.move(100, 100);
         window.show();
         const QPoint start = window.pos();
-        sendMouse(window.Image1, QEvent::MouseButtonPress, button, {250, 20});
-        sendMouse(window.Image1, QEvent::MouseMove, button, {270, 35});
+        sendMouse(window.panelPicture, QEvent::MouseButtonPress, button, {250, 20});
+        sendMouse(window.panelPicture, QEvent::MouseMove, button, {270, 35});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
         // The panel moved with the window, so the same pointer is now at the anchor again.
-        sendMouse(window.Image1, QEvent::MouseMove, button, {250, 20});
+        sendMouse(window.panelPicture, QEvent::MouseMove, button, {250, 20});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
-        sendMouse(window.Image1, QEvent::MouseButtonRelease, button, {250, 20});
-        sendMouse(window.Image1, QEvent::MouseMove, button, {300, 60});
+        sendMouse(window.panelPicture, QEvent::MouseButtonRelease, button, {250, 20});
+        sendMouse(window.panelPicture, QEvent::MouseMove, button, {300, 60});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
     }
 }
 
 TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
 {
-    Shell shell;
+    VirtualWaveOut device;
+    Shell shell(device);
     MainWindow& window = shell.mainWindow();
     window.move(100, 100);
     window.show();
-    for (QWidget* control : std::initializer_list<QWidget*>{window.suiImageButton1, window.VrCounter1, window.VrBitmapImage1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{window.tempoStep1Button, window.tempoCounter, window.modeSwitch}) {
         sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, {2, 2});
         sendMouse(control, QEvent::MouseMove, Qt::LeftButton, {12, 22});
         sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, {12, 22});
@@ -147,3 +153,4 @@ TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
 }
 
 } // namespace
+} // namespace tactavo

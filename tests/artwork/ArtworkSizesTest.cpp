@@ -1,8 +1,10 @@
 #include "Artwork.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+
+namespace layout = tactavo::layout;
 
 namespace {
 
@@ -14,12 +16,12 @@ struct StripCase {
 };
 
 const StripCase strips[] = {
-    {"mode switch", artwork::switchFrames, 4, layout::VrBitmapImage1.size()},
-    {"pendulum", artwork::pendulumFrames, 3, layout::VrBitmapImage2.size()},
-    {"meter", artwork::meterFrames, 7, layout::VrBitmapImage3.size()},
-    {"tuplet", artwork::tupletFrames, 10, layout::VrBitmapImage4.size()},
-    {"beat number", artwork::beatNumberFrames, 7, layout::VrBitmapImage5.size()},
-    {"sound set", artwork::soundSetFrames, 5, layout::VrBitmapImage6.size()},
+    {"mode switch", artwork::switchFrames, 4, layout::modeSwitch.size()},
+    {"pendulum", artwork::pendulumFrames, 3, layout::pendulum.size()},
+    {"meter", artwork::meterFrames, 7, layout::meterPicture.size()},
+    {"tuplet", artwork::tupletFrames, 10, layout::tupletPicture.size()},
+    {"beat number", artwork::beatNumberFrames, 7, layout::beatNumber.size()},
+    {"sound set", artwork::soundSetFrames, 5, layout::soundSetName.size()},
 };
 
 TEST(ArtworkStrips, EachStripHasItsFramesAtTheSizeOfItsView)
@@ -58,17 +60,17 @@ TEST(ArtworkPictures, EachPictureHasTheSizeItIsShownAt)
         {"manual", artwork::manualPicture(), {738, 639}},
         {"icon", artwork::appIcon(), {32, 32}},
         // Ten glyphs side by side, each as wide as one digit of its counter.
-        {"big digits", artwork::bigDigitStrip(), {10 * layout::VrCounter1.width() / 3, layout::VrCounter1.height()}},
-        {"small digits", artwork::smallDigitStrip(), {10 * layout::VrCounter2.width() / 3, layout::VrCounter2.height()}},
-        {"vol caption", artwork::volCaption(), layout::Image3.size()},
-        {"volume ticks", artwork::volumeTicks(), layout::Image4.size()},
+        {"big digits", artwork::bigDigitStrip(), {10 * layout::tempoCounter.width() / 3, layout::tempoCounter.height()}},
+        {"small digits", artwork::smallDigitStrip(), {10 * layout::trainerStartCounter.width() / 3, layout::trainerStartCounter.height()}},
+        {"vol caption", artwork::volCaption(), layout::volCaption.size()},
+        {"volume ticks", artwork::volumeTicks(), layout::volumeBar.size()},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
         EXPECT_EQ(picture.image.size(), picture.size);
     }
     // The two-digit Time counter uses the same small glyphs.
-    EXPECT_EQ(layout::VrCounter5.width(), 2 * artwork::smallDigitStrip().width() / 10);
+    EXPECT_EQ(layout::trainerMinutesCounter.width(), 2 * artwork::smallDigitStrip().width() / 10);
 }
 
 TEST(ArtworkButtons, BothPicturesOfAButtonHaveTheSizeOfItsPlace)
@@ -78,10 +80,10 @@ TEST(ArtworkButtons, BothPicturesOfAButtonHaveTheSizeOfItsPlace)
         artwork::ButtonPictures pictures;
         QRect place;
     } buttons[] = {
-        {"large", artwork::largeButton(), layout::suiImageButton1},
-        {"rocker", artwork::rockerButton(), layout::suiImageButton5},
-        {"small", artwork::smallButton(), layout::suiImageButton7},
-        {"tiny", artwork::tinyButton(), layout::suiImageButton11},
+        {"large", artwork::largeButton(), layout::tempoStep1Button},
+        {"rocker", artwork::rockerButton(), layout::halfDoubleRocker},
+        {"small", artwork::smallButton(), layout::soundButton},
+        {"tiny", artwork::tinyButton(), layout::visualButton},
     };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);

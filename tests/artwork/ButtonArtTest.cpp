@@ -1,8 +1,10 @@
 #include "Artwork.h"
 #include "ImageChecks.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <gtest/gtest.h>
+
+namespace layout = tactavo::layout;
 
 using namespace imagechecks;
 
@@ -47,7 +49,7 @@ int markWidth(const QImage& knob, int y)
 TEST(ButtonPictures, LargeKnobShowsAnUpArrowOverADownArrow)
 {
     const QImage knob = artwork::largeButton().normal;
-    const int middle = layout::suiImageButton1.height() / 2;
+    const int middle = layout::tempoStep1Button.height() / 2;
     EXPECT_GT(markWidth(knob, 9), 0);
     EXPECT_LT(markWidth(knob, 9), markWidth(knob, middle - 7));    // widening downward: points up
     EXPECT_GT(markWidth(knob, middle + 5), markWidth(knob, middle + 11)); // narrowing: points down
@@ -72,7 +74,7 @@ TEST(SwitchFrames, KnobSitsInTheQuarterOfItsPosition)
 {
     const QList<QImage> frames = artwork::switchFrames();
     ASSERT_EQ(frames.size(), 4);
-    const qreal quarter = layout::VrBitmapImage1.height() / 4.0;
+    const qreal quarter = layout::modeSwitch.height() / 4.0;
     for (int position = 0; position < 4; ++position) {
         // Only the knob reaches out past the groove at the left.
         const QImage edge = frames[position].copy(3, 0, 4, frames[position].height());

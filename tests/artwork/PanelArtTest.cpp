@@ -1,9 +1,11 @@
 #include "Artwork.h"
 #include "ImageChecks.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+
+namespace layout = tactavo::layout;
 
 using namespace imagechecks;
 
@@ -30,8 +32,8 @@ protected:
     static QRect below(const QRect& control, int height) { return {control.left(), control.bottom() + 1, control.width(), height}; }
     static QRect switchRow(int position)
     {
-        const int y = layout::VrBitmapImage1.top() + layout::switchKnobCentreY[position];
-        return {layout::VrBitmapImage1.left() - 30, y - 5, 28, 11};
+        const int y = layout::modeSwitch.top() + layout::switchKnobCentreY[position];
+        return {layout::modeSwitch.left() - 30, y - 5, 28, 11};
     }
     static QRect upperHalf(const QRect& r) { return r.adjusted(0, 0, 0, -r.height() / 2); }
     static QRect lowerHalf(const QRect& r) { return r.adjusted(0, r.height() / 2, 0, 0); }
@@ -51,9 +53,9 @@ TEST_F(PanelPicture, LcdScreenIsFlatLightGrey)
     EXPECT_GT(grey.lightness(), 150);
     EXPECT_LT(grey.hslSaturation(), 60);
     EXPECT_EQ(countIf(image, inside, [&](const QColor& c) { return c != grey; }), 0);
-    for (const QRect& view : {layout::VrCounter1, layout::VrCounter2, layout::VrCounter5, layout::VrBitmapImage2,
-                              layout::VrBitmapImage3, layout::VrBitmapImage4, layout::VrBitmapImage5,
-                              layout::VrBitmapImage6, layout::Image3, layout::Image4})
+    for (const QRect& view : {layout::tempoCounter, layout::trainerStartCounter, layout::trainerMinutesCounter, layout::pendulum,
+                              layout::meterPicture, layout::tupletPicture, layout::beatNumber,
+                              layout::soundSetName, layout::volCaption, layout::volumeBar})
         EXPECT_TRUE(layout::lcdScreen.contains(view)) << view.x() << "," << view.y();
 }
 
@@ -68,28 +70,28 @@ TEST_F(PanelPicture, EveryLabelIsPrintedBesideItsControl)
         bool blue;
     } labels[] = {
         {"Tactavo", productName, false},
-        {"bpm", QRect(VrCounter1.left(), lcdScreen.bottom() + 1, VrCounter1.width(), 9), false},
-        {"half", leftOf(suiImageButton5, 20), false},
-        {"double", rightOf(suiImageButton5, 22), false},
-        {"vol -", leftOf(suiImageButton6, 16), false},
-        {"vol +", rightOf(suiImageButton6, 20), false},
-        {"T1", above(suiImageButton1, 10), true},
-        {"T2", above(suiImageButton2, 10), true},
-        {"T3", above(suiImageButton3, 10), true},
-        {"Time", above(suiImageButton4, 10), true},
-        {"1", below(suiImageButton1, 11), false},
-        {"5", below(suiImageButton2, 11), false},
-        {"10", below(suiImageButton3, 11), false},
-        {"TAP", below(suiImageButton4, 11), false},
-        {"change tempo", QRect(suiImageButton1.left(), suiImageButton1.bottom() + 12, 130, 14), false},
-        {"Help", upperHalf(rightOf(suiImageButton10, 30)), false},
-        {"About", lowerHalf(rightOf(suiImageButton10, 30)), true},
-        {"Tuplet", rightOf(suiImageButton9, 30), false},
-        {"Meter", rightOf(suiImageButton8, 30), false},
-        {"Sound", upperHalf(rightOf(suiImageButton7, 30)), false},
-        {"Start (Sound button)", lowerHalf(rightOf(suiImageButton7, 30)), true},
-        {"off", leftOf(suiImageButton12, 16), false},
-        {"visual", leftOf(suiImageButton11, 28), false},
+        {"bpm", QRect(tempoCounter.left(), lcdScreen.bottom() + 1, tempoCounter.width(), 9), false},
+        {"half", leftOf(halfDoubleRocker, 20), false},
+        {"double", rightOf(halfDoubleRocker, 22), false},
+        {"vol -", leftOf(volumeRocker, 16), false},
+        {"vol +", rightOf(volumeRocker, 20), false},
+        {"T1", above(tempoStep1Button, 10), true},
+        {"T2", above(tempoStep5Button, 10), true},
+        {"T3", above(tempoStep10Button, 10), true},
+        {"Time", above(tapButton, 10), true},
+        {"1", below(tempoStep1Button, 11), false},
+        {"5", below(tempoStep5Button, 11), false},
+        {"10", below(tempoStep10Button, 11), false},
+        {"TAP", below(tapButton, 11), false},
+        {"change tempo", QRect(tempoStep1Button.left(), tempoStep1Button.bottom() + 12, 130, 14), false},
+        {"Help", upperHalf(rightOf(helpButton, 30)), false},
+        {"About", lowerHalf(rightOf(helpButton, 30)), true},
+        {"Tuplet", rightOf(tupletButton, 30), false},
+        {"Meter", rightOf(meterButton, 30), false},
+        {"Sound", upperHalf(rightOf(soundButton, 30)), false},
+        {"Start (Sound button)", lowerHalf(rightOf(soundButton, 30)), true},
+        {"off", leftOf(offButton, 16), false},
+        {"visual", leftOf(visualButton, 28), false},
         {"Stop", switchRow(0), false},
         {"Start", switchRow(1), false},
         {"Auto", switchRow(2), true},
@@ -123,7 +125,7 @@ TEST_F(PanelPicture, TempoRangeLegendHasATitleAndEightLines)
 TEST_F(PanelPicture, SpeakerGrilleIsHolesAtTheLowerRight)
 {
     const QRect grille = layout::speakerGrille;
-    EXPECT_GT(grille.left(), layout::suiImageButton4.right());
+    EXPECT_GT(grille.left(), layout::tapButton.right());
     EXPECT_GT(grille.top(), layout::panelSize.height() / 2);
     const auto hole = [](const QColor& c) { return c.lightness() < 15; };
     EXPECT_GT(countIf(image, grille, hole), grille.width() * grille.height() / 10);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TkaWaveFormat.h"
+#include "audio/TkaWaveFormat.h"
 
 // The metronome's output format: PCM, mono, 44100 per second, 16 bits.
 inline TkaWaveFormat metronomeFormat()

@@ -1,6 +1,6 @@
 #include "ClickTrack.h"
-#include "PanelLayout.h"
 #include "Recorder.h"
+#include "ui/PanelLayout.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
 QString run(const QString& program, const QStringList& arguments, int timeoutMs = 15000)
@@ -57,7 +58,7 @@ protected:
     }
     qint64 switchTo(int mode)
     {
-        const QRect sw = layout::VrBitmapImage1;
+        const QRect sw = layout::modeSwitch;
         const int quarterMiddle[] = {47, 33, 20, 7};   // Stop, Start, Auto, A440
         return click(QPoint(sw.center().x(), sw.top() + quarterMiddle[mode]));
     }
@@ -72,7 +73,7 @@ protected:
 TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
 {
     for (int press = 0; press < 3; ++press)   // meter 1 -> 4
-        click(layout::suiImageButton8.center());
+        click(layout::meterButton.center());
     wait(300);
     // Before the start's click and after the stop's: the span between them holds the play.
     const qint64 started = clock.elapsed();
@@ -84,7 +85,7 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
     wait(2200);
     switchTo(0);
     wait(300);
-    click(layout::suiImageButton12.center());
+    click(layout::offButton.center());
     ASSERT_TRUE(app.waitForFinished(10000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
@@ -129,3 +130,4 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,10 +1,12 @@
 #include "ClickTrack.h"
-#include "Metronome.h"
 #include "Recorder.h"
 #include "SoundTestSupport.h"
+#include "audio/WaveOutDriver.h"
+#include "engine/Metronome.h"
 
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
 // A one-minute exercise from 40 to 320 BPM steps every 107 ms: within seconds each
@@ -13,18 +15,16 @@ TEST(TrainerOnTheDevice, TheRecordedBeatsShortenStepByStep)
 {
     Recorder recorder;
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    Metronome metronome;
-    metronome.Loaded();
-    metronome.FormCreate();
-    FrontPanel& panel = metronome.panel;
-    panel.VrSwitch1.setOffset(2);
-    panel.VrCounter2.setValue(40);
-    panel.VrCounter3.setValue(320);
-    panel.VrCounter4.setValue(320);
-    panel.VrCounter5.setValue(1);
-    metronome.Button1Click();
+    Metronome metronome(waveOutDriver());
+    metronome.switchOn();
+    metronome.setMode(Mode::Auto);
+    metronome.setTrainerValue(TrainerValue::StartTempo, 40);
+    metronome.setTrainerValue(TrainerValue::PeakTempo, 320);
+    metronome.setTrainerValue(TrainerValue::FinalTempo, 320);
+    metronome.setTrainerValue(TrainerValue::Minutes, 1);
+    metronome.startTrainer();
     pumpFor(10000);
-    panel.VrSwitch1.setOffset(0);
+    metronome.setMode(Mode::Stop);
     const std::vector<Click> clicks = findClicks(recorder.stop(), 100);
 
     ASSERT_GE(clicks.size(), 8u);
@@ -48,3 +48,4 @@ TEST(TrainerOnTheDevice, TheRecordedBeatsShortenStepByStep)
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,5 +1,5 @@
-#include "BeatSounds.h"
 #include "SoundTestImages.h"
+#include "engine/sounds/BeatSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 using namespace soundtest;
 
+namespace tactavo {
 namespace {
 
 constexpr std::size_t ItemSamples = 70000; // 140000 bytes, longer than the longest block
@@ -55,14 +56,14 @@ protected:
 
     void setTempo(int tempo)
     {
-        state.Tempo = tempo;
-        state.BeatBytes = beatBytesForTempo(tempo);
+        settings.tempo = tempo;
+        settings.beatBytes = beatBytesForTempo(tempo);
     }
 
     // The mixed sound as the click pattern defines it, sample by sample, over the whole data.
     void expectMixed(const WaveStream& wave, int16_t sound, int count) const
     {
-        const auto beatBytes = static_cast<std::size_t>(state.BeatBytes);
+        const auto beatBytes = static_cast<std::size_t>(settings.beatBytes);
         std::size_t spacing = beatBytes / static_cast<std::size_t>(count);
         spacing -= spacing % 2;
         const std::size_t patternBytes = std::max(beatBytes, 10 * spacing);
@@ -79,9 +80,9 @@ protected:
 
     int16_t plainSample(std::size_t i) const { return sampleAt(sounds.plainBlock().data(), i); }
 
-    EngineState state;
+    Settings settings;
     SoundBank bank = bankOf(constant(Beat), constant(Accent), ramp());
-    BeatSounds sounds{state, bank};
+    BeatSounds sounds{settings, bank};
 };
 
 TEST_F(BeatSoundsMixing, ClicksFallEveryTupletSpacingFromFreshCopies)
@@ -97,9 +98,9 @@ TEST_F(BeatSoundsMixing, ClicksFallEveryTupletSpacingFromFreshCopies)
     for (const auto& c : cases) {
         SCOPED_TRACE("tempo " + std::to_string(c.tempo) + ", count " + std::to_string(c.count));
         setTempo(c.tempo);
-        sounds.makewfirst(4); // a different mix first: nothing of it may remain
-        sounds.makewfirst(c.count);
-        EXPECT_EQ(static_cast<std::size_t>(state.BeatBytes) / c.count / 2 * 2, c.spacing);
+        sounds.prepareBeatSounds(4); // a different mix first: nothing of it may remain
+        sounds.prepareBeatSounds(c.count);
+        EXPECT_EQ(static_cast<std::size_t>(settings.beatBytes) / c.count / 2 * 2, c.spacing);
         expectMixed(sounds.beatWave(), Beat, c.count);
         expectMixed(sounds.accentWave(), Accent, c.count);
         EXPECT_EQ(bytesOf(sounds.tupletWave().bytes()), waveImage(ramp())) << "the source stays unmixed";
@@ -111,18 +112,18 @@ TEST_F(BeatSoundsMixing, BlocksEndWithAPartialClickOrWithSilence)
     const auto mixed = [](int click) { return static_cast<int16_t>((click + Beat) / 2); };
 
     setTempo(320); // 16538 bytes, 8269 samples
-    sounds.makewfirst(7); // 7 x 2362 = 16534: two samples of an eighth click at the end
+    sounds.prepareBeatSounds(7); // 7 x 2362 = 16534: two samples of an eighth click at the end
     EXPECT_EQ(plainSample(8266), mixed(rampAt(1180)));
     EXPECT_EQ(plainSample(8267), mixed(rampAt(0)));
     EXPECT_EQ(plainSample(8268), mixed(rampAt(1)));
 
-    sounds.makewfirst(10); // 10 x 1652 = 16520: the last 18 bytes are silence
+    sounds.prepareBeatSounds(10); // 10 x 1652 = 16520: the last 18 bytes are silence
     EXPECT_EQ(plainSample(8259), mixed(rampAt(825)));
     for (std::size_t i = 8260; i < 8269; ++i)
         EXPECT_EQ(plainSample(i), mixed(0)) << "sample " << i;
 
     setTempo(100);
-    sounds.makewfirst(2); // clicks at 0 ms and 300 ms
+    sounds.prepareBeatSounds(2); // clicks at 0 ms and 300 ms
     EXPECT_EQ(plainSample(0), mixed(rampAt(0)));
     EXPECT_EQ(plainSample(13229), mixed(rampAt(13229)));
     EXPECT_EQ(plainSample(13230), mixed(rampAt(0)));
@@ -131,7 +132,7 @@ TEST_F(BeatSoundsMixing, BlocksEndWithAPartialClickOrWithSilence)
 TEST_F(BeatSoundsMixing, BlocksAreTheFirstBeatBytesOfTheData)
 {
     setTempo(41); // odd: the block ends in half a sample
-    sounds.makewfirst(1);
+    sounds.prepareBeatSounds(1);
     for (const auto& [block, wave] : {std::pair{sounds.plainBlock(), &sounds.beatWave()},
                                       std::pair{sounds.accentBlock(), &sounds.accentWave()}}) {
         EXPECT_EQ(block.data(), wave->bytes().data() + 44);
@@ -153,10 +154,10 @@ TEST(BeatSoundsArithmetic, AveragesIn32BitsTruncatingTowardZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.click) + " + " + std::to_string(c.sound));
-        EngineState state;
+        Settings settings;
         const SoundBank bank = bankOf(constant(c.sound), constant(c.sound), constant(c.click));
-        BeatSounds sounds(state, bank);
-        sounds.makewfirst(2);
+        BeatSounds sounds(settings, bank);
+        sounds.prepareBeatSounds(2);
         for (std::span<const char> block : {sounds.plainBlock(), sounds.accentBlock()}) {
             ASSERT_EQ(block.size(), 52920u);
             for (std::size_t i = 0; i < block.size() / 2; ++i)
@@ -172,42 +173,42 @@ protected:
         static const SoundBank builtIn;
         return builtIn;
     }
-    EngineState state;
+    Settings settings;
 };
 
 TEST_F(BeatSoundsBuiltIn, CountOneLeavesTheItemsUnmixed)
 {
-    BeatSounds sounds(state, bank());
-    sounds.makewfirst(1);
+    BeatSounds sounds(settings, bank());
+    sounds.prepareBeatSounds(1);
     EXPECT_EQ(bytesOf(sounds.plainBlock()), bytesOf(bank().item(0).subspan(44, 52920)));
     EXPECT_EQ(bytesOf(sounds.accentBlock()), bytesOf(bank().item(1).subspan(44, 52920)));
 }
 
 TEST_F(BeatSoundsBuiltIn, ASetChangeLeavesNoTraceOfTheOldSet)
 {
-    BeatSounds sounds(state, bank());
-    state.SoundSet = 4;
-    sounds.makewfirst(4);
-    state.SoundSet = 5;
-    sounds.makewfirst(1);
+    BeatSounds sounds(settings, bank());
+    settings.soundSet = 4;
+    sounds.prepareBeatSounds(4);
+    settings.soundSet = 5;
+    sounds.prepareBeatSounds(1);
     EXPECT_EQ(bytesOf(sounds.beatWave().bytes()), bytesOf(bank().item(12)));
     EXPECT_EQ(bytesOf(sounds.accentWave().bytes()), bytesOf(bank().item(13)));
     EXPECT_EQ(bytesOf(sounds.tupletWave().bytes()), bytesOf(bank().item(14)));
 
-    state.SoundSet = 4;
-    sounds.makewfirst(4);
-    state.SoundSet = 5;
-    sounds.makewfirst(4);
-    BeatSounds fresh(state, bank());
-    fresh.makewfirst(4);
+    settings.soundSet = 4;
+    sounds.prepareBeatSounds(4);
+    settings.soundSet = 5;
+    sounds.prepareBeatSounds(4);
+    BeatSounds fresh(settings, bank());
+    fresh.prepareBeatSounds(4);
     EXPECT_EQ(bytesOf(sounds.beatWave().bytes()), bytesOf(fresh.beatWave().bytes()));
     EXPECT_EQ(bytesOf(sounds.accentWave().bytes()), bytesOf(fresh.accentWave().bytes()));
 }
 
 TEST_F(BeatSoundsBuiltIn, RefillLoadsTheCurrentSet)
 {
-    state.SoundSet = 3;
-    BeatSounds sounds(state, bank());
+    settings.soundSet = 3;
+    BeatSounds sounds(settings, bank());
     sounds.refill();
     EXPECT_EQ(bytesOf(sounds.beatWave().bytes()), bytesOf(bank().item(6)));
     EXPECT_EQ(bytesOf(sounds.accentWave().bytes()), bytesOf(bank().item(7)));
@@ -215,3 +216,4 @@ TEST_F(BeatSoundsBuiltIn, RefillLoadsTheCurrentSet)
 }
 
 } // namespace
+} // namespace tactavo

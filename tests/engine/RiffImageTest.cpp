@@ -1,5 +1,5 @@
-#include "RiffImage.h"
 #include "SoundTestImages.h"
+#include "engine/sounds/RiffImage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 using namespace soundtest;
 
+namespace tactavo {
 namespace {
 
 TEST(RiffImage, FindsTheDataChunkPastOtherChunks)
@@ -61,3 +62,4 @@ TEST(RiffImage, MalformedImagesFailWithAClearMessage)
 }
 
 } // namespace
+} // namespace tactavo

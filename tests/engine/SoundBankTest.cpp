@@ -1,6 +1,6 @@
-#include "RiffImage.h"
-#include "SoundBank.h"
 #include "SoundTestImages.h"
+#include "engine/sounds/RiffImage.h"
+#include "engine/sounds/SoundBank.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 using namespace soundtest;
 
+namespace tactavo {
 namespace {
 
 constexpr double SamplesPerMs = 44.1;
@@ -152,3 +153,4 @@ TEST(SoundBank, IndexesOutsideTheBankAreRefused)
 }
 
 } // namespace
+} // namespace tactavo

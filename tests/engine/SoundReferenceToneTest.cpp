@@ -1,5 +1,5 @@
-#include "ReferenceTone.h"
 #include "SoundTestImages.h"
+#include "engine/sounds/ReferenceTone.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 using namespace soundtest;
 
+namespace tactavo {
 namespace {
 
 TEST(ReferenceTone, ImageHasAnEighteenByteFormatChunkAndDataAt46)
@@ -43,3 +44,4 @@ TEST(ReferenceTone, IsExactly220PeriodsOfA440HzSine)
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,5 +1,5 @@
 #include "SoundTestImages.h"
-#include "WaveStream.h"
+#include "engine/sounds/WaveStream.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 using namespace soundtest;
 
+namespace tactavo {
 namespace {
 
 TEST(WaveStream, ReadCopiesWhatExistsAndNothingAtTheEnd)
@@ -66,3 +67,4 @@ TEST(WaveStream, AnEmptyStreamHasNoData)
 }
 
 } // namespace
+} // namespace tactavo

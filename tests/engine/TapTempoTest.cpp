@@ -1,41 +1,50 @@
-#include "Metronome.h"
-#include "VirtualWaveOut.h"
+#include "audio/VirtualWaveOut.h"
+#include "engine/Metronome.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
+namespace tactavo {
 namespace {
 
-// Taps at exact moments on a counter of microsecond ticks.
-class TapTempo : public ::testing::Test {
+// Taps at exact moments on a clock of microsecond ticks, on a metronome that has never
+// been tapped.
+class Tapping : public ::testing::Test {
 protected:
-    TapTempo()
+    Tapping()
     {
-        setWaveOutDriver(&device);
-        metronome.Loaded();
-        metronome.FormCreate();
-        metronome.state.TapTempos.clear();
-        metronome.performanceCounter.frequency = 1'000'000;
-        metronome.performanceCounter.now = [this] { return clock; };
-        clock = 3'600'000'000;   // an hour after the counter's origin
+        clock = 3'600'000'000;   // an hour after the clock's origin
+        freshMetronome();
     }
-    ~TapTempo() override { setWaveOutDriver(nullptr); }
+
+    void freshMetronome()
+    {
+        metronome = std::make_unique<Metronome>(device);
+        metronome->switchOn();
+        TapClock microseconds;
+        microseconds.frequency = 1'000'000;
+        microseconds.now = [this] { return clock; };
+        metronome->setTapClock(microseconds);
+    }
 
     // Taps after each interval, in microseconds.
     void tapEvery(std::initializer_list<int64_t> intervals)
     {
         for (const int64_t interval : intervals) {
             clock += interval;
-            metronome.tap();
+            metronome->tap();
         }
     }
 
+    int32_t tempo() const { return metronome->settings().tempo; }
+    const std::vector<int32_t>& tapTempos() const { return metronome->tapTempo().tempos(); }
+
     VirtualWaveOut device;
-    Metronome metronome;
-    EngineState& state = metronome.state;
+    std::unique_ptr<Metronome> metronome;
     int64_t clock = 0;
 };
 
-TEST_F(TapTempo, SequencesSetTheRoundedMeanOfTheirIntervals)
+TEST_F(Tapping, SequencesSetTheRoundedMeanOfTheirIntervals)
 {
     const struct { std::vector<int64_t> intervals; int32_t tempo; } cases[] = {
         {{5'000'000, 500'000}, 120},
@@ -47,77 +56,76 @@ TEST_F(TapTempo, SequencesSetTheRoundedMeanOfTheirIntervals)
         {{5'000'000, 960'000}, 62},                          // 62.5 -> 62
     };
     for (const auto& c : cases) {
-        metronome.panel.VrCounter1.setValue(100);
-        state.TapTempos.clear();
+        freshMetronome();
         for (const int64_t interval : c.intervals)
             tapEvery({interval});
-        EXPECT_EQ(state.Tempo, c.tempo) << "first interval " << c.intervals[1];
+        EXPECT_EQ(tempo(), c.tempo) << "first interval " << c.intervals[1];
     }
 }
 
-TEST_F(TapTempo, MeansRoundHalfToEven)
+TEST_F(Tapping, MeansRoundHalfToEven)
 {
-    EXPECT_EQ(Metronome::averagetaps({0, 120, 121}), 120);   // 120.5
-    EXPECT_EQ(Metronome::averagetaps({0, 121, 122}), 122);   // 121.5
-    EXPECT_EQ(Metronome::averagetaps({999, 100}), 100);      // the first tempo is never averaged
-    EXPECT_EQ(Metronome::mstobpm(960), 62);
-    EXPECT_EQ(Metronome::mstobpm(500), 120);
-    EXPECT_EQ(Metronome::mstobpm(0), 0);
+    EXPECT_EQ(TapTempo::meanTempo({0, 120, 121}), 120);   // 120.5
+    EXPECT_EQ(TapTempo::meanTempo({0, 121, 122}), 122);   // 121.5
+    EXPECT_EQ(TapTempo::meanTempo({999, 100}), 100);      // the first tempo is never averaged
+    EXPECT_EQ(TapTempo::tempoOfInterval(960), 62);
+    EXPECT_EQ(TapTempo::tempoOfInterval(500), 120);
+    EXPECT_EQ(TapTempo::tempoOfInterval(0), 0);
 }
 
-TEST_F(TapTempo, TheFirstTapStopsTheBeatAndLeavesTheTempo)
+TEST_F(Tapping, TheFirstTapStopsTheBeatAndLeavesTheTempo)
 {
-    metronome.panel.VrSwitch1.setOffset(1);
-    ASSERT_TRUE(metronome.kaAudioOut1.Active());
+    metronome->setMode(Mode::Start);
+    ASSERT_TRUE(metronome->beatPlaying());
     tapEvery({1'000'000});
-    EXPECT_EQ(metronome.panel.VrSwitch1.Offset(), 0);
-    EXPECT_FALSE(metronome.kaAudioOut1.Active());
-    EXPECT_EQ(state.Tempo, 100);
+    EXPECT_EQ(metronome->mode(), Mode::Stop);
+    EXPECT_FALSE(metronome->beatPlaying());
+    EXPECT_EQ(tempo(), 100);
 }
 
-TEST_F(TapTempo, AJumpOfMoreThanHalfAgainStartsANewSequence)
+TEST_F(Tapping, AJumpOfMoreThanHalfAgainStartsANewSequence)
 {
     tapEvery({1'000'000, 500'000, 500'000});
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_EQ(tempo(), 120);
     tapEvery({10'000'000});            // 6 BPM after 120: emptied, tempo kept
-    EXPECT_TRUE(state.TapTempos.empty());
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_TRUE(tapTempos().empty());
+    EXPECT_EQ(tempo(), 120);
     tapEvery({600'000});                // starts the sequence
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_EQ(tempo(), 120);
     tapEvery({600'000});                // sets it
-    EXPECT_EQ(state.Tempo, 100);
+    EXPECT_EQ(tempo(), 100);
 
-    state.TapTempos.clear();
+    freshMetronome();
     tapEvery({1'000'000, 500'000, 1'000'000});   // 60 after 120: a ratio of 2
-    EXPECT_TRUE(state.TapTempos.empty());
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_TRUE(tapTempos().empty());
+    EXPECT_EQ(tempo(), 120);
 }
 
-TEST_F(TapTempo, IntervalsWithNoTempoStartANewSequenceWithoutDividingByZero)
+TEST_F(Tapping, IntervalsWithNoTempoStartANewSequenceWithoutDividingByZero)
 {
     const int64_t noTempo[] = {500, 0, 120'000'000, 300'000'000};   // 0.5 ms, none, 120 s, 5 min
     for (const int64_t interval : noTempo) {
-        metronome.panel.VrCounter1.setValue(100);
-        state.TapTempos.clear();
+        freshMetronome();
         tapEvery({1'000'000, 500'000});
-        ASSERT_EQ(state.Tempo, 120);
+        ASSERT_EQ(tempo(), 120);
         tapEvery({interval});
-        EXPECT_EQ(state.TapTempos, std::vector<int32_t>{0}) << interval;
-        EXPECT_EQ(state.Tempo, 120) << interval;
+        EXPECT_EQ(tapTempos(), std::vector<int32_t>{0}) << interval;
+        EXPECT_EQ(tempo(), 120) << interval;
         tapEvery({400'000});
-        EXPECT_EQ(state.Tempo, 150) << interval;
+        EXPECT_EQ(tempo(), 150) << interval;
         tapEvery({500'000});
-        EXPECT_EQ(state.Tempo, 135) << interval;
+        EXPECT_EQ(tempo(), 135) << interval;
     }
 }
 
-TEST_F(TapTempo, TheFirstTwoTapsAfterStartUpSetTheTempo)
+TEST_F(Tapping, TheFirstTwoTapsAfterStartUpSetTheTempo)
 {
     clock = 9'000'000'000;   // the counter's origin is long past, as after any boot
-    metronome.tap();
-    EXPECT_EQ(state.Tempo, 100);
+    metronome->tap();
+    EXPECT_EQ(tempo(), 100);
     tapEvery({500'000});
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_EQ(tempo(), 120);
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,9 +1,10 @@
-#include "Metronome.h"
-#include "VirtualWaveOut.h"
+#include "audio/VirtualWaveOut.h"
+#include "engine/Metronome.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
 // The trainer with its timer driven by a simulated clock: each tick comes one interval
@@ -12,24 +13,21 @@ class Trainer : public ::testing::Test {
 protected:
     Trainer()
     {
-        setWaveOutDriver(&device);
-        metronome.Loaded();
-        metronome.FormCreate();
-        panel.VrSwitch1.setOffset(2);
+        metronome.switchOn();
+        metronome.setMode(Mode::Auto);
     }
-    ~Trainer() override { setWaveOutDriver(nullptr); }
 
     void setTrainer(uint32_t t1, uint32_t t2, uint32_t t3, uint32_t minutes)
     {
-        panel.VrCounter2.setValue(t1);
-        panel.VrCounter3.setValue(t2);
-        panel.VrCounter4.setValue(t3);
-        panel.VrCounter5.setValue(minutes);
+        metronome.setTrainerValue(TrainerValue::StartTempo, t1);
+        metronome.setTrainerValue(TrainerValue::PeakTempo, t2);
+        metronome.setTrainerValue(TrainerValue::FinalTempo, t3);
+        metronome.setTrainerValue(TrainerValue::Minutes, minutes);
     }
 
     void start()
     {
-        metronome.Button1Click();
+        metronome.startTrainer();
         now = 0;
         armedAt = 0;
     }
@@ -37,9 +35,9 @@ protected:
     // Moves the clock to `until` milliseconds after the start, ticking on the way.
     void runUntil(int64_t until)
     {
-        Timer& timer = metronome.Timer3;
-        while (timer.Enabled() && timer.Interval() > 0 && armedAt + timer.Interval() <= until) {
-            now = armedAt + timer.Interval();
+        const Timer& timer = rampTimer();
+        while (timer.enabled() && timer.interval() > 0 && armedAt + timer.interval() <= until) {
+            now = armedAt + timer.interval();
             timer.tick();
             // A new interval set inside the tick counts from that tick; so does a periodic repeat.
             armedAt = now;
@@ -47,10 +45,11 @@ protected:
         now = until;
     }
 
+    const Timer& rampTimer() const { return metronome.trainer().rampTimer(); }
+
     VirtualWaveOut device;
-    Metronome metronome;
-    EngineState& state = metronome.state;
-    FrontPanel& panel = metronome.panel;
+    Metronome metronome{device};
+    const Settings& settings = metronome.settings();
     int64_t now = 0;
     int64_t armedAt = 0;
 };
@@ -65,37 +64,37 @@ TEST_F(Trainer, RampIntervalsRoundHalfToEven)
         {120, 80, 120, 3, 2250, 2250, -1, 1},
     };
     for (const auto& c : cases) {
-        setTrainer(c.t1, c.t2, c.t3, c.minutes);
-        metronome.podesiauto();
-        EXPECT_EQ(state.RampInterval1, c.interval1) << c.t1 << "/" << c.t2;
-        EXPECT_EQ(state.RampInterval2, c.interval2) << c.t2 << "/" << c.t3;
-        EXPECT_EQ(state.RampDirection1, c.dir1);
-        EXPECT_EQ(state.RampDirection2, c.dir2);
+        const TrainerRamps ramps = computeTrainerRamps(
+            {int32_t(c.t1), int32_t(c.t2), int32_t(c.t3), int32_t(c.minutes)});
+        EXPECT_EQ(ramps.interval1, c.interval1) << c.t1 << "/" << c.t2;
+        EXPECT_EQ(ramps.interval2, c.interval2) << c.t2 << "/" << c.t3;
+        EXPECT_EQ(ramps.direction1, c.dir1);
+        EXPECT_EQ(ramps.direction2, c.dir2);
     }
 }
 
 TEST_F(Trainer, DefaultExerciseRampsUpThenDownAndHolds)
 {
     start();
-    EXPECT_EQ(state.Tempo, 60);
-    EXPECT_TRUE(metronome.kaAudioOut1.Active());
+    EXPECT_EQ(settings.tempo, 60);
+    EXPECT_TRUE(metronome.beatPlaying());
     runUntil(2499);
-    EXPECT_EQ(state.Tempo, 60);
+    EXPECT_EQ(settings.tempo, 60);
     runUntil(2500);
-    EXPECT_EQ(state.Tempo, 61);
+    EXPECT_EQ(settings.tempo, 61);
     runUntil(150000);
-    EXPECT_EQ(state.Tempo, 120);
-    EXPECT_FALSE(state.RampPhase);
+    EXPECT_EQ(settings.tempo, 120);
+    EXPECT_FALSE(metronome.trainer().onFirstRamp());
     runUntil(157499);
-    EXPECT_EQ(state.Tempo, 120);
+    EXPECT_EQ(settings.tempo, 120);
     runUntil(157500);
-    EXPECT_EQ(state.Tempo, 119);
+    EXPECT_EQ(settings.tempo, 119);
     runUntil(300000);
-    EXPECT_EQ(state.Tempo, 100);
-    EXPECT_FALSE(metronome.Timer3.Enabled());
+    EXPECT_EQ(settings.tempo, 100);
+    EXPECT_FALSE(rampTimer().enabled());
     runUntil(900000);
-    EXPECT_EQ(state.Tempo, 100);
-    EXPECT_TRUE(metronome.kaAudioOut1.Active());   // clicks go on at the final tempo
+    EXPECT_EQ(settings.tempo, 100);
+    EXPECT_TRUE(metronome.beatPlaying());   // clicks go on at the final tempo
 }
 
 TEST_F(Trainer, FlatExercisesStopTheTimerWhereTheyEnd)
@@ -103,16 +102,16 @@ TEST_F(Trainer, FlatExercisesStopTheTimerWhereTheyEnd)
     setTrainer(90, 90, 90, 2);
     start();
     runUntil(59999);
-    EXPECT_TRUE(metronome.Timer3.Enabled());
+    EXPECT_TRUE(rampTimer().enabled());
     runUntil(60000);
-    EXPECT_FALSE(metronome.Timer3.Enabled());
-    EXPECT_EQ(state.Tempo, 90);
+    EXPECT_FALSE(rampTimer().enabled());
+    EXPECT_EQ(settings.tempo, 90);
 
     setTrainer(100, 140, 140, 1);
     start();
     runUntil(30000);
-    EXPECT_EQ(state.Tempo, 140);
-    EXPECT_FALSE(metronome.Timer3.Enabled());
+    EXPECT_EQ(settings.tempo, 140);
+    EXPECT_FALSE(rampTimer().enabled());
 }
 
 TEST_F(Trainer, FallingThenRisingRamp)
@@ -120,21 +119,21 @@ TEST_F(Trainer, FallingThenRisingRamp)
     setTrainer(120, 80, 120, 3);
     start();
     runUntil(2250);
-    EXPECT_EQ(state.Tempo, 119);
+    EXPECT_EQ(settings.tempo, 119);
     runUntil(90000);
-    EXPECT_EQ(state.Tempo, 80);
+    EXPECT_EQ(settings.tempo, 80);
     runUntil(92250);
-    EXPECT_EQ(state.Tempo, 81);
+    EXPECT_EQ(settings.tempo, 81);
     runUntil(180000);
-    EXPECT_EQ(state.Tempo, 120);
-    EXPECT_FALSE(metronome.Timer3.Enabled());
+    EXPECT_EQ(settings.tempo, 120);
+    EXPECT_FALSE(rampTimer().enabled());
 }
 
 TEST_F(Trainer, PrimingQueuesThreeToSixBlocksAtTheStartTempo)
 {
     const struct { int meter; size_t blocks; } cases[] = {{1, 3}, {2, 6}, {3, 5}, {4, 4}, {7, 4}};
     for (const auto& c : cases) {
-        state.Meter = c.meter;
+        metronome.setMeter(c.meter);
         start();
         EXPECT_EQ(device.Streams().back()->queue.size(), c.blocks) << "meter " << c.meter;
         for (const auto& block : device.Streams().back()->queue)
@@ -147,7 +146,7 @@ TEST_F(Trainer, EachBlockFollowsTheTempoOfItsMoment)
     setTrainer(40, 320, 320, 1);
     start();
     runUntil(107 * 40);   // 40 steps up
-    EXPECT_EQ(state.Tempo, 80);
+    EXPECT_EQ(settings.tempo, 80);
     device.Advance(uint32_t(beatBytesForTempo(40) / 2));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -158,11 +157,11 @@ TEST_F(Trainer, AModeRestartStopsTheExercise)
 {
     start();
     runUntil(5000);
-    metronome.kaAudioOut1.Open();
-    metronome.VrSwitch1Change();
-    EXPECT_FALSE(metronome.Timer3.Enabled());
-    EXPECT_FALSE(metronome.kaAudioOut1.Active());
-    EXPECT_EQ(state.Tempo, 62);
+    metronome.restartMode();
+    EXPECT_FALSE(rampTimer().enabled());
+    EXPECT_FALSE(metronome.beatPlaying());
+    EXPECT_EQ(settings.tempo, 62);
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,12 +1,14 @@
 #include "Recorder.h"
-#include "ReferenceTone.h"
 #include "SoundTestSupport.h"
-#include "TonePlayer.h"
-#include "WaveOutDriver.h"
+#include "audio/WaveOutDriver.h"
+#include "engine/sounds/ReferenceTone.h"
+#include "engine/sounds/TonePlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+namespace tactavo {
 
 // The reference tone looped through the real device: 440 Hz, and the recording follows
 // the tone sample for sample across every loop point.
@@ -20,7 +22,7 @@ TEST(TonePlayerSound, LoopsThe440HzToneSeamlessly)
     std::memcpy(tone.data(), reference.samples().data(), tone.size() * 2);
     const size_t loop = tone.size();
 
-    TonePlayer player;
+    TonePlayer player(waveOutDriver());
     player.setSound(reference.image());
     player.play();
     pumpFor(2000);
@@ -56,3 +58,5 @@ TEST(TonePlayerSound, LoopsThe440HzToneSeamlessly)
         rising += heard[k - 1] < 0 && heard[k] >= 0;
     EXPECT_NEAR(double(rising) * 44100 / double(last - first), 440.0, 1.0);
 }
+
+} // namespace tactavo

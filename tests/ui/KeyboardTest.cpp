@@ -1,10 +1,15 @@
-#include "CounterView.h"
-#include "NumEdit.h"
-#include "NumericEntry.h"
 #include "PanelFixture.h"
+#include "ui/CounterView.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
+#include "ui/PanelButtons.h"
+#include "ui/PictureButton.h"
 
 #include <QKeyEvent>
+#include <functional>
+#include <tuple>
 
+namespace tactavo {
 namespace {
 
 class Keys : public PanelFixture {
@@ -32,26 +37,28 @@ protected:
 
 TEST_F(Keys, SpaceTogglesStartFromAnyOtherMode)
 {
-    const struct { int from; int to; } cases[] = {{0, 1}, {1, 0}, {2, 1}, {3, 1}};
+    const struct { Mode from; Mode to; } cases[] = {
+        {Mode::Stop, Mode::Start}, {Mode::Start, Mode::Stop}, {Mode::Auto, Mode::Start}, {Mode::A440, Mode::Start},
+    };
     for (const auto& c : cases) {
-        panel().VrSwitch1.setOffset(c.from);
+        metronome().setMode(c.from);
         stroke(Qt::Key_Space, " ");
-        EXPECT_EQ(mode(), c.to) << "from " << c.from;
+        EXPECT_EQ(mode(), c.to) << "from " << int(c.from);
     }
 }
 
 TEST_F(Keys, FunctionKeysSetTheMeterOnReleaseAndDigitsTheTuplet)
 {
     down(Qt::Key_F5);
-    EXPECT_EQ(state().Meter, 1);
+    EXPECT_EQ(settings().meter, 1);
     up(Qt::Key_F5);
-    EXPECT_EQ(state().Meter, 5);
-    EXPECT_EQ(panel().VrBitmapImage3.frame(), 4);
+    EXPECT_EQ(settings().meter, 5);
+    EXPECT_EQ(panel().meterPicture.frame(), 4);
     const struct { const char* typed; int tuplet; } digits[] = {{"0", 10}, {"1", 1}, {"7", 7}};
     for (const auto& d : digits) {
         stroke(Qt::Key_0 + QChar(d.typed[0]).digitValue(), d.typed);
-        EXPECT_EQ(state().Tuplet, d.tuplet);
-        EXPECT_EQ(panel().VrBitmapImage4.frame(), d.tuplet - 1);
+        EXPECT_EQ(settings().tuplet, d.tuplet);
+        EXPECT_EQ(panel().tupletPicture.frame(), d.tuplet - 1);
     }
 }
 
@@ -60,91 +67,139 @@ TEST_F(Keys, AltF4IsSwallowedAndTheReleaseStillSetsTheMeter)
     down(Qt::Key_F4, {}, Qt::AltModifier);
     EXPECT_TRUE(window->isVisible());
     up(Qt::Key_F4, {}, Qt::AltModifier);
-    EXPECT_EQ(state().Meter, 4);
+    EXPECT_EQ(settings().meter, 4);
 }
 
 TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
 {
-    panel().VrCounter1.setValue(318);
+    metronome().setTempo(318);
     down(Qt::Key_Up);
     for (int i = 0; i < 4; ++i)
         down(Qt::Key_Up, {}, Qt::NoModifier, true);
     up(Qt::Key_Up);
-    EXPECT_EQ(state().Tempo, 320);
+    EXPECT_EQ(settings().tempo, 320);
 
-    panel().VrSwitch1.setOffset(1);
+    metronome().setMode(Mode::Start);
     const size_t before = opens();
     const int32_t halves[] = {160, 80, 40, 40};
     for (size_t i = 0; i < 4; ++i) {
         down(Qt::Key_Left, {}, Qt::ShiftModifier, i > 0);
-        EXPECT_EQ(state().Tempo, halves[i]);
-        EXPECT_TRUE(metronome().kaAudioOut1.Active());   // the beat runs on while held
+        EXPECT_EQ(settings().tempo, halves[i]);
+        EXPECT_TRUE(metronome().beatPlaying());   // the beat runs on while held
     }
     EXPECT_EQ(opens(), before);
     up(Qt::Key_Left, {}, Qt::ShiftModifier);
     EXPECT_EQ(opens(), before + 1);   // the mode is re-applied once
 
     stroke(Qt::Key_PageDown);
-    EXPECT_EQ(state().Tempo, 40);
+    EXPECT_EQ(settings().tempo, 40);
     stroke(Qt::Key_PageUp);
-    EXPECT_EQ(state().Tempo, 45);
+    EXPECT_EQ(settings().tempo, 45);
     stroke(Qt::Key_Right);
-    EXPECT_EQ(state().Tempo, 90);
+    EXPECT_EQ(settings().tempo, 90);
 }
 
 TEST_F(Keys, InAutoOnlySpaceActs)
 {
-    panel().VrSwitch1.setOffset(2);
+    metronome().setMode(Mode::Auto);
     const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
                         Qt::Key_F2};
     for (const int key : keys)
         stroke(key);
     stroke(Qt::Key_3, "3");
-    EXPECT_EQ(state().Tempo, 100);
-    EXPECT_EQ(state().Meter, 1);
-    EXPECT_EQ(state().Tuplet, 1);
-    EXPECT_EQ(mode(), 2);
-    EXPECT_EQ(panel().VrCounter2.value(), 60u);
+    EXPECT_EQ(settings().tempo, 100);
+    EXPECT_EQ(settings().meter, 1);
+    EXPECT_EQ(settings().tuplet, 1);
+    EXPECT_EQ(mode(), Mode::Auto);
+    EXPECT_EQ(panel().trainerStartCounter.value(), 60u);
     stroke(Qt::Key_Space, " ");
-    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(mode(), Mode::Start);
 }
 
 TEST_F(Keys, EnterTapsAndStopsTheBeat)
 {
     int64_t clock = 9'000'000'000;
-    metronome().performanceCounter.now = [&] { return clock; };
-    panel().VrSwitch1.setOffset(1);
+    TapClock nanoseconds;
+    nanoseconds.now = [&] { return clock; };
+    metronome().setTapClock(nanoseconds);
+    metronome().setMode(Mode::Start);
     stroke(Qt::Key_Return, "\r");
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), Mode::Stop);
     clock += 400'000'000;
     stroke(Qt::Key_Enter, "\r");
-    EXPECT_EQ(state().Tempo, 150);
+    EXPECT_EQ(settings().tempo, 150);
 }
 
 TEST_F(Keys, WhileTypingANumberKeysServeTheBoxOnly)
 {
-    sendMouse(window->VrCounter1, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
-    NumEdit* box = window->entry().VrNumEdit1;
+    sendMouse(window->tempoCounter, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
+    NumberBox* box = &window->entry().box();
     ASSERT_TRUE(box->isVisible());
     down(Qt::Key_7, "7", Qt::NoModifier, false, box);
     up(Qt::Key_7, "7", Qt::NoModifier, box);
     stroke(Qt::Key_Space, " ");
     stroke(Qt::Key_F3);
     stroke(Qt::Key_5, "5");
-    EXPECT_EQ(state().Tuplet, 1);
-    EXPECT_EQ(state().Meter, 1);
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(settings().tuplet, 1);
+    EXPECT_EQ(settings().meter, 1);
+    EXPECT_EQ(mode(), Mode::Stop);
     EXPECT_EQ(box->text(), QStringLiteral("7"));
 
     // Enter commits in the box; its release then reaches the panel as a TAP release.
-    panel().VrSwitch1.setOffset(1);
+    metronome().setMode(Mode::Start);
     down(Qt::Key_Return, "\r", Qt::NoModifier, false, box);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(state().Tempo, 40);
+    EXPECT_EQ(settings().tempo, 40);
     const size_t before = opens();
     up(Qt::Key_Return, "\r");
     EXPECT_EQ(opens(), before + 1);
-    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(mode(), Mode::Start);
+}
+
+// A key and the pointer on its button half leave the panel alike, after the press and
+// after the release: the tempo, the mode, the beat, the repeat timer and the outputs opened.
+TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
+{
+    using Observed = std::tuple<int32_t, int, bool, bool, uint32_t, size_t>;
+    const struct {
+        int key;
+        PictureButton* MainWindow::*button;
+        QPoint at;
+        int32_t tempoAfterPress;
+    } cases[] = {
+        {Qt::Key_Up, &MainWindow::tempoStep1Button, {20, 5}, 101},
+        {Qt::Key_Down, &MainWindow::tempoStep1Button, {20, 30}, 99},
+        {Qt::Key_PageUp, &MainWindow::tempoStep5Button, {20, 5}, 105},
+        {Qt::Key_PageDown, &MainWindow::tempoStep5Button, {20, 30}, 95},
+        {Qt::Key_Left, &MainWindow::halfDoubleRocker, {2, 5}, 50},
+        {Qt::Key_Right, &MainWindow::halfDoubleRocker, {41, 5}, 200},
+        {Qt::Key_Return, &MainWindow::tapButton, {5, 5}, 100},
+    };
+    for (const auto& c : cases) {
+        // Each way starts from a fresh panel playing at 100 BPM, never tapped before.
+        const auto run = [&](const std::function<void()>& press, const std::function<void()>& release) {
+            window = std::make_unique<MainWindow>(device);
+            window->show();
+            metronome().setMode(Mode::Start);
+            const size_t opensBefore = opens();
+            const auto observe = [&] {
+                const Timer& repeat = window->buttons().tempoRepeatTimer();
+                return Observed{settings().tempo, int(mode()), metronome().beatPlaying(), repeat.enabled(), repeat.interval(),
+                                opens() - opensBefore};
+            };
+            press();
+            const Observed pressed = observe();
+            release();
+            return std::pair{pressed, observe()};
+        };
+        const auto byKey = run([&] { down(c.key); }, [&] { up(c.key); });
+        const auto byPointer = run([&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
+                                   [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
+        EXPECT_EQ(std::get<0>(byKey.first), c.tempoAfterPress) << "key " << c.key;
+        EXPECT_EQ(byKey.first, byPointer.first) << "key " << c.key;
+        EXPECT_EQ(byKey.second, byPointer.second) << "key " << c.key;
+    }
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,11 +1,12 @@
-#include "CounterView.h"
-#include "NumEdit.h"
-#include "NumericEntry.h"
 #include "PanelFixture.h"
-#include "PictureView.h"
+#include "ui/CounterView.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
+#include "ui/PictureView.h"
 
 #include <QKeyEvent>
 
+namespace tactavo {
 namespace {
 
 class Entry : public PanelFixture {
@@ -23,18 +24,18 @@ protected:
         for (const QChar c : text)
             key(c == '-' ? Qt::Key_Minus : Qt::Key_0 + c.digitValue(), QString(c));
     }
-    NumEdit* box() { return window->entry().VrNumEdit1; }
+    NumberBox* box() { return &window->entry().box(); }
 };
 
 TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
 {
-    panel().VrSwitch1.setOffset(2);   // the trainer counters are shown in Auto mode
-    const struct { CounterView* view; Counter* counter; const char* typed; uint32_t shown; } cases[] = {
-        {window->VrCounter5, &panel().VrCounter5, "75", 60},
-        {window->VrCounter5, &panel().VrCounter5, "", 1},
-        {window->VrCounter2, &panel().VrCounter2, "7", 40},
-        {window->VrCounter4, &panel().VrCounter4, "999", 320},
-        {window->VrCounter3, &panel().VrCounter3, "-50", 40},
+    metronome().setMode(Mode::Auto);   // the trainer counters are shown in Auto mode
+    const struct { CounterView* view; const Counter* counter; const char* typed; uint32_t shown; } cases[] = {
+        {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "75", 60},
+        {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "", 1},
+        {window->trainerStartCounter, &panel().trainerStartCounter, "7", 40},
+        {window->trainerFinalCounter, &panel().trainerFinalCounter, "999", 320},
+        {window->trainerPeakCounter, &panel().trainerPeakCounter, "-50", 40},
     };
     for (const auto& c : cases) {
         press(c.view);
@@ -46,20 +47,20 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
         EXPECT_FALSE(box()->isVisible());
         EXPECT_EQ(c.counter->value(), c.shown) << c.typed;
     }
-    panel().VrSwitch1.setOffset(0);
+    metronome().setMode(Mode::Stop);
     const struct { const char* typed; int32_t tempo; } tempos[] = {{"0", 40}, {"", 40}, {"75", 75}, {"400", 320}};
     for (const auto& t : tempos) {
-        press(window->VrCounter1, Qt::RightButton);
+        press(window->tempoCounter, Qt::RightButton);
         box()->clear();
         type(t.typed);
         key(Qt::Key_Enter);
-        EXPECT_EQ(state().Tempo, t.tempo) << t.typed;
+        EXPECT_EQ(settings().tempo, t.tempo) << t.typed;
     }
 }
 
 TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
 {
-    press(window->VrCounter1);
+    press(window->tempoCounter);
     EXPECT_EQ(box()->selectedText(), QStringLiteral("100"));   // typing replaces the old value
     type("1234");
     EXPECT_EQ(box()->text(), QStringLiteral("123"));
@@ -73,59 +74,60 @@ TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
 
 TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
 {
-    panel().VrSwitch1.setOffset(1);
+    metronome().setMode(Mode::Start);
     const size_t opens = device.Streams().size();
-    press(window->VrCounter1);
+    press(window->tempoCounter);
     type("250");
     key(Qt::Key_Escape);
     EXPECT_FALSE(box()->isVisible());
-    EXPECT_EQ(state().Tempo, 100);
+    EXPECT_EQ(settings().tempo, 100);
     EXPECT_EQ(device.Streams().size(), opens);
-    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    EXPECT_TRUE(metronome().beatPlaying());
 }
 
 TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
 {
-    state().Meter = 3;
-    panel().VrSwitch1.setOffset(1);
+    metronome().setMeter(3);
+    metronome().setMode(Mode::Start);
     device.Advance(30000);
     QCoreApplication::processEvents();
-    press(window->VrCounter1);
+    press(window->tempoCounter);
     type("150");
-    press(window->Image1);   // a click on the panel commits too
+    press(window->panelPicture);   // a click on the panel commits too
     EXPECT_FALSE(box()->isVisible());
-    EXPECT_EQ(state().Tempo, 150);
-    EXPECT_TRUE(metronome().kaAudioOut1.Active());
-    EXPECT_EQ(panel().VrBitmapImage5.frame(), 0);
+    EXPECT_EQ(settings().tempo, 150);
+    EXPECT_TRUE(metronome().beatPlaying());
+    EXPECT_EQ(panel().beatNumber.frame(), 0);
     EXPECT_EQ(device.Streams().back()->queue.size(), 8u);
     EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(150)));
 }
 
 TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
 {
-    press(window->VrCounter1);
+    press(window->tempoCounter);
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("100"));   // no room for the sign
     box()->clear();
     type("-");
-    EXPECT_THROW(window->entry().VrNumEdit1KeyDown(Qt::Key_Return), std::invalid_argument);
+    EXPECT_THROW(window->entry().onBoxKey(Qt::Key_Return), std::invalid_argument);
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
-    EXPECT_EQ(state().Tempo, 100);
+    EXPECT_EQ(settings().tempo, 100);
 }
 
 TEST_F(Entry, InAutoTheTempoCounterOpensNothingAndAnotherCounterMovesTheBox)
 {
-    panel().VrSwitch1.setOffset(2);
-    press(window->VrCounter1);
+    metronome().setMode(Mode::Auto);
+    press(window->tempoCounter);
     EXPECT_FALSE(box()->isVisible());
-    press(window->VrCounter2);
+    press(window->trainerStartCounter);
     type("9");
-    press(window->VrCounter5);
-    EXPECT_EQ(box()->pos(), window->VrCounter5->pos());
+    press(window->trainerMinutesCounter);
+    EXPECT_EQ(box()->pos(), window->trainerMinutesCounter->pos());
     EXPECT_EQ(box()->text(), QStringLiteral("5"));
     key(Qt::Key_Return);
-    EXPECT_EQ(panel().VrCounter2.value(), 60u);
+    EXPECT_EQ(panel().trainerStartCounter.value(), 60u);
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,32 +1,27 @@
 #pragma once
 
-#include "MainWindow.h"
 #include "PointerEvents.h"
-#include "VirtualWaveOut.h"
+#include "audio/VirtualWaveOut.h"
+#include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-// The main window on the virtual device: its output opens where the test controls
+namespace tactavo {
+
+// The main window on the virtual device: its outputs open where the test controls
 // what plays and when.
 class PanelFixture : public ::testing::Test {
 protected:
-    PanelFixture()
-    {
-        setWaveOutDriver(&device);
-        window = std::make_unique<MainWindow>();
-    }
-    ~PanelFixture() override
-    {
-        window.reset();
-        setWaveOutDriver(nullptr);
-    }
+    PanelFixture() : window(std::make_unique<MainWindow>(device)) {}
 
     Metronome& metronome() { return window->metronome(); }
-    EngineState& state() { return window->metronome().state; }
-    FrontPanel& panel() { return window->metronome().panel; }
-    int mode() { return window->metronome().panel.VrSwitch1.Offset(); }
+    const Settings& settings() { return window->metronome().settings(); }
+    const FrontPanel& panel() { return window->metronome().panel(); }
+    Mode mode() { return window->metronome().mode(); }
 
     VirtualWaveOut device;
     std::unique_ptr<MainWindow> window;
 };
+
+} // namespace tactavo

@@ -1,62 +1,61 @@
-#include "Artwork.h"
-#include "CounterView.h"
-#include "LevelBarView.h"
 #include "PanelFixture.h"
-#include "PanelLayout.h"
-#include "PictureButton.h"
-#include "PictureView.h"
-#include "StripView.h"
+#include "resources/artwork/Artwork.h"
+#include "ui/CounterView.h"
+#include "ui/LevelBarView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PictureButton.h"
+#include "ui/PictureView.h"
+#include "ui/StripView.h"
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
-class Panel : public PanelFixture {
-protected:
-    FrontPanel& model = panel();
-};
+class Panel : public PanelFixture {};
 
 TEST_F(Panel, WindowIsThePanelPlusABorder)
 {
     EXPECT_EQ(window->size(), QSize(362, 239));
-    EXPECT_EQ(window->Image1->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
-    EXPECT_EQ(window->Image1->size(), QSize(360, 237));
+    EXPECT_EQ(window->panelPicture->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
+    EXPECT_EQ(window->panelPicture->size(), QSize(360, 237));
 }
 
 TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
 {
     const struct { QWidget* control; QRect place; bool visible; bool hand; } controls[] = {
-        {window->Image1, layout::Image1, true, false},
-        {window->VrBitmapImage1, layout::VrBitmapImage1, true, true},
-        {window->VrCounter1, layout::VrCounter1, true, true},
-        {window->VrBitmapImage2, layout::VrBitmapImage2, false, false},
-        {window->VrCounter2, layout::VrCounter2, false, true},
-        {window->VrCounter3, layout::VrCounter3, false, true},
-        {window->VrCounter4, layout::VrCounter4, false, true},
-        {window->VrCounter5, layout::VrCounter5, false, true},
-        {window->VrBitmapImage3, layout::VrBitmapImage3, true, false},
-        {window->VrBitmapImage4, layout::VrBitmapImage4, true, false},
-        {window->VrBitmapImage5, layout::VrBitmapImage5, false, false},
-        {window->VrBitmapImage6, layout::VrBitmapImage6, true, false},
-        {window->Image3, layout::Image3, true, false},
-        {window->Image4, QRect(layout::Image4.topLeft(), QSize(10, 10)), true, false},
-        {window->suiImageButton10, layout::suiImageButton10, true, true},
-        {window->suiImageButton9, layout::suiImageButton9, true, true},
-        {window->suiImageButton8, layout::suiImageButton8, true, true},
-        {window->suiImageButton7, layout::suiImageButton7, true, true},
-        {window->suiImageButton5, layout::suiImageButton5, true, true},
-        {window->suiImageButton6, layout::suiImageButton6, true, true},
-        {window->suiImageButton1, layout::suiImageButton1, true, true},
-        {window->suiImageButton2, layout::suiImageButton2, true, true},
-        {window->suiImageButton3, layout::suiImageButton3, true, true},
-        {window->suiImageButton4, layout::suiImageButton4, true, true},
-        {window->suiImageButton11, layout::suiImageButton11, true, true},
-        {window->suiImageButton12, layout::suiImageButton12, true, true},
+        {window->panelPicture, layout::panel, true, false},
+        {window->modeSwitch, layout::modeSwitch, true, true},
+        {window->tempoCounter, layout::tempoCounter, true, true},
+        {window->pendulum, layout::pendulum, false, false},
+        {window->trainerStartCounter, layout::trainerStartCounter, false, true},
+        {window->trainerPeakCounter, layout::trainerPeakCounter, false, true},
+        {window->trainerFinalCounter, layout::trainerFinalCounter, false, true},
+        {window->trainerMinutesCounter, layout::trainerMinutesCounter, false, true},
+        {window->meterPicture, layout::meterPicture, true, false},
+        {window->tupletPicture, layout::tupletPicture, true, false},
+        {window->beatNumber, layout::beatNumber, false, false},
+        {window->soundSetName, layout::soundSetName, true, false},
+        {window->volCaption, layout::volCaption, true, false},
+        {window->volumeBar, QRect(layout::volumeBar.topLeft(), QSize(10, 10)), true, false},
+        {window->helpButton, layout::helpButton, true, true},
+        {window->tupletButton, layout::tupletButton, true, true},
+        {window->meterButton, layout::meterButton, true, true},
+        {window->soundButton, layout::soundButton, true, true},
+        {window->halfDoubleRocker, layout::halfDoubleRocker, true, true},
+        {window->volumeRocker, layout::volumeRocker, true, true},
+        {window->tempoStep1Button, layout::tempoStep1Button, true, true},
+        {window->tempoStep5Button, layout::tempoStep5Button, true, true},
+        {window->tempoStep10Button, layout::tempoStep10Button, true, true},
+        {window->tapButton, layout::tapButton, true, true},
+        {window->visualButton, layout::visualButton, true, true},
+        {window->offButton, layout::offButton, true, true},
     };
     window->show();
-    const QObjectList stack = window->Image1->parentWidget()->children();
+    const QObjectList stack = window->panelPicture->parentWidget()->children();
     qsizetype previous = -1;
     for (const auto& c : controls) {
         const QString name = QString::number(&c - controls);
@@ -87,14 +86,17 @@ QImage glyph(const QImage& strip, int digit)
 
 TEST_F(Panel, CountersShowLeadingZeros)
 {
-    const struct { Counter* counter; CounterView* view; uint32_t value; const char* digits; QImage strip; } cases[] = {
-        {&model.VrCounter1, window->VrCounter1, 60, "060", artwork::bigDigitStrip()},
-        {&model.VrCounter1, window->VrCounter1, 305, "305", artwork::bigDigitStrip()},
-        {&model.VrCounter5, window->VrCounter5, 5, "05", artwork::smallDigitStrip()},
-        {&model.VrCounter2, window->VrCounter2, 47, "047", artwork::smallDigitStrip()},
+    const auto tempo = [this](int64_t value) { metronome().setTempo(value); };
+    const auto minutes = [this](int64_t value) { metronome().setTrainerValue(TrainerValue::Minutes, value); };
+    const auto startTempo = [this](int64_t value) { metronome().setTrainerValue(TrainerValue::StartTempo, value); };
+    const struct { std::function<void(int64_t)> set; CounterView* view; uint32_t value; const char* digits; QImage strip; } cases[] = {
+        {tempo, window->tempoCounter, 60, "060", artwork::bigDigitStrip()},
+        {tempo, window->tempoCounter, 305, "305", artwork::bigDigitStrip()},
+        {minutes, window->trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
+        {startTempo, window->trainerStartCounter, 47, "047", artwork::smallDigitStrip()},
     };
     for (const auto& c : cases) {
-        c.counter->setValue(c.value);
+        c.set(c.value);
         const QImage shown = render(c.view);
         const int w = c.strip.width() / 10;
         for (int place = 0; c.digits[place]; ++place)
@@ -105,15 +107,15 @@ TEST_F(Panel, CountersShowLeadingZeros)
 
 TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
 {
-    const struct { Strip* strip; StripView* view; QList<QImage> frames; } cases[] = {
-        {&model.VrBitmapImage1, window->VrBitmapImage1, artwork::switchFrames()},
-        {&model.VrBitmapImage3, window->VrBitmapImage3, artwork::meterFrames()},
-        {&model.VrBitmapImage4, window->VrBitmapImage4, artwork::tupletFrames()},
-        {&model.VrBitmapImage6, window->VrBitmapImage6, artwork::soundSetFrames()},
+    const struct { std::function<void(int)> select; StripView* view; QList<QImage> frames; } cases[] = {
+        {[this](int frame) { metronome().setMode(Mode(frame)); }, window->modeSwitch, artwork::switchFrames()},
+        {[this](int frame) { metronome().setMeter(frame + 1); }, window->meterPicture, artwork::meterFrames()},
+        {[this](int frame) { metronome().setTuplet(frame + 1); }, window->tupletPicture, artwork::tupletFrames()},
+        {[this](int frame) { metronome().setSoundSet(frame + 1); }, window->soundSetName, artwork::soundSetFrames()},
     };
     for (const auto& c : cases) {
         for (int frame = c.frames.size() - 1; frame >= 0; --frame) {
-            c.strip->setFrame(frame);
+            c.select(frame);
             QImage expected(c.frames[frame].size(), QImage::Format_ARGB32_Premultiplied);
             expected.fill(Qt::transparent);
             QPainter(&expected).drawImage(0, 0, c.frames[frame]);
@@ -125,12 +127,11 @@ TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
 TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
 {
     window->show();
-    model.VrBitmapImage2.setVisible(true);
-    model.VrCounter3.setVisible(true);
-    model.VrBitmapImage6.setVisible(false);
-    EXPECT_TRUE(window->VrBitmapImage2->isVisible());
-    EXPECT_TRUE(window->VrCounter3->isVisible());
-    EXPECT_FALSE(window->VrBitmapImage6->isVisible());
+    metronome().setMode(Mode::Auto);
+    metronome().startTrainer();   // shows the pendulum and the trainer's counters over the sound set
+    EXPECT_TRUE(window->pendulum->isVisible());
+    EXPECT_TRUE(window->trainerPeakCounter->isVisible());
+    EXPECT_FALSE(window->soundSetName->isVisible());
 }
 
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
@@ -138,12 +139,13 @@ TEST_F(Panel, VolumeBarIsClippedToTheLevel)
     window->show();
     const struct { int level; bool visible; } cases[] = {{40, true}, {0, false}, {7, true}};
     for (const auto& c : cases) {
-        model.Image4.setWidth(c.level);
-        EXPECT_EQ(window->Image4->isVisible(), c.visible) << c.level;
+        metronome().setVolume(c.level);
+        EXPECT_EQ(window->volumeBar->isVisible(), c.visible) << c.level;
         if (c.visible) {
-            EXPECT_EQ(window->Image4->width(), c.level);
+            EXPECT_EQ(window->volumeBar->width(), c.level);
         }
     }
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,10 +1,11 @@
-#include "ButtonHandlers.h"
 #include "PanelFixture.h"
-#include "PictureButton.h"
+#include "ui/PanelButtons.h"
+#include "ui/PictureButton.h"
 
 #include <QScreen>
 #include <QTimer>
 
+namespace tactavo {
 namespace {
 
 class PointerControls : public PanelFixture {
@@ -27,20 +28,20 @@ protected:
 
 TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
 {
-    panel().VrSwitch1.setOffset(1);
-    const struct { PictureButton* button; int32_t EngineState::*value; Strip* strip; int last; } cases[] = {
-        {window->suiImageButton8, &EngineState::Meter, &panel().VrBitmapImage3, 7},
-        {window->suiImageButton9, &EngineState::Tuplet, &panel().VrBitmapImage4, 10},
-        {window->suiImageButton7, &EngineState::SoundSet, &panel().VrBitmapImage6, 5},
+    metronome().setMode(Mode::Start);
+    const struct { PictureButton* button; int32_t Settings::*value; const Strip* strip; int last; } cases[] = {
+        {window->meterButton, &Settings::meter, &panel().meterPicture, 7},
+        {window->tupletButton, &Settings::tuplet, &panel().tupletPicture, 10},
+        {window->soundButton, &Settings::soundSet, &panel().soundSetName, 5},
     };
     for (const auto& c : cases) {
         for (int expected = 2; expected <= c.last + 1; ++expected) {
             const size_t opens = device.Streams().size();
             click(c.button);
             const int value = expected > c.last ? 1 : expected;
-            EXPECT_EQ(state().*c.value, value);
+            EXPECT_EQ(settings().*c.value, value);
             EXPECT_EQ(c.strip->frame(), value - 1);
-            EXPECT_TRUE(metronome().kaAudioOut1.Active());
+            EXPECT_TRUE(metronome().beatPlaying());
             EXPECT_GT(device.Streams().size(), opens);   // the beat started again
         }
     }
@@ -48,85 +49,87 @@ TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
 
 TEST_F(PointerControls, APressSilencesAndAReleaseOutsideOnlyRestarts)
 {
-    panel().VrSwitch1.setOffset(1);
-    send(window->suiImageButton8, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    EXPECT_FALSE(metronome().kaAudioOut1.Active());
-    send(window->suiImageButton8, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
-    EXPECT_EQ(state().Meter, 1);
-    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    metronome().setMode(Mode::Start);
+    send(window->meterButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(metronome().beatPlaying());
+    send(window->meterButton, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    EXPECT_EQ(settings().meter, 1);
+    EXPECT_TRUE(metronome().beatPlaying());
 }
 
 TEST_F(PointerControls, RightButtonDoesNothing)
 {
-    panel().VrSwitch1.setOffset(1);
-    for (PictureButton* button : {window->suiImageButton4, window->suiImageButton7, window->suiImageButton8,
-                                  window->suiImageButton9}) {
+    metronome().setMode(Mode::Start);
+    for (PictureButton* button : {window->tapButton, window->soundButton, window->meterButton,
+                                  window->tupletButton}) {
         click(button, Qt::RightButton);
-        EXPECT_EQ(panel().VrSwitch1.Offset(), 1);
-        EXPECT_TRUE(metronome().kaAudioOut1.Active());
+        EXPECT_EQ(mode(), Mode::Start);
+        EXPECT_TRUE(metronome().beatPlaying());
     }
-    EXPECT_EQ(state().Meter, 1);
-    EXPECT_EQ(state().Tuplet, 1);
-    EXPECT_EQ(state().SoundSet, 1);
+    EXPECT_EQ(settings().meter, 1);
+    EXPECT_EQ(settings().tuplet, 1);
+    EXPECT_EQ(settings().soundSet, 1);
 }
 
 TEST_F(PointerControls, TapStopsTheBeatAndTwoTapsSetTheTempo)
 {
     int64_t clock = 9'000'000'000;
-    metronome().performanceCounter.now = [&] { return clock; };
-    panel().VrSwitch1.setOffset(1);
-    click(window->suiImageButton4);
-    EXPECT_EQ(panel().VrSwitch1.Offset(), 0);
-    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+    TapClock nanoseconds;
+    nanoseconds.now = [&] { return clock; };
+    metronome().setTapClock(nanoseconds);
+    metronome().setMode(Mode::Start);
+    click(window->tapButton);
+    EXPECT_EQ(mode(), Mode::Stop);
+    EXPECT_FALSE(metronome().beatPlaying());
     clock += 500'000'000;
-    click(window->suiImageButton4);
-    EXPECT_EQ(state().Tempo, 120);
+    click(window->tapButton);
+    EXPECT_EQ(settings().tempo, 120);
 }
 
 TEST_F(PointerControls, InAutoSoundStartsTheTrainerAndMeterTupletDoNothing)
 {
-    panel().VrSwitch1.setOffset(2);
-    click(window->suiImageButton8);
-    click(window->suiImageButton9);
-    EXPECT_EQ(state().Meter, 1);
-    EXPECT_EQ(state().Tuplet, 1);
-    click(window->suiImageButton7);
-    EXPECT_EQ(state().SoundSet, 1);
-    EXPECT_TRUE(metronome().Timer3.Enabled());
-    EXPECT_TRUE(metronome().kaAudioOut1.Active());
-    EXPECT_EQ(state().Tempo, 60);
+    metronome().setMode(Mode::Auto);
+    click(window->meterButton);
+    click(window->tupletButton);
+    EXPECT_EQ(settings().meter, 1);
+    EXPECT_EQ(settings().tuplet, 1);
+    click(window->soundButton);
+    EXPECT_EQ(settings().soundSet, 1);
+    EXPECT_TRUE(metronome().trainer().rampTimer().enabled());
+    EXPECT_TRUE(metronome().beatPlaying());
+    EXPECT_EQ(settings().tempo, 60);
 }
 
 TEST_F(PointerControls, InAutoAShortTapClickStepsTheTimeOnceAndStopsTheTrainer)
 {
-    panel().VrSwitch1.setOffset(2);
-    click(window->suiImageButton7);
-    ASSERT_TRUE(metronome().Timer3.Enabled());
+    metronome().setMode(Mode::Auto);
+    click(window->soundButton);
+    ASSERT_TRUE(metronome().trainer().rampTimer().enabled());
     // The release arrives while the hold loop dispatches events, as from the mouse.
     QTimer::singleShot(0, [this] {
-        send(window->suiImageButton4, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+        send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     });
-    send(window->suiImageButton4, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    EXPECT_EQ(panel().VrCounter5.value(), 6u);
-    EXPECT_FALSE(metronome().Timer3.Enabled());
-    EXPECT_FALSE(metronome().kaAudioOut1.Active());
+    send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
+    EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
+    EXPECT_FALSE(metronome().beatPlaying());
 
-    panel().VrCounter5.setValue(1);
+    metronome().setTrainerValue(TrainerValue::Minutes, 1);
     QTimer::singleShot(0, [this] {
-        send(window->suiImageButton4, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
+        send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
     });
-    send(window->suiImageButton4, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
-    EXPECT_EQ(panel().VrCounter5.value(), 1u);   // the lower half, held at the bottom of its range
+    send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
+    EXPECT_EQ(panel().trainerMinutesCounter.value(), 1u);   // the lower half, held at the bottom of its range
 }
 
 TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
 {
     window->move(200, 300);
-    click(window->suiImageButton11);
+    click(window->visualButton);
     EXPECT_TRUE(display.isVisible());
     EXPECT_EQ(window->pos(), QPoint(window->screen()->geometry().width() - 364, 1));
     window->move(200, 300);
-    click(window->suiImageButton11);
+    click(window->visualButton);
     EXPECT_FALSE(display.isVisible());
     EXPECT_EQ(window->pos(), QPoint(200, 300));
 }
@@ -134,67 +137,69 @@ TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
 
 TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
 {
-    panel().VrSwitch1.setOffset(1);
-    send(window->suiImageButton2, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
-    EXPECT_EQ(state().Tempo, 105);
-    EXPECT_FALSE(metronome().kaAudioOut1.Active());
-    send(window->suiImageButton2, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
-    EXPECT_TRUE(metronome().kaAudioOut1.Active());
+    metronome().setMode(Mode::Start);
+    send(window->tempoStep5Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
+    EXPECT_EQ(settings().tempo, 105);
+    EXPECT_FALSE(metronome().beatPlaying());
+    send(window->tempoStep5Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
+    EXPECT_TRUE(metronome().beatPlaying());
     EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(105)));
 
-    send(window->suiImageButton1, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21});   // lower half
-    send(window->suiImageButton1, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
-    EXPECT_EQ(state().Tempo, 104);
+    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21});   // lower half
+    send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
+    EXPECT_EQ(settings().tempo, 104);
 }
 
 TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
 {
-    panel().VrCounter1.setValue(300);
-    ButtonHandlers& buttons = window->buttons();
-    send(window->suiImageButton3, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
-    EXPECT_EQ(state().Tempo, 310);
-    EXPECT_EQ(buttons.Timer1.Interval(), 500u);
-    EXPECT_TRUE(buttons.Timer1.Enabled());
-    buttons.Timer1.tick();
-    EXPECT_EQ(state().Tempo, 320);
-    EXPECT_EQ(buttons.Timer1.Interval(), 70u);
-    buttons.Timer1.tick();
-    EXPECT_EQ(state().Tempo, 320);
-    send(window->suiImageButton3, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
-    EXPECT_FALSE(buttons.Timer1.Enabled());
+    metronome().setTempo(300);
+    const Timer& repeat = window->buttons().tempoRepeatTimer();
+    send(window->tempoStep10Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
+    EXPECT_EQ(settings().tempo, 310);
+    EXPECT_EQ(repeat.interval(), 500u);
+    EXPECT_TRUE(repeat.enabled());
+    repeat.tick();
+    EXPECT_EQ(settings().tempo, 320);
+    EXPECT_EQ(repeat.interval(), 70u);
+    repeat.tick();
+    EXPECT_EQ(settings().tempo, 320);
+    send(window->tempoStep10Button, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    EXPECT_FALSE(repeat.enabled());
 }
 
 TEST_F(PointerControls, HalfAndDoubleStayInRangeAndKeepTheBeatWhileHeld)
 {
-    panel().VrSwitch1.setOffset(1);
+    metronome().setMode(Mode::Start);
     const struct { uint32_t from; int x; int32_t to; } cases[] = {
         {101, 21, 50}, {60, 2, 40}, {170, 22, 320}, {150, 41, 300},
     };
     for (const auto& c : cases) {
-        panel().VrCounter1.setValue(c.from);
-        send(window->suiImageButton5, QEvent::MouseButtonPress, Qt::LeftButton, {c.x, 5});
-        EXPECT_EQ(state().Tempo, c.to) << c.from;
-        EXPECT_TRUE(metronome().kaAudioOut1.Active());
-        send(window->suiImageButton5, QEvent::MouseButtonRelease, Qt::LeftButton, {c.x, 5});
+        metronome().setTempo(c.from);
+        send(window->halfDoubleRocker, QEvent::MouseButtonPress, Qt::LeftButton, {c.x, 5});
+        EXPECT_EQ(settings().tempo, c.to) << c.from;
+        EXPECT_TRUE(metronome().beatPlaying());
+        send(window->halfDoubleRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {c.x, 5});
     }
 }
 
 TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
 {
-    panel().VrSwitch1.setOffset(2);
-    const struct { PictureButton* button; Counter* value; uint32_t from; int y; uint32_t to; } cases[] = {
-        {window->suiImageButton1, &panel().VrCounter2, 60, 5, 61},
-        {window->suiImageButton2, &panel().VrCounter3, 120, 30, 119},
-        {window->suiImageButton3, &panel().VrCounter4, 320, 5, 320},
-        {window->suiImageButton1, &panel().VrCounter2, 40, 30, 40},
+    metronome().setMode(Mode::Auto);
+    using enum TrainerValue;
+    const struct { PictureButton* button; TrainerValue value; uint32_t from; int y; uint32_t to; } cases[] = {
+        {window->tempoStep1Button, StartTempo, 60, 5, 61},
+        {window->tempoStep5Button, PeakTempo, 120, 30, 119},
+        {window->tempoStep10Button, FinalTempo, 320, 5, 320},
+        {window->tempoStep1Button, StartTempo, 40, 30, 40},
     };
     for (const auto& c : cases) {
-        c.value->setValue(c.from);
+        metronome().setTrainerValue(c.value, c.from);
         QTimer::singleShot(0, [&] { send(c.button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, c.y}); });
         send(c.button, QEvent::MouseButtonPress, Qt::LeftButton, {5, c.y});
-        EXPECT_EQ(c.value->value(), c.to);
-        EXPECT_EQ(state().Tempo, 100);
+        EXPECT_EQ(panel().trainerCounter(c.value).value(), c.to);
+        EXPECT_EQ(settings().tempo, 100);
     }
 }
 
 } // namespace
+} // namespace tactavo

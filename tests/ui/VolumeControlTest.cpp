@@ -1,19 +1,20 @@
 #include "PanelFixture.h"
-#include "PictureButton.h"
-#include "VolumeControl.h"
+#include "ui/PictureButton.h"
+#include "ui/VolumeControl.h"
 
+namespace tactavo {
 namespace {
 
 class Volume : public PanelFixture {
 protected:
     void send(QEvent::Type type, Qt::MouseButton button, int x)
     {
-        sendMouse(window->suiImageButton6, type, button, {x, 8});
+        sendMouse(window->volumeRocker, type, button, {x, 8});
     }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            window->volume().Timer4.tick();
+            window->volume().repeatTimer().tick();
     }
     uint32_t deviceVolume()
     {
@@ -21,21 +22,21 @@ protected:
         device.GetVolume(-1, volume);
         return volume;
     }
-    int level() { return state().VolumeLevel; }
+    int level() { return settings().volumeLevel; }
 };
 
 TEST_F(Volume, TheRockersHalvesLowerAndRaise)
 {
     const struct { int x; int level; } presses[] = {{21, 9}, {22, 11}, {0, 9}, {42, 11}};
     for (const auto& p : presses) {
-        state().VolumeLevel = 10;
+        metronome().setVolume(10);
         send(QEvent::MouseButtonPress, Qt::LeftButton, p.x);
-        EXPECT_TRUE(window->volume().Timer4.Enabled());
+        EXPECT_TRUE(window->volume().repeatTimer().enabled());
         EXPECT_EQ(level(), 10);   // the first step waits for the first tick
         ticks(1);
         EXPECT_EQ(level(), p.level) << "x " << p.x;
         send(QEvent::MouseButtonRelease, Qt::LeftButton, p.x);
-        EXPECT_FALSE(window->volume().Timer4.Enabled());
+        EXPECT_FALSE(window->volume().repeatTimer().enabled());
     }
 }
 
@@ -46,24 +47,25 @@ TEST_F(Volume, HoldingReachesEachEndAndStaysThere)
     EXPECT_EQ(level(), 39);
     ticks(5);
     EXPECT_EQ(level(), 40);
-    EXPECT_EQ(panel().Image4.width(), 40);
+    EXPECT_EQ(panel().volumeBar.width(), 40);
     EXPECT_EQ(deviceVolume(), (65000u << 16) | 65000u);
     send(QEvent::MouseButtonRelease, Qt::LeftButton, 30);
 
     send(QEvent::MouseButtonPress, Qt::MiddleButton, 3);
     ticks(45);
     EXPECT_EQ(level(), 0);
-    EXPECT_EQ(panel().Image4.width(), 0);
+    EXPECT_EQ(panel().volumeBar.width(), 0);
     EXPECT_EQ(deviceVolume(), 0u);
 }
 
 TEST_F(Volume, TheRightButtonNeitherStartsNorStopsAHold)
 {
     send(QEvent::MouseButtonPress, Qt::RightButton, 30);
-    EXPECT_FALSE(window->volume().Timer4.Enabled());
+    EXPECT_FALSE(window->volume().repeatTimer().enabled());
     send(QEvent::MouseButtonPress, Qt::LeftButton, 30);
     send(QEvent::MouseButtonRelease, Qt::RightButton, 30);
-    EXPECT_TRUE(window->volume().Timer4.Enabled());
+    EXPECT_TRUE(window->volume().repeatTimer().enabled());
 }
 
 } // namespace
+} // namespace tactavo

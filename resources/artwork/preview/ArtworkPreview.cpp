@@ -2,12 +2,14 @@
 // with the panel also shown assembled, enlarged three times, to look at.
 #include "Artwork.h"
 #include "Draw.h"
-#include "PanelLayout.h"
+#include "ui/PanelLayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
+
+namespace layout = tactavo::layout;
 
 namespace {
 
@@ -40,34 +42,34 @@ QImage assembled(bool autoMode)
     const auto button = [&](const QRect& at, const ButtonPictures& pictures, bool held) {
         p.drawImage(at.topLeft(), held ? pictures.pressed : pictures.normal);
     };
-    p.drawImage(layout::VrBitmapImage1.topLeft(), switchFrames().at(autoMode ? 2 : 1));
-    draw::counter(p, bigDigitStrip(), layout::VrCounter1, autoMode ? 60 : 100);
+    p.drawImage(layout::modeSwitch.topLeft(), switchFrames().at(autoMode ? 2 : 1));
+    draw::counter(p, bigDigitStrip(), layout::tempoCounter, autoMode ? 60 : 100);
     if (autoMode) {
         const QImage small = smallDigitStrip();
-        draw::counter(p, small, layout::VrCounter2, 60);
-        draw::counter(p, small, layout::VrCounter3, 120);
-        draw::counter(p, small, layout::VrCounter4, 100);
-        draw::counter(p, small, layout::VrCounter5, 5);
+        draw::counter(p, small, layout::trainerStartCounter, 60);
+        draw::counter(p, small, layout::trainerPeakCounter, 120);
+        draw::counter(p, small, layout::trainerFinalCounter, 100);
+        draw::counter(p, small, layout::trainerMinutesCounter, 5);
     } else {
-        p.drawImage(layout::VrBitmapImage6.topLeft(), soundSetFrames().at(0));
-        p.drawImage(layout::VrBitmapImage5.topLeft(), beatNumberFrames().at(2));
+        p.drawImage(layout::soundSetName.topLeft(), soundSetFrames().at(0));
+        p.drawImage(layout::beatNumber.topLeft(), beatNumberFrames().at(2));
     }
-    p.drawImage(layout::VrBitmapImage2.topLeft(), pendulumFrames().at(autoMode ? 1 : 0));
-    p.drawImage(layout::VrBitmapImage3.topLeft(), meterFrames().at(3));
-    p.drawImage(layout::VrBitmapImage4.topLeft(), tupletFrames().at(autoMode ? 9 : 2));
-    p.drawImage(layout::Image3.topLeft(), volCaption());
-    p.drawImage(layout::Image4.topLeft(), volumeTicks(), QRect(0, 0, autoMode ? 40 : 10, 10));
+    p.drawImage(layout::pendulum.topLeft(), pendulumFrames().at(autoMode ? 1 : 0));
+    p.drawImage(layout::meterPicture.topLeft(), meterFrames().at(3));
+    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames().at(autoMode ? 9 : 2));
+    p.drawImage(layout::volCaption.topLeft(), volCaption());
+    p.drawImage(layout::volumeBar.topLeft(), volumeTicks(), QRect(0, 0, autoMode ? 40 : 10, 10));
 
-    for (const QRect& at : {layout::suiImageButton1, layout::suiImageButton2, layout::suiImageButton3,
-                            layout::suiImageButton4})
-        button(at, largeButton(), autoMode && at == layout::suiImageButton2);
-    for (const QRect& at : {layout::suiImageButton5, layout::suiImageButton6})
-        button(at, rockerButton(), autoMode && at == layout::suiImageButton6);
-    for (const QRect& at : {layout::suiImageButton7, layout::suiImageButton8, layout::suiImageButton9,
-                            layout::suiImageButton10})
-        button(at, smallButton(), autoMode && at == layout::suiImageButton7);
-    for (const QRect& at : {layout::suiImageButton11, layout::suiImageButton12})
-        button(at, tinyButton(), autoMode && at == layout::suiImageButton12);
+    for (const QRect& at : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
+                            layout::tapButton})
+        button(at, largeButton(), autoMode && at == layout::tempoStep5Button);
+    for (const QRect& at : {layout::halfDoubleRocker, layout::volumeRocker})
+        button(at, rockerButton(), autoMode && at == layout::volumeRocker);
+    for (const QRect& at : {layout::soundButton, layout::meterButton, layout::tupletButton,
+                            layout::helpButton})
+        button(at, smallButton(), autoMode && at == layout::soundButton);
+    for (const QRect& at : {layout::visualButton, layout::offButton})
+        button(at, tinyButton(), autoMode && at == layout::offButton);
     return image;
 }
 

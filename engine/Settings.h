@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Rounding.h"
+
+#include <cstdint>
+
+namespace tactavo {
+
+// Bytes of one beat block at the given tempo: 120 / tempo seconds of 16-bit mono at
+// 44100 samples per second, rounded half to even. May be odd.
+constexpr int32_t beatBytesForTempo(int32_t tempo)
+{
+    return static_cast<int32_t>(divRoundHalfEven(int64_t{120} * 44100, tempo));
+}
+
+// How the beat sounds and how loud, with the values every start begins from. The
+// metronome keeps each within its range (Ranges.h) and the block length in step with
+// the tempo.
+struct Settings {
+    int32_t tempo = 100;
+    int32_t beatBytes = beatBytesForTempo(100);
+    int32_t meter = 1;
+    int32_t tuplet = 1;
+    int32_t soundSet = 1;
+    int32_t volumeLevel = 10;
+};
+
+} // namespace tactavo

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QByteArray>
-#include <QString>
-
-// The bytes of one of the sound files built into the program (resources/sounds), by file
-// name, e.g. "kick.wav". Throws std::runtime_error when there is no such file.
-QByteArray loadSoundResource(const QString& fileName);

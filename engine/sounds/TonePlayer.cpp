@@ -1,0 +1,44 @@
+#include "engine/sounds/TonePlayer.h"
+
+#include "engine/sounds/BeatOutputFormat.h"
+#include "engine/sounds/RiffImage.h"
+
+namespace tactavo {
+
+TonePlayer::TonePlayer(WaveOutDriver& device)
+{
+    out_.SetDriver(device);
+    out_.SetAutoOpen(false);
+    out_.SetFormat(beatOutputFormat());
+    out_.SetStreamName("Reference tone");
+    out_.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { queueOne(); };
+}
+
+void TonePlayer::setSound(std::span<const char> image)
+{
+    const RiffImage riff(image);
+    const auto data = image.subspan(riff.dataOffset(), riff.dataBytes());
+    samples_.assign(data.begin(), data.end());
+}
+
+void TonePlayer::play()
+{
+    stop();
+    if (samples_.empty())
+        return;
+    out_.Open();
+    for (int copy = 0; copy < queuedCopies; ++copy)
+        queueOne();
+}
+
+void TonePlayer::stop()
+{
+    out_.Close();
+}
+
+void TonePlayer::queueOne()
+{
+    out_.Write(samples_.data(), static_cast<int32_t>(samples_.size()));
+}
+
+} // namespace tactavo

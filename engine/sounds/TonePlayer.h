@@ -1,0 +1,31 @@
+#pragma once
+
+#include "audio/TkaAudioOut.h"
+
+#include <span>
+#include <vector>
+
+namespace tactavo {
+
+// Loops a sound on an output of its own, independent of the beat output: the same
+// samples queued back to back, one more each time one has played, so the loop point
+// is as seamless as the sound itself. Stopping discards the queue at once.
+class TonePlayer {
+public:
+    explicit TonePlayer(WaveOutDriver& device);
+
+    // The sound to loop, as a RIFF WAVE image in the beat output's format.
+    void setSound(std::span<const char> image);
+    void play();
+    void stop();
+    bool playing() const { return out_.Active(); }
+
+private:
+    void queueOne();
+
+    static constexpr int queuedCopies = 3;
+    TkaAudioOut out_;
+    std::vector<char> samples_;
+};
+
+} // namespace tactavo
