@@ -238,7 +238,8 @@ int main(int argc, char** argv)
                       : AlsaWaveOut::instance().OpenToFirstWriteNs(handle);
     };
 
-    MonitorRecorder recorder("probe.monitor");
+    // The whole run: settling, idle, streaming and the trials after it.
+    MonitorRecorder recorder("probe.monitor", 30 + minutes * 60 + 120);
     if (!recorder.start(ThreadUsage::threads))
         return 1;
     // A fresh null sink can hold a new stream back for a moment: let the recording settle.
@@ -423,7 +424,10 @@ int main(int argc, char** argv)
         playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
     std::printf("idle: %lld wake-ups a second with no output open, %lld with one open and nothing queued\n",
         static_cast<long long>(closedIdle.wakeups), static_cast<long long>(openIdle.wakeups));
-    std::printf("resident memory: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB (%ld KiB anonymous) at the end\n",
-        afterMinute.total, afterMinute.anonymous, atEnd.total, atEnd.anonymous);
+    const long recorderKiB = long(recorder.bufferBytes() / 1024);
+    std::printf("resident memory, the recorder's buffer left out: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB "
+                "(%ld KiB anonymous) at the end\n",
+        afterMinute.total - recorderKiB, afterMinute.anonymous - recorderKiB, atEnd.total - recorderKiB,
+        atEnd.anonymous - recorderKiB);
     return 0;
 }

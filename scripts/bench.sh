@@ -13,5 +13,7 @@ echo "== preparing the beat sounds"
 build/bench/bench_prepare_beat_sounds
 echo "== beat placement"
 build/bench/bench_scheduler "${2:-300}"
-echo "== audio streaming"
-build/bench/bench_audio_stream "${1:-10}"
+echo "== audio streaming, the sound server's device"
+build/bench/bench_audio_stream "${1:-10}" server
+echo "== audio streaming, the ALSA device"
+build/bench/bench_audio_stream "${1:-10}" alsa

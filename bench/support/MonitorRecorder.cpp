@@ -19,8 +19,8 @@ int64_t steadyNs()
 
 } // namespace
 
-MonitorRecorder::MonitorRecorder(std::string source)
-    : source_(std::move(source))
+MonitorRecorder::MonitorRecorder(std::string source, double seconds)
+    : source_(std::move(source)), samples_(size_t(seconds * Rate) + Chunk), marks_(samples_.size() / Chunk + 1)
 {
 }
 
@@ -41,9 +41,6 @@ bool MonitorRecorder::start(const std::function<std::vector<int>()>& listThreads
         std::fprintf(stderr, "cannot record %s: %s\n", source_.c_str(), pa_strerror(error));
         return false;
     }
-    // An hour of samples, so the recording never reallocates while the program plays.
-    samples_.reserve(size_t(Rate) * 3600);
-    marks_.reserve(3600 * 200);
     thread_ = std::thread([this] { run(); });
     while (!started_)
         std::this_thread::yield();
@@ -62,20 +59,21 @@ void MonitorRecorder::stop()
     thread_.join();
     pa_simple_free(simple_);
     simple_ = nullptr;
+    samples_.resize(recorded_);
+    marks_.resize(marked_);
 }
 
 void MonitorRecorder::run()
 {
     started_ = true;
-    int16_t chunk[Chunk];
     int error = 0;
-    while (!stop_) {
-        if (pa_simple_read(simple_, chunk, sizeof chunk, &error) < 0)
+    while (!stop_ && recorded_ + Chunk <= samples_.size()) {
+        if (pa_simple_read(simple_, samples_.data() + recorded_, Chunk * sizeof(int16_t), &error) < 0)
             return;
         const int64_t now = steadyNs();
         const pa_usec_t latency = pa_simple_get_latency(simple_, &error);
-        samples_.insert(samples_.end(), chunk, chunk + Chunk);
-        marks_.push_back({ samples_.size(), now - int64_t(latency) * 1000 });
+        recorded_ += Chunk;
+        marks_[marked_++] = { recorded_, now - int64_t(latency) * 1000 };
     }
 }
 

@@ -15,7 +15,9 @@
 // program's events, so "how long after the call was it heard" is a plain difference.
 class MonitorRecorder {
 public:
-    explicit MonitorRecorder(std::string source);
+    // Room for `seconds` of recording is taken and touched up front, so the recorder's
+    // own memory stays the same while the program is measured.
+    MonitorRecorder(std::string source, double seconds);
     ~MonitorRecorder();
 
     // False (with the reason on stderr) when the server refuses the recording.
@@ -26,7 +28,10 @@ public:
     // of the program's own figures.
     const std::vector<int>& threads() const { return threads_; }
 
+    // After stop: what was recorded.
     const std::vector<int16_t>& samples() const { return samples_; }
+    // The memory the recorder holds, to take off the process's resident figure.
+    size_t bufferBytes() const { return samples_.capacity() * sizeof(int16_t) + marks_.capacity() * sizeof(Mark); }
     // Nanoseconds on the steady clock at which recorded sample `index` was played.
     int64_t playedAtNs(size_t index) const;
 
@@ -45,4 +50,6 @@ private:
     std::vector<int> threads_;
     std::vector<int16_t> samples_;
     std::vector<Mark> marks_;
+    size_t recorded_ = 0;
+    size_t marked_ = 0;
 };
