@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tactavo {
+
+inline constexpr uint32_t HeaderPrepared = 0x2;
+
+// One block handed to a wave-out device. It lives in the output's pool and keeps its
+// address while the device holds it; the device reads the data from the GUI thread's
+// write until it reports the block finished or is reset.
+struct BlockHeader {
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    uint32_t flags = 0;
+    // The open of the output that wrote the block: a report carrying an older tag
+    // belongs to blocks that a close has already discarded.
+    uint64_t openTag = 0;
+};
+
+} // namespace tactavo
