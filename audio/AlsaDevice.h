@@ -9,7 +9,7 @@
 
 namespace tactavo {
 
-// The wave-out device over ALSA's "default" PCM (which reaches PipeWire or PulseAudio
+// The output device over ALSA's "default" PCM (which reaches PipeWire or PulseAudio
 // where they run). One per process; its volume is the program's own output level,
 // applied to every stream as it is written, never the system's master volume.
 class AlsaDevice : public OutputDevice {

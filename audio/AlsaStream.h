@@ -28,7 +28,7 @@ public:
     AlsaStream(const AlsaStream&) = delete;
     AlsaStream& operator=(const AlsaStream&) = delete;
 
-    // Opens and configures the PCM and starts the feeder; a wave-out code on failure.
+    // Opens and configures the PCM and starts the feeder; a result code on failure.
     AudioResult Connect();
     const PcmLayout& Layout() const { return layout_; }
 

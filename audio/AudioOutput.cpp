@@ -203,7 +203,7 @@ void AudioOutput::ReleaseHeader(BlockHeader* header)
 }
 
 // Reports from an earlier open belong to blocks a close has already discarded (their
-// memory may since hold new headers): they are dropped whole, Queued included.
+// memory may since hold new headers): they are dropped whole, the count of queued blocks included.
 void AudioOutput::OnBlockDone(const BlockDone& done)
 {
     if (done.openTag != openTag_ || !Active())

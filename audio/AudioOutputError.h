@@ -4,7 +4,7 @@
 
 namespace tactavo {
 
-// A wave-out device call or the output's buffer memory failed.
+// An output device call or the output's buffer memory failed.
 class AudioOutputError : public AudioIoError {
 public:
     using AudioIoError::AudioIoError;

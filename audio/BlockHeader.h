@@ -4,9 +4,10 @@
 
 namespace tactavo {
 
+// Set in BlockHeader::flags between a device's PrepareHeader and UnprepareHeader.
 inline constexpr uint32_t HeaderPrepared = 0x2;
 
-// One block handed to a wave-out device. It lives in the output's pool and keeps its
+// One block handed to an output device. It lives in the output's pool and keeps its
 // address while the device holds it; the device reads the data from the GUI thread's
 // write until it reports the block finished or is reset.
 struct BlockHeader {

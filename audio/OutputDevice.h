@@ -11,11 +11,14 @@ namespace tactavo {
 
 using StreamHandle = uintptr_t;
 
+// The device identifier an output opens with unless told otherwise.
 inline constexpr int32_t DefaultDevice = -1;
+// Open flags: finished blocks go to the given completion queue; the format is not PCM
+// and the device is asked to convert it.
 inline constexpr uint32_t ReportToQueue = 0x10000;
 inline constexpr uint32_t MappedFormat = 0x0004;
 
-// The wave-out device: streams of PCM blocks played back to back, each finished block
+// An output device: streams of PCM blocks played back to back, each finished block
 // posted to the stream's completion queue in order. Every call answers with a result
 // code; the callers turn codes into messages. All calls come from the GUI thread.
 class OutputDevice {

@@ -10,7 +10,7 @@
 
 namespace tactavo {
 
-// The wave-out device as streams on the sound server (PulseAudio, or PipeWire through
+// The output device as streams on the sound server (PulseAudio, or PipeWire through
 // its PulseAudio service). One per process; its volume is the program's own level,
 // applied to the samples as they are written, so neither the stream's nor the sink's
 // volume on the server ever moves.

@@ -13,7 +13,7 @@
 
 namespace tactavo {
 
-// One open of the wave-out device as a playback stream on the sound server. The server
+// One open of the output device as a playback stream on the sound server. The server
 // is kept supplied about a second ahead, so a program that is not scheduled for half a
 // second is not heard; the loop thread of the connection feeds it in large pieces and
 // wakes for little else than each block's end. A block is reported when the server's
@@ -28,7 +28,7 @@ public:
     PulseStream& operator=(const PulseStream&) = delete;
 
     // GUI thread, from here on. Creates the stream on the server, named for what it
-    // plays; a wave-out code on failure.
+    // plays; a result code on failure.
     AudioResult Connect(const char* name);
     CompletionQueue& Target() const { return target_; }
     // False when the queue is full.

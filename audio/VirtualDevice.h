@@ -11,7 +11,7 @@
 
 namespace tactavo {
 
-// A wave-out device for tests: nothing plays until the test moves its clock on, and
+// An output device for tests: nothing plays until the test moves its clock on, and
 // every sample that "came out" is kept. Finished blocks are posted through the same
 // completion queue as on the real device, so they arrive when the test lets the event
 // loop run, late ones included. Any call can be made to fail once with a chosen code.
