@@ -15,7 +15,7 @@ namespace tactavo {
 
 namespace {
 
-// Where a wave format keeps its count of extra bytes (cbSize).
+// Where a wave format keeps its count of extra bytes.
 constexpr size_t ExtraSizeOffset = 16;
 
 template <size_t N>
@@ -81,14 +81,14 @@ void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
     details.format = work.data();
     details.formatSize = maxFormatSize_;
     check(layer.EnumFormats(driver, details,
-              [this](const CodecFormatDetails& format) {
+              [this](const CodecFormatDetails& offered) {
                   // A driver that claims more extra bytes than its largest format holds
                   // is not trusted past the end of the block.
                   const size_t length = std::min<size_t>(
-                      WaveFormat::HeaderSize + qFromLittleEndian<uint16_t>(format.format + ExtraSizeOffset), maxFormatSize_);
+                      WaveFormat::HeaderSize + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset), maxFormatSize_);
                   std::vector<uint8_t> block(maxFormatSize_);
-                  std::memcpy(block.data(), format.format, length);
-                  formats_.push_back({ text(format.description), std::move(block) });
+                  std::memcpy(block.data(), offered.format, length);
+                  formats_.push_back({ text(offered.description), std::move(block) });
                   return true;
               }),
         AudioMessages::EnumerateFormats);

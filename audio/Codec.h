@@ -19,7 +19,7 @@ struct CodecSupport {
 };
 
 // One format a driver offers: its description and a MaxFormatSize-byte copy of its
-// wave format (the first 18 + cbSize bytes as the driver gave them).
+// wave format (the first 18 bytes and the extra bytes they count, as the driver gave them).
 struct CodecFormat {
     std::string Description;
     std::vector<uint8_t> Format;

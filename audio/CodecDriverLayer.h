@@ -33,7 +33,7 @@ struct CodecDriverDetails {
 };
 
 // One format a driver offers: its description and its wave format (18 bytes plus
-// cbSize extra bytes), written by the driver into the caller's work buffer.
+// the extra bytes it counts), written by the driver into the caller's work buffer.
 struct CodecFormatDetails {
     char description[128] = {};
     uint8_t* format = nullptr;
