@@ -12,7 +12,7 @@ namespace tactavo {
 // then the cause that the code stands for.
 std::string ResultMessage(AudioResult code, std::string_view context);
 
-// Returns for code 0 only; any other code raises E with ResultMessage.
+// Returns for AudioResult::Ok only; any other code raises E with ResultMessage.
 template <class E = AudioError>
 void CheckResult(AudioResult code, std::string_view context)
 {
