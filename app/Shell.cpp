@@ -7,7 +7,7 @@
 
 namespace tactavo {
 
-Shell::Shell(WaveOutDriver& device)
+Shell::Shell(OutputDevice& device)
     : mainWindow_(std::make_unique<MainWindow>(device)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
       beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit(), mainWindow_.get())),

@@ -2,14 +2,13 @@
 
 #include <memory>
 
-class WaveOutDriver;
-
 namespace tactavo {
 
 class AboutWindow;
 class BeatDisplayWindow;
 class MainWindow;
 class ManualWindow;
+class OutputDevice;
 
 // The program's four windows, created once in this order and destroyed in reverse
 // when the shell goes: the main window, then the About, big beat display and manual
@@ -17,7 +16,7 @@ class ManualWindow;
 class Shell {
 public:
     // The metronome plays on device, which must outlive the shell.
-    explicit Shell(WaveOutDriver& device);
+    explicit Shell(OutputDevice& device);
     ~Shell();
 
     MainWindow& mainWindow() { return *mainWindow_; }

@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 #include "app/TactavoApplication.h"
-#include "audio/WaveOutDriver.h"
+#include "audio/OutputDevice.h"
 #include "resources/artwork/Artwork.h"
 
 #include <QIcon>
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
 
     try {
-        Shell shell(waveOutDriver());
+        Shell shell(outputDevice());
         shell.showMainWindow();
         return app.exec();
     } catch (const std::exception& error) {

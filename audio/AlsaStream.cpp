@@ -1,4 +1,4 @@
-#include "AlsaStream.h"
+#include "audio/AlsaStream.h"
 
 #include <poll.h>
 #include <pthread.h>
@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+
+namespace tactavo {
 
 namespace {
 
@@ -23,19 +25,19 @@ constexpr unsigned MaxFillMillis = 40;
 // permitted the feeder simply runs at normal priority.
 constexpr int FeederPriority = 3;
 
-MMRESULT openCode(int error)
+AudioResult openCode(int error)
 {
     switch (-error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return MMSYSERR_BADDEVICEID;
+        return AudioResult::BadDeviceId;
     case EBUSY:
-        return MMSYSERR_ALLOCATED;
+        return AudioResult::Allocated;
     case ENOMEM:
-        return MMSYSERR_NOMEM;
+        return AudioResult::NoMemory;
     default:
-        return MMSYSERR_ERROR;
+        return AudioResult::Error;
     }
 }
 
@@ -58,44 +60,44 @@ AlsaStream::~AlsaStream()
         close(wakeFd_);
 }
 
-MMRESULT AlsaStream::Connect()
+AudioResult AlsaStream::Connect()
 {
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
-        return MMSYSERR_NOMEM;
-    MMRESULT code = MMSYSERR_NOERROR;
+        return AudioResult::NoMemory;
+    AudioResult code = AudioResult::Ok;
     feeder_ = std::thread([this, &code] {
         // The connection is made from here, already at the feeder's priority, so the
         // threads the sound server's client library starts for it share that priority.
         const sched_param priority{ FeederPriority };
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
-        const MMRESULT result = connectPcm();
+        const AudioResult result = connectPcm();
         code = result;  // Connect's local: not to be read after the release
         commandDone_.release();
-        if (result == MMSYSERR_NOERROR)
+        if (result == AudioResult::Ok)
             run();
     });
     commandDone_.acquire();
-    if (code != MMSYSERR_NOERROR)
+    if (code != AudioResult::Ok)
         feeder_.join();
     return code;
 }
 
-MMRESULT AlsaStream::connectPcm()
+AudioResult AlsaStream::connectPcm()
 {
     const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (error < 0) {
         pcm_ = nullptr;
         return openCode(error);
     }
-    const MMRESULT code = configure();
-    if (code != MMSYSERR_NOERROR)
+    const AudioResult code = configure();
+    if (code != AudioResult::Ok)
         return code;
     scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
-    return MMSYSERR_NOERROR;
+    return AudioResult::Ok;
 }
 
-MMRESULT AlsaStream::configure()
+AudioResult AlsaStream::configure()
 {
     snd_pcm_hw_params_t* hw;
     snd_pcm_hw_params_alloca(&hw);
@@ -106,14 +108,14 @@ MMRESULT AlsaStream::configure()
         || snd_pcm_hw_params_set_format(pcm_, hw, format) < 0
         || snd_pcm_hw_params_set_channels(pcm_, hw, layout_.channels) < 0
         || snd_pcm_hw_params_set_rate(pcm_, hw, rate, 0) < 0)
-        return WAVERR_BADFORMAT;
+        return AudioResult::BadFormat;
     unsigned period = PeriodMicros;
     unsigned buffer = BufferMicros;
     snd_pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
     snd_pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
     int error = snd_pcm_hw_params(pcm_, hw);
     if (error < 0)
-        return error == -EINVAL ? WAVERR_BADFORMAT : openCode(error);
+        return error == -EINVAL ? AudioResult::BadFormat : openCode(error);
     snd_pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr);
     snd_pcm_hw_params_get_buffer_size(hw, &bufferFrames_);
 
@@ -133,7 +135,7 @@ MMRESULT AlsaStream::configure()
     if (error < 0)
         return openCode(error);
     error = snd_pcm_prepare(pcm_);
-    return error < 0 ? openCode(error) : MMSYSERR_NOERROR;
+    return error < 0 ? openCode(error) : AudioResult::Ok;
 }
 
 int64_t AlsaStream::now()
@@ -158,7 +160,7 @@ void AlsaStream::Begin(CompletionQueue& target)
     open_ = true;
 }
 
-bool AlsaStream::Queue(WaveHeader& header)
+bool AlsaStream::Queue(BlockHeader& header)
 {
     if (!blocks_.Push(header))
         return false;
@@ -365,3 +367,5 @@ bool AlsaStream::recover(long error)
 {
     return snd_pcm_recover(pcm_, int(error), 1) >= 0;
 }
+
+} // namespace tactavo

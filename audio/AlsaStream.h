@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BlockQueue.h"
-#include "CompletionQueue.h"
-#include "MMResult.h"
-#include "PcmLayout.h"
-#include "WaveHeader.h"
+#include "audio/AudioResult.h"
+#include "audio/BlockHeader.h"
+#include "audio/BlockQueue.h"
+#include "audio/CompletionQueue.h"
+#include "audio/PcmLayout.h"
 
 #include <alsa/asoundlib.h>
 
@@ -12,6 +12,8 @@
 #include <memory>
 #include <semaphore>
 #include <thread>
+
+namespace tactavo {
 
 // One PCM connection to ALSA's "default" device and the feeder thread that keeps it
 // supplied. The feeder writes the queued blocks back to back, applies the device volume
@@ -26,8 +28,8 @@ public:
     AlsaStream(const AlsaStream&) = delete;
     AlsaStream& operator=(const AlsaStream&) = delete;
 
-    // Opens and configures the PCM and starts the feeder; a wave-out code on failure.
-    MMRESULT Connect();
+    // Opens and configures the PCM and starts the feeder; a result code on failure.
+    AudioResult Connect();
     const PcmLayout& Layout() const { return layout_; }
 
     // GUI thread. Begin starts an open that posts to target, End finishes it.
@@ -38,7 +40,7 @@ public:
     int64_t OpenToFirstWriteNs() const;
     CompletionQueue& Target() const { return *guiTarget_; }
     // False when the queue is full.
-    bool Queue(WaveHeader& header);
+    bool Queue(BlockHeader& header);
     bool Empty() const { return blocks_.Empty(); }
     // Discards every queued block at once and posts each as finished, in order.
     void Reset();
@@ -50,8 +52,8 @@ public:
 private:
     enum class Command { None, Begin, Reset, Pause, Restart, End, Quit };
 
-    MMRESULT connectPcm();
-    MMRESULT configure();
+    AudioResult connectPcm();
+    AudioResult configure();
     void send(Command command);
     void run();
     void execute(Command command);
@@ -94,3 +96,5 @@ private:
     int64_t targetFill_ = 0;
     long tickNs_ = 0;
 };
+
+} // namespace tactavo

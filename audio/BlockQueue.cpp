@@ -1,16 +1,18 @@
-#include "BlockQueue.h"
+#include "audio/BlockQueue.h"
+
+namespace tactavo {
 
 BlockQueue::BlockQueue(uint32_t frameBytes)
     : frameBytes_(frameBytes), blocks_(new Block[Capacity]())
 {
 }
 
-bool BlockQueue::Push(WaveHeader& header)
+bool BlockQueue::Push(BlockHeader& header)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
     if (head - tail_.load(std::memory_order_acquire) == Capacity)
         return false;
-    blocks_[head % Capacity] = { header.lpData, header.dwBufferLength / frameBytes_,
+    blocks_[head % Capacity] = { header.data, header.size / frameBytes_,
         &header, header.openTag, 0, 0 };
     head_.store(head + 1, std::memory_order_release);
     return true;
@@ -38,3 +40,5 @@ void BlockQueue::RetireAll(CompletionQueue& target)
         target.Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
     tail_.store(head, std::memory_order_release);
 }
+
+} // namespace tactavo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "CompletionQueue.h"
-#include "WaveHeader.h"
+#include "audio/BlockHeader.h"
+#include "audio/CompletionQueue.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+namespace tactavo {
 
 // The blocks a device stream has been given and has not yet reported, oldest first.
 // The GUI thread appends; the thread that feeds the device places them in the stream
@@ -18,7 +20,7 @@ public:
     struct Block {
         const uint8_t* data;
         uint32_t frames;  // whole frames: an odd byte at the end of a block is not played
-        WaveHeader* header;
+        BlockHeader* header;
         uint64_t openTag;
         int64_t start;  // the stream positions of its first frame and of the frame after
         int64_t end;    // its last, once the feeder has placed it
@@ -27,7 +29,7 @@ public:
     explicit BlockQueue(uint32_t frameBytes);
 
     // GUI thread: false when full.
-    bool Push(WaveHeader& header);
+    bool Push(BlockHeader& header);
     bool Empty() const;
 
     // Feeder thread.
@@ -46,3 +48,5 @@ private:
     std::atomic<size_t> head_{0};
     std::atomic<size_t> tail_{0};
 };
+
+} // namespace tactavo

@@ -1,14 +1,16 @@
-#include "CodecList.h"
+#include "audio/CodecList.h"
 
-#include "AcmDriverLayer.h"
-#include "EACMError.h"
-#include "TkaCodec.h"
+#include "audio/AudioError.h"
+#include "audio/Codec.h"
+#include "audio/CodecDriverLayer.h"
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace tactavo {
 
 namespace {
 
@@ -19,15 +21,15 @@ struct CodecListHolder {
         if (list)
             ClearCodecs();
     }
-    std::unique_ptr<std::vector<TkaCodec*>> list;
+    std::unique_ptr<std::vector<Codec*>> list;
 };
 
 CodecListHolder holder;
 
-std::vector<TkaCodec*>& codecList()
+std::vector<Codec*>& codecList()
 {
     if (!holder.list)
-        holder.list = std::make_unique<std::vector<TkaCodec*>>();
+        holder.list = std::make_unique<std::vector<Codec*>>();
     return *holder.list;
 }
 
@@ -40,7 +42,7 @@ int32_t CodecCount()
     return int32_t(holder.list->size());
 }
 
-TkaCodec* Codecs(int32_t index)
+Codec* Codecs(int32_t index)
 {
     if (!holder.list)
         RefreshCodecs();
@@ -53,10 +55,10 @@ void RefreshCodecs()
 {
     ClearCodecs();
     codecList();
-    acmDriverLayer().EnumDrivers([](HACMDRIVERID id) {
+    codecDriverLayer().EnumDrivers([](CodecDriverId id) {
         try {
-            new TkaCodec(id);  // lists itself; the list owns it from then on
-        } catch (const EACMError&) {
+            new Codec(id);  // lists itself; the list owns it from then on
+        } catch (const AudioError&) {
         }
         return true;
     });
@@ -70,15 +72,17 @@ void ClearCodecs()
         delete holder.list->front();
 }
 
-void RegisterCodec(TkaCodec* codec)
+void RegisterCodec(Codec* codec)
 {
     codecList().push_back(codec);
 }
 
-void UnregisterCodec(TkaCodec* codec)
+void UnregisterCodec(Codec* codec)
 {
     if (!holder.list)
         return;
     auto& list = *holder.list;
     list.erase(std::remove(list.begin(), list.end(), codec), list.end());
 }
+
+} // namespace tactavo

@@ -1,4 +1,4 @@
-#include "CompletionQueue.h"
+#include "audio/CompletionQueue.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <stdexcept>
 
+namespace tactavo {
+
 CompletionQueue::CompletionQueue(Handler handler)
-    : handler_(std::move(handler)), ring_(new WaveDone[Capacity])
+    : handler_(std::move(handler)), ring_(new BlockDone[Capacity])
 {
     eventFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (eventFd_ < 0)
@@ -36,7 +38,7 @@ void CompletionQueue::Unreserve()
         --reserved_;
 }
 
-void CompletionQueue::Post(const WaveDone& done)
+void CompletionQueue::Post(const BlockDone& done)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
     ring_[head % Capacity] = done;
@@ -53,7 +55,7 @@ void CompletionQueue::Dispatch()
         const size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail == head_.load(std::memory_order_acquire))
             return;
-        const WaveDone done = ring_[tail % Capacity];
+        const BlockDone done = ring_[tail % Capacity];
         tail_.store(tail + 1, std::memory_order_release);
         Unreserve();
         try {
@@ -72,3 +74,5 @@ void CompletionQueue::wake()
     while (write(eventFd_, &one, sizeof one) < 0 && errno == EINTR) {
     }
 }
+
+} // namespace tactavo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveHeader.h"
+#include "audio/BlockHeader.h"
 
 #include <QSocketNotifier>
 
@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 
+namespace tactavo {
+
 // A device's report that it has finished a block: the header and the open it was
 // written under.
-struct WaveDone {
-    WaveHeader* header = nullptr;
+struct BlockDone {
+    BlockHeader* header = nullptr;
     uint64_t openTag = 0;
 };
 
@@ -24,7 +26,7 @@ struct WaveDone {
 class CompletionQueue {
 public:
     static constexpr size_t Capacity = 8192;
-    using Handler = std::function<void(const WaveDone&)>;
+    using Handler = std::function<void(const BlockDone&)>;
 
     explicit CompletionQueue(Handler handler);
     ~CompletionQueue();
@@ -36,7 +38,7 @@ public:
     // Owning thread: gives back a claim whose block never reached the device.
     void Unreserve();
     // Device side: never blocks, locks or allocates.
-    void Post(const WaveDone& done);
+    void Post(const BlockDone& done);
     // Owning thread: hands every report posted so far to the handler. A handler may
     // dispatch again (nested); an exception from it leaves the rest queued and wakes
     // the queue again before it propagates.
@@ -46,10 +48,12 @@ private:
     void wake();
 
     Handler handler_;
-    std::unique_ptr<WaveDone[]> ring_;
+    std::unique_ptr<BlockDone[]> ring_;
     std::atomic<size_t> head_{0};
     std::atomic<size_t> tail_{0};
     size_t reserved_ = 0;
     int eventFd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+} // namespace tactavo

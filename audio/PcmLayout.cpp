@@ -1,18 +1,20 @@
-#include "PcmLayout.h"
+#include "audio/PcmLayout.h"
 
 #include <cstring>
 
-bool PcmLayout::FromFormat(const TkaWaveFormat& format, PcmLayout& layout)
+namespace tactavo {
+
+bool PcmLayout::FromFormat(const WaveFormat& format, PcmLayout& layout)
 {
     const uint16_t bits = format.BitsPerSample();
     const uint16_t channels = format.Channels();
-    if (format.FormatTag() != TkaWaveFormat::PcmTag || (bits != 8 && bits != 16))
+    if (format.FormatTag() != WaveFormat::PcmTag || (bits != 8 && bits != 16))
         return false;
-    if (channels < 1 || channels > 2 || format.SamplesPerSec() == 0)
+    if (channels < 1 || channels > 2 || format.SampleRate() == 0)
         return false;
     if (format.BlockAlign() != channels * bits / 8)
         return false;
-    layout = { channels, uint16_t(bits / 8), format.SamplesPerSec() };
+    layout = { channels, uint16_t(bits / 8), format.SampleRate() };
     return true;
 }
 
@@ -47,3 +49,5 @@ void PcmLayout::ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint
         out[2 * i + 1] = uint8_t(scaled >> 8);
     }
 }
+
+} // namespace tactavo

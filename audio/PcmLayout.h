@@ -1,9 +1,11 @@
 #pragma once
 
-#include "TkaWaveFormat.h"
+#include "audio/WaveFormat.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace tactavo {
 
 // The shape of the PCM a device plays: 8-bit unsigned or 16-bit signed little-endian
 // samples, one or two interleaved channels.
@@ -17,10 +19,12 @@ struct PcmLayout {
 
     // False for anything the devices cannot play (not PCM, other sample widths or
     // channel counts, a block align that does not match).
-    static bool FromFormat(const TkaWaveFormat& format, PcmLayout& layout);
+    static bool FromFormat(const WaveFormat& format, PcmLayout& layout);
 
     // Copies frames from in to out scaled by the device volume: the low 16 bits scale
     // the left channel, the high 16 bits the right, 0 silent to 65535 unchanged. Mono
     // takes the left value.
     void ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const;
 };
+
+} // namespace tactavo

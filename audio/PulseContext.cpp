@@ -1,7 +1,9 @@
-#include "PulseContext.h"
+#include "audio/PulseContext.h"
 
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
+
+namespace tactavo {
 
 namespace {
 
@@ -107,3 +109,5 @@ bool PulseContext::WaitUntil(const std::function<bool()>& done, int timeoutMs)
     pa_threaded_mainloop_get_api(loop_)->time_free(event);
     return done();
 }
+
+} // namespace tactavo

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace tactavo {
+
 // The program's one connection to the sound server, and the thread that services it
 // and every stream on it. Calls into the client library are made with the loop locked;
 // the loop's own callbacks run locked already.
@@ -48,3 +50,5 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
 };
+
+} // namespace tactavo

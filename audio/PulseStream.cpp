@@ -1,4 +1,4 @@
-#include "PulseStream.h"
+#include "audio/PulseStream.h"
 
 #include <pulse/error.h>
 #include <pulse/rtclock.h>
@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+
+namespace tactavo {
 
 namespace {
 
@@ -41,21 +43,21 @@ int64_t nowNs()
     return int64_t(pa_rtclock_now()) * 1000;
 }
 
-MMRESULT openCode(int error)
+AudioResult openCode(int error)
 {
     switch (error) {
     case PA_ERR_NOENTITY:
-        return MMSYSERR_BADDEVICEID;
+        return AudioResult::BadDeviceId;
     case PA_ERR_NOTSUPPORTED:
     case PA_ERR_INVALID:
-        return WAVERR_BADFORMAT;
+        return AudioResult::BadFormat;
     case PA_ERR_ACCESS:
     case PA_ERR_BUSY:
-        return MMSYSERR_ALLOCATED;
+        return AudioResult::Allocated;
     case PA_ERR_TOOLARGE:
-        return MMSYSERR_NOMEM;
+        return AudioResult::NoMemory;
     default:
-        return MMSYSERR_ERROR;
+        return AudioResult::Error;
     }
 }
 
@@ -88,18 +90,18 @@ PulseStream::~PulseStream()
         close(wakeFd_);
 }
 
-MMRESULT PulseStream::Connect(const char* name)
+AudioResult PulseStream::Connect(const char* name)
 {
     name_ = name;
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
-        return MMSYSERR_NOMEM;
+        return AudioResult::NoMemory;
     PulseContext::Locker locked(context_);
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
     wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, onWake, this);
     reportEvent_ = pa_context_rttime_new(context_.Context(), PA_USEC_INVALID, onReportDue, this);
     if (!wakeEvent_ || !reportEvent_)
-        return MMSYSERR_NOMEM;
+        return AudioResult::NoMemory;
     connectedAt_.store(nowNs(), std::memory_order_relaxed);
     createStream();
     if (!stream_)
@@ -109,7 +111,7 @@ MMRESULT PulseStream::Connect(const char* name)
         return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
     }, StreamTimeoutMs);
     if (pa_stream_get_state(stream_) == PA_STREAM_READY)
-        return MMSYSERR_NOERROR;
+        return AudioResult::Ok;
     const int error = pa_context_errno(context_.Context());
     dropStream();
     return openCode(error);
@@ -165,7 +167,7 @@ int64_t PulseStream::OpenToFirstWriteNs() const
     return written == 0 ? -1 : written - connectedAt_.load(std::memory_order_relaxed);
 }
 
-bool PulseStream::Queue(WaveHeader& header)
+bool PulseStream::Queue(BlockHeader& header)
 {
     if (!blocks_.Push(header))
         return false;
@@ -438,3 +440,5 @@ void PulseStream::armReport(int64_t frames)
         + ReportMarginUs;
     pa_context_rttime_restart(context_.Context(), reportEvent_, pa_rtclock_now() + micros);
 }
+
+} // namespace tactavo

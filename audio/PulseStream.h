@@ -1,17 +1,19 @@
 #pragma once
 
-#include "BlockQueue.h"
-#include "CompletionQueue.h"
-#include "MMResult.h"
-#include "PcmLayout.h"
-#include "PulseContext.h"
+#include "audio/AudioResult.h"
+#include "audio/BlockQueue.h"
+#include "audio/CompletionQueue.h"
+#include "audio/PcmLayout.h"
+#include "audio/PulseContext.h"
 
 #include <pulse/stream.h>
 
 #include <atomic>
 #include <string>
 
-// One open of the wave-out device as a playback stream on the sound server. The server
+namespace tactavo {
+
+// One open of the output device as a playback stream on the sound server. The server
 // is kept supplied about a second ahead, so a program that is not scheduled for half a
 // second is not heard; the loop thread of the connection feeds it in large pieces and
 // wakes for little else than each block's end. A block is reported when the server's
@@ -26,11 +28,11 @@ public:
     PulseStream& operator=(const PulseStream&) = delete;
 
     // GUI thread, from here on. Creates the stream on the server, named for what it
-    // plays; a wave-out code on failure.
-    MMRESULT Connect(const char* name);
+    // plays; a result code on failure.
+    AudioResult Connect(const char* name);
     CompletionQueue& Target() const { return target_; }
     // False when the queue is full.
-    bool Queue(WaveHeader& header);
+    bool Queue(BlockHeader& header);
     bool Empty() const { return blocks_.Empty(); }
     // Discards everything queued at once and posts each block as finished, in order.
     void Reset();
@@ -91,3 +93,5 @@ private:
     uint64_t drainedAt_ = 0;
     uint64_t timingAt_ = 0;
 };
+
+} // namespace tactavo

@@ -8,11 +8,11 @@
 //   scripts/sound-server.sh start; eval "$(scripts/sound-server.sh env)"
 //   build/bench/bench_audio_stream [minutes = 10] [server|alsa = server]
 
-#include "AlsaWaveOut.h"
 #include "MonitorRecorder.h"
-#include "PulseWaveOut.h"
 #include "ThreadUsage.h"
-#include "TkaAudioOut.h"
+#include "audio/AlsaDevice.h"
+#include "audio/AudioOutput.h"
+#include "audio/PulseDevice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +26,8 @@
 #include <functional>
 #include <thread>
 #include <vector>
+
+using namespace tactavo;
 
 namespace {
 
@@ -225,17 +227,17 @@ int main(int argc, char** argv)
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
     const bool server = argc <= 2 || std::strcmp(argv[2], "alsa") != 0;
     const size_t blocks = size_t(std::ceil(minutes * 60 * Rate / double(BlockSamples)));
-    if (server && !PulseWaveOut::instance().Reachable()) {
+    if (server && !PulseDevice::instance().Reachable()) {
         std::fprintf(stderr, "no sound server; start it and eval its env first\n");
         return 1;
     }
     if (server)
-        setWaveOutDriver(&PulseWaveOut::instance());
+        setOutputDevice(&PulseDevice::instance());
     else
-        setWaveOutDriver(&AlsaWaveOut::instance());
-    const auto openToServerNs = [&](HWAVEOUT handle) {
-        return server ? PulseWaveOut::instance().OpenToFirstWriteNs(handle)
-                      : AlsaWaveOut::instance().OpenToFirstWriteNs(handle);
+        setOutputDevice(&AlsaDevice::instance());
+    const auto openToServerNs = [&](StreamHandle handle) {
+        return server ? PulseDevice::instance().OpenToFirstWriteNs(handle)
+                      : AlsaDevice::instance().OpenToFirstWriteNs(handle);
     };
 
     // The whole run: settling, idle, streaming and the trials after it.
@@ -246,11 +248,11 @@ int main(int argc, char** argv)
     pumpFor(1000);
     const std::vector<int>& recorderThreads = recorder.threads();
 
-    TkaAudioOut out;
-    TkaWaveFormat format;
+    AudioOutput out;
+    WaveFormat format;
     format.SetChannels(1);
-    format.SetSamplesPerSec(Rate);
-    format.SetAvgBytesPerSec(2 * Rate);
+    format.SetSampleRate(Rate);
+    format.SetBytesPerSecond(2 * Rate);
     format.SetBlockAlign(2);
     format.SetBitsPerSample(16);
     out.SetFormat(format);
@@ -328,13 +330,13 @@ int main(int argc, char** argv)
             pumpUntil([&] { return done; });
             pumpFor(300);
             out.Close();
-            waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
+            outputDevice().SetVolume(DefaultDevice, 0xFFFFFFFF);
             pumpFor(100);
         }
         return trials;
     };
     const std::vector<CutTrial> resets = cutTrials(100, [&] { out.Close(); });
-    const std::vector<CutTrial> volumes = cutTrials(300, [&] { waveOutDriver().SetVolume(WAVE_MAPPER, 0); });
+    const std::vector<CutTrial> volumes = cutTrials(300, [&] { outputDevice().SetVolume(DefaultDevice, 0); });
 
     // Reopen: how soon the first block written after an open reaches the server, and is heard.
     struct OpenTrial {
@@ -354,7 +356,7 @@ int main(int argc, char** argv)
         callMs.push_back(double(nowNs() - start) / 1e6);
         opens.push_back({ seed, start });
         pumpUntil([&] { return done; });
-        toServerMs.push_back(double(openToServerNs(out.WaveOut())) / 1e6);
+        toServerMs.push_back(double(openToServerNs(out.Stream())) / 1e6);
         out.Close();
         pumpFor(100);
     }

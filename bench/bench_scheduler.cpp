@@ -3,7 +3,7 @@
 //   bench_scheduler [seconds per tempo = 300]
 // Needs a running sound server with a null sink "probe" (scripts/sound-server.sh start,
 // then eval "$(scripts/sound-server.sh env)").
-#include "audio/WaveOutDriver.h"
+#include "audio/OutputDevice.h"
 #include "engine/Metronome.h"
 
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     pumpFor(1500);
 
     qputenv("PULSE_SINK", "probe");
-    Metronome metronome(waveOutDriver());
+    Metronome metronome(outputDevice());
     try {
         metronome.switchOn();
     } catch (const std::exception& error) {

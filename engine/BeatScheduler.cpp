@@ -6,11 +6,11 @@
 
 namespace tactavo {
 
-BeatScheduler::BeatScheduler(WaveOutDriver& device, const Settings& settings, BeatSounds& sounds,
+BeatScheduler::BeatScheduler(OutputDevice& device, const Settings& settings, BeatSounds& sounds,
                              FrontPanel& panel, BeatDigit& beatDigit)
     : settings_(settings), sounds_(sounds), panel_(panel), beatDigit_(beatDigit)
 {
-    output_.SetDriver(device);
+    output_.SetDevice(device);
     output_.SetFormat(beatOutputFormat());
     output_.SetStreamName("Click track");
     output_.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { onBeatBlockPlayed(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/TkaAudioOut.h"
+#include "audio/AudioOutput.h"
 #include "engine/Settings.h"
 #include "engine/panel/BeatDigit.h"
 #include "engine/panel/FrontPanel.h"
@@ -20,7 +20,7 @@ public:
     // blocks, so its blocks are prepared afresh, each at the tempo of its moment.
     enum class Preparation { Once, EveryBlock };
 
-    BeatScheduler(WaveOutDriver& device, const Settings& settings, BeatSounds& sounds, FrontPanel& panel,
+    BeatScheduler(OutputDevice& device, const Settings& settings, BeatSounds& sounds, FrontPanel& panel,
                   BeatDigit& beatDigit);
 
     // The owner has finished building: the output opens itself.
@@ -37,7 +37,7 @@ public:
 
     bool playing() const { return output_.Active(); }
     // The device identifier the output opens with, also while it is closed.
-    int32_t outputDeviceId() const { return output_.DeviceID(); }
+    int32_t outputDeviceId() const { return output_.DeviceId(); }
     // Where in the measure the next block to be queued is: 1 the accent, held at 0
     // with one beat per measure.
     int beatPosition() const { return beatPosition_; }
@@ -54,7 +54,7 @@ private:
     BeatSounds& sounds_;
     FrontPanel& panel_;
     BeatDigit& beatDigit_;
-    TkaAudioOut output_;
+    AudioOutput output_;
     Preparation preparation_ = Preparation::Once;
     int beatPosition_ = 0;
     int pendulumFrame_ = 0;

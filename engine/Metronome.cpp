@@ -18,7 +18,7 @@ const ValueRange& rangeOf(TrainerValue value)
 
 } // namespace
 
-Metronome::Metronome(WaveOutDriver& device)
+Metronome::Metronome(OutputDevice& device)
     : device_(device)
     , tonePlayer_(device)
     , scheduler_(device, settings_, sounds_, panel_, beatDigit_)

@@ -29,7 +29,7 @@ namespace tactavo {
 class Metronome {
 public:
     // Plays on device, which must outlive the metronome.
-    explicit Metronome(WaveOutDriver& device);
+    explicit Metronome(OutputDevice& device);
     Metronome(const Metronome&) = delete;
     Metronome& operator=(const Metronome&) = delete;
 
@@ -87,7 +87,7 @@ private:
     void showTrainerCounters(bool shown);
     TrainerValues trainerValuesShown() const;
 
-    WaveOutDriver& device_;
+    OutputDevice& device_;
     Settings settings_;
     FrontPanel panel_;
     ModeSwitch modeSwitch_;

@@ -25,7 +25,7 @@ constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
 } // namespace
 
-MainWindow::MainWindow(WaveOutDriver& device)
+MainWindow::MainWindow(OutputDevice& device)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), metronome_(device)
 {
     setWindowTitle(QString());

@@ -7,14 +7,13 @@
 #include <memory>
 #include <optional>
 
-class WaveOutDriver;
-
 namespace tactavo {
 
 class CounterView;
 class KeyboardControl;
 class LevelBarView;
 class NumericEntry;
+class OutputDevice;
 class PanelButtons;
 class PictureButton;
 class PictureView;
@@ -34,7 +33,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The metronome plays on device, which must outlive the window.
-    explicit MainWindow(WaveOutDriver& device);
+    explicit MainWindow(OutputDevice& device);
     ~MainWindow() override;
 
     Metronome& metronome() { return metronome_; }

@@ -21,11 +21,11 @@ constexpr std::array<uint8_t, 18> formatHeader{
 
 } // namespace
 
-TkaWaveFormat beatOutputFormat()
+WaveFormat beatOutputFormat()
 {
-    QByteArray buffer(TkaWaveFormat::BufferSize, '\0');
+    QByteArray buffer(WaveFormat::BufferSize, '\0');
     std::copy(formatHeader.begin(), formatHeader.end(), buffer.begin());
-    TkaWaveFormat format;
+    WaveFormat format;
     format.ReadFormatBuffer(buffer);
     return format;
 }

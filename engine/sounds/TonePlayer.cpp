@@ -5,9 +5,9 @@
 
 namespace tactavo {
 
-TonePlayer::TonePlayer(WaveOutDriver& device)
+TonePlayer::TonePlayer(OutputDevice& device)
 {
-    out_.SetDriver(device);
+    out_.SetDevice(device);
     out_.SetAutoOpen(false);
     out_.SetFormat(beatOutputFormat());
     out_.SetStreamName("Reference tone");

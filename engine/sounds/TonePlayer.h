@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/TkaAudioOut.h"
+#include "audio/AudioOutput.h"
 
 #include <span>
 #include <vector>
@@ -12,7 +12,7 @@ namespace tactavo {
 // is as seamless as the sound itself. Stopping discards the queue at once.
 class TonePlayer {
 public:
-    explicit TonePlayer(WaveOutDriver& device);
+    explicit TonePlayer(OutputDevice& device);
 
     // The sound to loop, as a RIFF WAVE image in the beat output's format.
     void setSound(std::span<const char> image);
@@ -24,7 +24,7 @@ private:
     void queueOne();
 
     static constexpr int queuedCopies = 3;
-    TkaAudioOut out_;
+    AudioOutput out_;
     std::vector<char> samples_;
 };
 

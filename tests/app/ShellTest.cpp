@@ -4,7 +4,7 @@
 #include "app/EdgeSnap.h"
 #include "app/ManualWindow.h"
 #include "app/Shell.h"
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/CounterView.h"
 #include "ui/MainWindow.h"
@@ -20,7 +20,7 @@ namespace {
 
 TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
 {
-    VirtualWaveOut device;
+    VirtualDevice device;
     Shell shell(device);
     shell.showMainWindow();
     EXPECT_TRUE(shell.mainWindow().isVisible());
@@ -39,7 +39,7 @@ TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
 
 TEST(Shell, TheWindowManagersCloseIsRefused)
 {
-    VirtualWaveOut device;
+    VirtualDevice device;
     Shell shell(device);
     shell.showMainWindow();
     EXPECT_FALSE(shell.mainWindow().close());
@@ -119,7 +119,7 @@ TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)
 TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
 {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        VirtualWaveOut device;
+        VirtualDevice device;
         Shell shell(device);
         MainWindow& window = shell.mainWindow();
         window.move(100, 100);
@@ -139,7 +139,7 @@ TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
 
 TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
 {
-    VirtualWaveOut device;
+    VirtualDevice device;
     Shell shell(device);
     MainWindow& window = shell.mainWindow();
     window.move(100, 100);

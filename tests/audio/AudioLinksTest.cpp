@@ -1,7 +1,7 @@
-#include "AudioConsts.h"
-#include "EACMError.h"
 #include "OutputFixture.h"
-#include "TkaAudioSubject.h"
+#include "audio/AudioError.h"
+#include "audio/AudioMessages.h"
+#include "audio/SubjectLink.h"
 
 #include <QTimer>
 
@@ -9,12 +9,14 @@
 #include <memory>
 #include <stdexcept>
 
+namespace tactavo {
+
 namespace {
 
 // An observer that logs its calls under a name and runs an action when called.
-struct LoggingObserver : IkaAudioObserver {
+struct LoggingObserver : AudioObserver {
     LoggingObserver(const char* name, std::vector<std::string>& log) : name(name), log(log) {}
-    void ReceiveAudio(IkaAudioSubject*, const uint8_t*, int32_t) override
+    void ReceiveAudio(AudioSubject*, const uint8_t*, int32_t) override
     {
         log.push_back(name);
         if (action)
@@ -31,8 +33,8 @@ class SubjectWalk : public ::testing::Test {
 protected:
     void notify() { subject.NotifyObservers(&subject, nullptr, 0); }
 
-    TkaAudioOut owner;
-    TkaAudioSubject subject{ &owner, &owner.Format() };
+    AudioOutput owner;
+    SubjectLink subject{ &owner, &owner.Format() };
     std::vector<std::string> log;
     LoggingObserver a{ "a", log }, b{ "b", log }, c{ "c", log };
 };
@@ -46,7 +48,7 @@ TEST_F(SubjectWalk, AttachAndDetachAnswerIndexes)
     EXPECT_EQ(subject.DetachObserver(&c), -1);
     notify();
     EXPECT_EQ(log, (std::vector<std::string>{ "b", "a" }));
-    EXPECT_EQ(&subject.GetFormat(), &owner.Format());
+    EXPECT_EQ(&subject.Format(), &owner.Format());
 }
 
 TEST_F(SubjectWalk, ObserverDetachingItselfDoesNotMakeTheWalkSkipTheNext)
@@ -80,8 +82,8 @@ TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
     EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
 
     log.clear();
-    IkaAudioObserver* reported = nullptr;
-    subject.OnObserverError = [&](IkaAudioSubject* sender, IkaAudioObserver* observer, const std::exception& e,
+    AudioObserver* reported = nullptr;
+    subject.OnObserverError = [&](AudioSubject* sender, AudioObserver* observer, const std::exception& e,
                                   bool& raise) {
         EXPECT_EQ(sender, &subject);
         EXPECT_STREQ(e.what(), "b failed");
@@ -110,8 +112,8 @@ TEST_F(SubjectWalk, ErrorOfAnObserverThatDetachedItselfNamesThatObserver)
         subject.DetachObserver(&a);
         throw std::runtime_error("a failed");
     };
-    IkaAudioObserver* reported = nullptr;
-    subject.OnObserverError = [&](IkaAudioSubject*, IkaAudioObserver* observer, const std::exception&, bool& raise) {
+    AudioObserver* reported = nullptr;
+    subject.OnObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
         reported = observer;
         raise = false;
     };
@@ -126,7 +128,7 @@ protected:
     {
         follower.SetFormat(metronomeFormat());
     }
-    TkaAudioOut follower;
+    AudioOutput follower;
 };
 
 TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
@@ -134,16 +136,16 @@ TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
     try {
         out.SetAudioSource(&out);
         FAIL() << "followed itself";
-    } catch (const EACMError& e) {
-        EXPECT_STREQ(e.what(), AudioConsts::ObserveSelf);
+    } catch (const AudioError& e) {
+        EXPECT_STREQ(e.what(), AudioMessages::ObserveSelf);
     }
     EXPECT_EQ(out.AudioSource(), nullptr);
     QTimer timer;
     try {
         out.SetAudioSource(&timer);
         FAIL() << "followed a timer";
-    } catch (const EACMError& e) {
-        EXPECT_STREQ(e.what(), AudioConsts::NotAudioSubject);
+    } catch (const AudioError& e) {
+        EXPECT_STREQ(e.what(), AudioMessages::NotAudioSubject);
     }
     EXPECT_EQ(out.AudioSource(), nullptr);
 }
@@ -156,14 +158,14 @@ TEST_F(OutputLinks, FollowerWritesEachPlayedBlockBeforeTheSourceReportsIt)
     const auto a = block(20, 1);
     size_t followerQueueAtReport = 0;
     out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
-        followerQueueAtReport = device.Find(follower.WaveOut())->queue.size();
+        followerQueueAtReport = device.Find(follower.Stream())->queue.size();
     };
     write(a);
     device.Advance(10);  // the follower plays nothing yet: its queue is empty
     deliver();
     ASSERT_EQ(followerQueueAtReport, 1u);
-    const auto* queued = device.Find(follower.WaveOut())->queue.front().header;
-    EXPECT_EQ(std::vector<uint8_t>(queued->lpData, queued->lpData + queued->dwBufferLength), a);
+    const auto* queued = device.Find(follower.Stream())->queue.front().header;
+    EXPECT_EQ(std::vector<uint8_t>(queued->data, queued->data + queued->size), a);
 }
 
 TEST_F(OutputLinks, InactiveFollowerIgnoresTheSourceQuietly)
@@ -184,12 +186,12 @@ TEST_F(OutputLinks, SettingNoSourceDetachesTheFollower)
     follower.Open();
     write(block(20, 1));
     play(10);
-    EXPECT_TRUE(device.Find(follower.WaveOut())->queue.empty());
+    EXPECT_TRUE(device.Find(follower.Stream())->queue.empty());
 }
 
 TEST_F(OutputLinks, DestroyingTheSourceLeavesTheFollowerWithNone)
 {
-    auto source = std::make_unique<TkaAudioOut>();
+    auto source = std::make_unique<AudioOutput>();
     follower.SetAudioSource(source.get());
     EXPECT_EQ(follower.AudioSource(), source.get());
     source.reset();
@@ -198,7 +200,7 @@ TEST_F(OutputLinks, DestroyingTheSourceLeavesTheFollowerWithNone)
 
 TEST_F(OutputLinks, DestroyingTheFollowerLeavesTheSourcesList)
 {
-    auto doomed = std::make_unique<TkaAudioOut>();
+    auto doomed = std::make_unique<AudioOutput>();
     doomed->SetAudioSource(&out);
     doomed.reset();
     out.Open();
@@ -213,9 +215,9 @@ TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
     std::vector<std::string> calls;
     LoggingObserver failing{ "f", calls };
     failing.action = [] { throw std::runtime_error("observer failed"); };
-    out.AudioSubject()->AttachObserver(&failing);
+    out.Subject()->AttachObserver(&failing);
     bool handled = false;
-    out.OnObserverError = [&](IkaAudioSubject*, IkaAudioObserver* observer, const std::exception&, bool& raise) {
+    out.OnObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
         handled = observer == &failing;
         raise = false;
     };
@@ -223,5 +225,7 @@ TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
     play(10);
     EXPECT_TRUE(handled);
     EXPECT_EQ(played.size(), 1u);
-    out.AudioSubject()->DetachObserver(&failing);
+    out.Subject()->DetachObserver(&failing);
 }
+
+} // namespace tactavo

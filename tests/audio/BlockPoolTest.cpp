@@ -1,17 +1,12 @@
-#include "TkaAudioOut.h"
+#include "audio/BlockPool.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace {
+namespace tactavo {
 
-class PoolProbe : public TkaAudioOut {
-public:
-    using TkaAudioIO::AllocBlock;
-    using TkaAudioIO::FreeAllBlocks;
-    using TkaAudioIO::ReleaseBlock;
-};
+namespace {
 
 struct FitCase {
     std::vector<int32_t> released;
@@ -34,13 +29,13 @@ TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
         { { 750, 1000, 700 }, 700, 2 },
     };
     for (const auto& c : cases) {
-        PoolProbe pool;
+        BlockPool pool;
         std::vector<uint8_t*> blocks;
         for (int32_t size : c.released)
-            blocks.push_back(pool.AllocBlock(size));
+            blocks.push_back(pool.Acquire(size));
         for (uint8_t* b : blocks)
-            pool.ReleaseBlock(b);
-        uint8_t* got = pool.AllocBlock(c.request);
+            pool.Release(b);
+        uint8_t* got = pool.Acquire(c.request);
         if (c.taken < 0) {
             for (uint8_t* b : blocks)
                 EXPECT_NE(got, b) << "request " << c.request;
@@ -52,15 +47,17 @@ TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
 
 TEST(BlockPool, BlocksAreAlignedAndKeepTheirContents)
 {
-    PoolProbe pool;
-    uint8_t* a = pool.AllocBlock(3);
-    uint8_t* b = pool.AllocBlock(5);
+    BlockPool pool;
+    uint8_t* a = pool.Acquire(3);
+    uint8_t* b = pool.Acquire(5);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % alignof(std::max_align_t), 0u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(std::max_align_t), 0u);
     a[0] = 1;
     b[4] = 2;
-    pool.ReleaseBlock(a);
-    EXPECT_EQ(pool.AllocBlock(3), a);
+    pool.Release(a);
+    EXPECT_EQ(pool.Acquire(3), a);
     EXPECT_EQ(a[0], 1);
-    pool.FreeAllBlocks();
+    pool.FreeAll();
 }
+
+} // namespace tactavo

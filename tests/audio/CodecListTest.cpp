@@ -1,7 +1,7 @@
-#include "AcmDriverLayer.h"
-#include "CodecList.h"
-#include "EACMCodecError.h"
-#include "TkaCodec.h"
+#include "audio/Codec.h"
+#include "audio/CodecDriverLayer.h"
+#include "audio/CodecError.h"
+#include "audio/CodecList.h"
 
 #include <QtEndian>
 
@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace tactavo {
 
 namespace {
 
@@ -28,69 +30,69 @@ struct FakeFormat {
 };
 
 struct FakeDriver {
-    FakeDriver(HACMDRIVERID id, const char* shortName) : id(id), shortName(shortName) {}
-    HACMDRIVERID id;
+    FakeDriver(CodecDriverId id, const char* shortName) : id(id), shortName(shortName) {}
+    CodecDriverId id;
     std::string shortName;
     uint32_t maxFormatSize = 50;
     std::vector<FakeFormat> formats;
-    MMRESULT detailsResult = MMSYSERR_NOERROR;
-    MMRESULT openResult = MMSYSERR_NOERROR;
-    MMRESULT closeResult = MMSYSERR_NOERROR;
+    AudioResult detailsResult = AudioResult::Ok;
+    AudioResult openResult = AudioResult::Ok;
+    AudioResult closeResult = AudioResult::Ok;
     bool detailsThrowsOther = false;
 };
 
 // A driver layer listing the drivers a test describes.
-class FakeDrivers : public AcmDriverLayer {
+class FakeDrivers : public CodecDriverLayer {
 public:
-    void EnumDrivers(const std::function<bool(HACMDRIVERID)>& callback) override
+    void EnumDrivers(const std::function<bool(CodecDriverId)>& callback) override
     {
         ++enumerations;
         for (const FakeDriver& d : drivers)
             if (!callback(d.id))
                 return;
     }
-    MMRESULT DriverDetails(HACMDRIVERID id, AcmDriverDetails& details) override
+    AudioResult DriverDetails(CodecDriverId id, CodecDriverDetails& details) override
     {
         const FakeDriver& d = find(id);
         if (d.detailsThrowsOther)
             throw std::logic_error("not a codec error");
-        details.fdwSupport = ACMDRIVERDETAILS_SUPPORTF_CODEC | ACMDRIVERDETAILS_SUPPORTF_LOCAL;
-        copyText(details.szShortName, d.shortName);
-        std::memset(details.szNotice, 'n', sizeof details.szNotice);  // fills the field, no NUL
+        details.support = DriverSupport::Codec | DriverSupport::Local;
+        copyText(details.shortName, d.shortName);
+        std::memset(details.notice, 'n', sizeof details.notice);  // fills the field, no NUL
         return d.detailsResult;
     }
-    MMRESULT DriverPriority(HACMDRIVERID id, uint32_t& priority) override
+    AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) override
     {
         priority = uint32_t(id);
-        return MMSYSERR_NOERROR;
+        return AudioResult::Ok;
     }
-    MMRESULT OpenDriver(HACMDRIVER& driver, HACMDRIVERID id) override
+    AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) override
     {
         driver = id;
         return find(id).openResult;
     }
-    MMRESULT MaxFormatSize(HACMDRIVER driver, uint32_t& size) override
+    AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) override
     {
         size = find(driver).maxFormatSize;
-        return MMSYSERR_NOERROR;
+        return AudioResult::Ok;
     }
-    MMRESULT EnumFormats(HACMDRIVER driver, AcmFormatDetails& details,
-        const std::function<bool(const AcmFormatDetails&)>& callback) override
+    AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
+        const std::function<bool(const CodecFormatDetails&)>& callback) override
     {
-        EXPECT_EQ(details.cbwfx, find(driver).maxFormatSize < 18 ? 18u : find(driver).maxFormatSize);
+        EXPECT_EQ(details.formatSize, find(driver).maxFormatSize < 18 ? 18u : find(driver).maxFormatSize);
         for (const FakeFormat& f : find(driver).formats) {
-            std::memset(details.pwfx, 0xEE, details.cbwfx);
-            qToLittleEndian(f.tag, details.pwfx);
-            qToLittleEndian(uint16_t(f.extra.size()), details.pwfx + 16);
+            std::memset(details.format, 0xEE, details.formatSize);
+            qToLittleEndian(f.tag, details.format);
+            qToLittleEndian(uint16_t(f.extra.size()), details.format + 16);
             if (!f.extra.empty())
-                std::memcpy(details.pwfx + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.cbwfx - 18));
-            copyText(details.szFormat, f.description);
+                std::memcpy(details.format + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.formatSize - 18));
+            copyText(details.description, f.description);
             if (!callback(details))
                 break;
         }
-        return MMSYSERR_NOERROR;
+        return AudioResult::Ok;
     }
-    MMRESULT CloseDriver(HACMDRIVER driver) override
+    AudioResult CloseDriver(CodecDriverHandle driver) override
     {
         ++closes;
         return find(driver).closeResult;
@@ -121,11 +123,11 @@ std::vector<std::string> listedNames()
 
 class CodecList : public ::testing::Test {
 protected:
-    CodecList() { setAcmDriverLayer(&layer); }
+    CodecList() { setCodecDriverLayer(&layer); }
     ~CodecList() override
     {
         ClearCodecs();
-        setAcmDriverLayer(nullptr);
+        setCodecDriverLayer(nullptr);
     }
     FakeDrivers layer;
 };
@@ -155,9 +157,9 @@ TEST_F(CodecList, DriversThatFailAreLeftOutAndTheRestListedInOrder)
 {
     layer.drivers = { { 1, "a" }, { 2, "open fails" }, { 3, "b" }, { 4, "details fail" }, { 5, "close fails" },
         { 6, "c" } };
-    layer.drivers[1].openResult = MMSYSERR_ALLOCATED;
-    layer.drivers[3].detailsResult = MMSYSERR_INVALHANDLE;
-    layer.drivers[4].closeResult = MMSYSERR_ERROR;
+    layer.drivers[1].openResult = AudioResult::Allocated;
+    layer.drivers[3].detailsResult = AudioResult::InvalidHandle;
+    layer.drivers[4].closeResult = AudioResult::Error;
     layer.drivers[4].formats = { { "kept until the close failed", 1, {} } };
     RefreshCodecs();
     EXPECT_EQ(listedNames(), (std::vector<std::string>{ "a", "b", "c" }));
@@ -167,18 +169,18 @@ TEST_F(CodecList, DriversThatFailAreLeftOutAndTheRestListedInOrder)
 TEST_F(CodecList, ConstructionFailuresNameTheQueryAndTheCause)
 {
     layer.drivers = { { 1, "open fails" }, { 2, "close fails" } };
-    layer.drivers[0].openResult = MMSYSERR_ALLOCATED;
-    layer.drivers[1].closeResult = MMSYSERR_INVALHANDLE;
+    layer.drivers[0].openResult = AudioResult::Allocated;
+    layer.drivers[1].closeResult = AudioResult::InvalidHandle;
     try {
-        TkaCodec codec(1);
+        Codec codec(1);
         FAIL() << "built";
-    } catch (const EACMCodecError& e) {
+    } catch (const CodecError& e) {
         EXPECT_STREQ(e.what(), "Error opening driver.\r\nDevice already allocated.");
     }
     try {
-        TkaCodec codec(2);
+        Codec codec(2);
         FAIL() << "built";
-    } catch (const EACMCodecError& e) {
+    } catch (const CodecError& e) {
         EXPECT_STREQ(e.what(), "Error while closing driver.\r\nThe specified handle is invalid.");
     }
     EXPECT_EQ(CodecCount(), 0);
@@ -199,7 +201,7 @@ TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
         { "claims more than fits", 3, std::vector<uint8_t>(10, 9) } };
     RefreshCodecs();
     ASSERT_EQ(CodecCount(), 1);
-    const TkaCodec& codec = *Codecs(0);
+    const Codec& codec = *Codecs(0);
     EXPECT_EQ(codec.ShortName(), "pcm");
     EXPECT_EQ(codec.Notice(), std::string(80, 'n'));
     EXPECT_EQ(codec.Priority(), 7u);
@@ -236,3 +238,5 @@ TEST_F(CodecList, DestroyingAnEntryRemovesItFromTheList)
     delete Codecs(0);
     EXPECT_EQ(listedNames(), std::vector<std::string>{ "b" });
 }
+
+} // namespace tactavo

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MetronomeFormat.h"
-#include "TkaAudioOut.h"
-#include "VirtualWaveOut.h"
+#include "audio/AudioOutput.h"
+#include "audio/VirtualDevice.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +10,8 @@
 
 #include <string>
 #include <vector>
+
+namespace tactavo {
 
 // A block of size bytes, each byte different from its neighbours and from other seeds.
 inline std::vector<uint8_t> block(size_t size, uint8_t seed)
@@ -25,7 +27,7 @@ class OutputFixture : public ::testing::Test {
 protected:
     OutputFixture()
     {
-        setWaveOutDriver(&device);
+        setOutputDevice(&device);
         out.SetFormat(metronomeFormat());
         out.OnAudioPlayed = [this](QObject* sender, const uint8_t* data, int32_t size) {
             EXPECT_EQ(sender, &out);
@@ -33,7 +35,7 @@ protected:
             addresses.push_back(data);
         };
     }
-    ~OutputFixture() override { setWaveOutDriver(nullptr); }
+    ~OutputFixture() override { setOutputDevice(nullptr); }
 
     void write(const std::vector<uint8_t>& bytes) { out.Write(bytes.data(), int32_t(bytes.size())); }
 
@@ -51,11 +53,13 @@ protected:
         deliver();
     }
 
-    VirtualWaveOut::Stream& stream() { return *device.Streams().back(); }
+    VirtualDevice::Stream& stream() { return *device.Streams().back(); }
     size_t queuedAtDevice() { return device.Streams().empty() ? 0 : stream().queue.size(); }
 
-    VirtualWaveOut device;
-    TkaAudioOut out;
+    VirtualDevice device;
+    AudioOutput out;
     std::vector<std::vector<uint8_t>> played;
     std::vector<const uint8_t*> addresses;
 };
+
+} // namespace tactavo

@@ -1,6 +1,8 @@
-#include "PcmLayout.h"
+#include "audio/PcmLayout.h"
 
 #include <gtest/gtest.h>
+
+namespace tactavo {
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(PcmLayout, OnlyPlainPcmOfOneOrTwoChannelsIsPlayable)
         { 1, 0, 16, 0, false }, { 1, 1, 16, 4, false },
     };
     for (const auto& c : cases) {
-        TkaWaveFormat format;
+        WaveFormat format;
         format.SetFormatTag(c.tag);
         format.SetChannels(c.channels);
         format.SetBitsPerSample(c.bits);
@@ -62,3 +64,5 @@ TEST(PcmLayout, OnlyPlainPcmOfOneOrTwoChannelsIsPlayable)
             << c.tag << "/" << c.channels << "/" << c.bits << "/" << c.align;
     }
 }
+
+} // namespace tactavo

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "audio/TkaWaveFormat.h"
+#include "audio/WaveFormat.h"
+
+namespace tactavo {
 
 // The metronome's output format: PCM, mono, 44100 per second, 16 bits.
-inline TkaWaveFormat metronomeFormat()
+inline WaveFormat metronomeFormat()
 {
-    TkaWaveFormat format;
+    WaveFormat format;
     format.SetChannels(1);
-    format.SetSamplesPerSec(44100);
-    format.SetAvgBytesPerSec(88200);
+    format.SetSampleRate(44100);
+    format.SetBytesPerSecond(88200);
     format.SetBlockAlign(2);
     format.SetBitsPerSample(16);
     return format;
 }
+
+} // namespace tactavo

@@ -1,7 +1,7 @@
 #include "ClickTrack.h"
 #include "Recorder.h"
 #include "SoundTestSupport.h"
-#include "audio/WaveOutDriver.h"
+#include "audio/OutputDevice.h"
 #include "engine/Metronome.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(TrainerOnTheDevice, TheRecordedBeatsShortenStepByStep)
 {
     Recorder recorder;
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    Metronome metronome(waveOutDriver());
+    Metronome metronome(outputDevice());
     metronome.switchOn();
     metronome.setMode(Mode::Auto);
     metronome.setTrainerValue(TrainerValue::StartTempo, 40);

@@ -1,4 +1,4 @@
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "engine/Metronome.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    VirtualWaveOut::Stream& stream() { return *device.Streams().back(); }
+    VirtualDevice::Stream& stream() { return *device.Streams().back(); }
 
     // The blocks queued at the device now, as A (accent) and B (plain).
     std::string queuedPattern()
@@ -29,9 +29,9 @@ protected:
         const std::span<const char> accent = metronome.sounds().accentBlock();
         std::string pattern;
         for (const auto& block : stream().queue) {
-            EXPECT_EQ(block.header->dwBufferLength, uint32_t(settings.beatBytes));
+            EXPECT_EQ(block.header->size, uint32_t(settings.beatBytes));
             const bool isAccent = std::equal(accent.begin(), accent.end(),
-                                             reinterpret_cast<const char*>(block.header->lpData));
+                                             reinterpret_cast<const char*>(block.header->data));
             pattern += isAccent ? 'A' : 'B';
         }
         return pattern;
@@ -50,7 +50,7 @@ protected:
         metronome.setMode(Mode::Start);
     }
 
-    VirtualWaveOut device;
+    VirtualDevice device;
     Metronome metronome{device};
     const Settings& settings = metronome.settings();
     const FrontPanel& panel = metronome.panel();

@@ -1,4 +1,4 @@
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "engine/Metronome.h"
 #include "engine/Ranges.h"
 
@@ -59,7 +59,7 @@ protected:
         metronome.switchOn();
     }
 
-    VirtualWaveOut device;
+    VirtualDevice device;
     Metronome other{device};
     Metronome metronome{device};
     const Settings& settings = metronome.settings();

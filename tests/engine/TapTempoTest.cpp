@@ -1,4 +1,4 @@
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "engine/Metronome.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
     int32_t tempo() const { return metronome->settings().tempo; }
     const std::vector<int32_t>& tapTempos() const { return metronome->tapTempo().tempos(); }
 
-    VirtualWaveOut device;
+    VirtualDevice device;
     std::unique_ptr<Metronome> metronome;
     int64_t clock = 0;
 };

@@ -1,4 +1,4 @@
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "engine/Metronome.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ protected:
 
     const Timer& rampTimer() const { return metronome.trainer().rampTimer(); }
 
-    VirtualWaveOut device;
+    VirtualDevice device;
     Metronome metronome{device};
     const Settings& settings = metronome.settings();
     int64_t now = 0;
@@ -137,7 +137,7 @@ TEST_F(Trainer, PrimingQueuesThreeToSixBlocksAtTheStartTempo)
         start();
         EXPECT_EQ(device.Streams().back()->queue.size(), c.blocks) << "meter " << c.meter;
         for (const auto& block : device.Streams().back()->queue)
-            EXPECT_EQ(block.header->dwBufferLength, uint32_t(beatBytesForTempo(60)));
+            EXPECT_EQ(block.header->size, uint32_t(beatBytesForTempo(60)));
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(Trainer, EachBlockFollowsTheTempoOfItsMoment)
     device.Advance(uint32_t(beatBytesForTempo(40) / 2));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(device.Streams().back()->queue.back().header->dwBufferLength, uint32_t(beatBytesForTempo(80)));
+    EXPECT_EQ(device.Streams().back()->queue.back().header->size, uint32_t(beatBytesForTempo(80)));
 }
 
 TEST_F(Trainer, AModeRestartStopsTheExercise)

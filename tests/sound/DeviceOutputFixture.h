@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AlsaWaveOut.h"
-#include "EACMAudioOutError.h"
-#include "PulseWaveOut.h"
 #include "Recorder.h"
 #include "SoundTestSupport.h"
-#include "TkaAudioOut.h"
+#include "audio/AlsaDevice.h"
+#include "audio/AudioOutput.h"
+#include "audio/AudioOutputError.h"
+#include "audio/PulseDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <functional>
 #include <ostream>
 #include <vector>
+
+namespace tactavo {
 
 inline constexpr size_t Rate = 44100;
 // How long a reset or a volume change may take to be heard: a few periods, with room
@@ -50,10 +52,10 @@ protected:
         // The recorder first: it chooses the sink this process plays into.
         ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
         if (GetParam() == Device::Server) {
-            ASSERT_TRUE(PulseWaveOut::instance().Reachable()) << "no sound server";
-            setWaveOutDriver(&PulseWaveOut::instance());
+            ASSERT_TRUE(PulseDevice::instance().Reachable()) << "no sound server";
+            setOutputDevice(&PulseDevice::instance());
         } else {
-            setWaveOutDriver(&AlsaWaveOut::instance());
+            setOutputDevice(&AlsaDevice::instance());
         }
         out.SetFormat(metronomeFormat());
         warmUp();
@@ -67,8 +69,8 @@ protected:
     void TearDown() override
     {
         out.Close();
-        waveOutDriver().SetVolume(WAVE_MAPPER, 0xFFFFFFFF);
-        setWaveOutDriver(nullptr);
+        outputDevice().SetVolume(DefaultDevice, 0xFFFFFFFF);
+        setOutputDevice(nullptr);
     }
 
     // The sink settles its latency when a playback stream first starts after the
@@ -117,8 +119,9 @@ protected:
     }
 
     Recorder recorder;
-    TkaAudioOut out;
+    AudioOutput out;
     std::vector<int32_t> reported;
     std::function<void()> onPlayed;
 };
 
+} // namespace tactavo

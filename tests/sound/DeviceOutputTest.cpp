@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+namespace tactavo {
+
 TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 {
     const std::vector<size_t> sizes{ 4410, 17, 22050, 1, 8820, 13230, 2205, 441 };
@@ -45,7 +47,7 @@ TEST_P(DeviceOutput, CloseSilencesTheQueueWithinAFewPeriods)
 
 TEST_P(DeviceOutput, VolumeScalesTheSamplesLinearly)
 {
-    ASSERT_EQ(waveOutDriver().SetVolume(WAVE_MAPPER, 0x40004000), MMSYSERR_NOERROR);
+    ASSERT_EQ(outputDevice().SetVolume(DefaultDevice, 0x40004000), AudioResult::Ok);
     const auto signal = noise(Rate / 2, 4);
     out.Open();
     writeBlock(signal, 0, signal.size());
@@ -60,7 +62,7 @@ TEST_P(DeviceOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
     const auto signal = noise(6 * half, 5);
     onPlayed = [&] {
         if (reported.size() == 1)
-            waveOutDriver().SetVolume(WAVE_MAPPER, 0);
+            outputDevice().SetVolume(DefaultDevice, 0);
     };
     out.Open();
     writeBlocks(signal, std::vector<size_t>(6, half));
@@ -125,14 +127,14 @@ TEST_P(DeviceOutput, EachReopenPlaysItsBlocksFromTheStart)
 
 TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
 {
-    TkaWaveFormat format = metronomeFormat();
+    WaveFormat format = metronomeFormat();
     format.SetBitsPerSample(24);
     format.SetBlockAlign(3);
     out.SetFormat(format);
     try {
         out.Open();
         FAIL() << "opened a 24-bit stream";
-    } catch (const EACMAudioOutError& e) {
+    } catch (const AudioOutputError& e) {
         EXPECT_STREQ(e.what(),
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
@@ -141,3 +143,5 @@ TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
 
 INSTANTIATE_TEST_SUITE_P(, DeviceOutput, ::testing::Values(Device::Server, Device::Alsa),
     [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });
+
+} // namespace tactavo

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <unistd.h>
 
+namespace tactavo {
+
 namespace {
 
 QString pactl(const QStringList& arguments)
@@ -69,7 +71,7 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
              "media.role = \"production\"" })
         EXPECT_TRUE(properties.contains(expected)) << expected << " in\n" << properties.toStdString();
 
-    waveOutDriver().SetVolume(WAVE_MAPPER, 0x40004000);
+    outputDevice().SetVolume(DefaultDevice, 0x40004000);
     pumpFor(200);
     EXPECT_EQ(pactl({ "get-sink-volume", ProbeSink }), sinkVolume);
     // The stream's own volume on the server stays at full too: the level is in the samples.
@@ -79,3 +81,5 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
 
 INSTANTIATE_TEST_SUITE_P(, ServerOutput, ::testing::Values(Device::Server),
     [](const auto&) { return std::string("Server"); });
+
+} // namespace tactavo

@@ -1,6 +1,6 @@
 #include "Recorder.h"
 #include "SoundTestSupport.h"
-#include "audio/WaveOutDriver.h"
+#include "audio/OutputDevice.h"
 #include "engine/sounds/ReferenceTone.h"
 #include "engine/sounds/TonePlayer.h"
 
@@ -14,7 +14,7 @@ namespace tactavo {
 // the tone sample for sample across every loop point.
 TEST(TonePlayerSound, LoopsThe440HzToneSeamlessly)
 {
-    setWaveOutDriver(nullptr);
+    setOutputDevice(nullptr);
     Recorder recorder;
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
     const ReferenceTone reference;
@@ -22,7 +22,7 @@ TEST(TonePlayerSound, LoopsThe440HzToneSeamlessly)
     std::memcpy(tone.data(), reference.samples().data(), tone.size() * 2);
     const size_t loop = tone.size();
 
-    TonePlayer player(waveOutDriver());
+    TonePlayer player(outputDevice());
     player.setSound(reference.image());
     player.play();
     pumpFor(2000);

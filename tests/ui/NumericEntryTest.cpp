@@ -99,7 +99,7 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     EXPECT_TRUE(metronome().beatPlaying());
     EXPECT_EQ(panel().beatNumber.frame(), 0);
     EXPECT_EQ(device.Streams().back()->queue.size(), 8u);
-    EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(150)));
+    EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(150)));
 }
 
 TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)

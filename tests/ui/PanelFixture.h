@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PointerEvents.h"
-#include "audio/VirtualWaveOut.h"
+#include "audio/VirtualDevice.h"
 #include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ protected:
     const FrontPanel& panel() { return window->metronome().panel(); }
     Mode mode() { return window->metronome().mode(); }
 
-    VirtualWaveOut device;
+    VirtualDevice device;
     std::unique_ptr<MainWindow> window;
 };
 

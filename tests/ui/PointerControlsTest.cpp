@@ -143,7 +143,7 @@ TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
     EXPECT_FALSE(metronome().beatPlaying());
     send(window->tempoStep5Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
     EXPECT_TRUE(metronome().beatPlaying());
-    EXPECT_EQ(device.Streams().back()->queue.front().header->dwBufferLength, uint32_t(beatBytesForTempo(105)));
+    EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(105)));
 
     send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21});   // lower half
     send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});

@@ -1,0 +1,74 @@
+#include "audio/BlockPool.h"
+
+#include "audio/AudioMessages.h"
+#include "audio/AudioOutputError.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+namespace tactavo {
+
+namespace {
+// The usable part of a pool block starts after its length, at an address aligned for
+// any type, so headers can live in the pool as well as sample data.
+constexpr size_t BlockPrefix = alignof(std::max_align_t);
+} // namespace
+
+BlockPool::~BlockPool()
+{
+    FreeAll();
+}
+
+int32_t BlockPool::blockLength(const uint8_t* block)
+{
+    int32_t length;
+    std::memcpy(&length, block - BlockPrefix, sizeof length);
+    return length;
+}
+
+uint8_t* BlockPool::Acquire(int32_t size)
+{
+    auto best = released_.end();
+    int32_t bestExcess = size;
+    for (auto it = released_.begin(); it != released_.end(); ++it) {
+        const int32_t length = blockLength(*it);
+        if (length == size) {
+            best = it;
+            break;
+        }
+        if (length > size && length - size < bestExcess) {
+            best = it;
+            bestExcess = length - size;
+        }
+    }
+    if (best != released_.end()) {
+        uint8_t* block = *best;
+        released_.erase(best);
+        return block;
+    }
+    blocks_.push_back(nullptr);
+    void* memory = std::malloc(BlockPrefix + size_t(size));
+    if (!memory) {
+        blocks_.pop_back();
+        throw AudioOutputError(AudioMessages::CannotAllocate);
+    }
+    blocks_.back() = memory;
+    std::memcpy(memory, &size, sizeof size);
+    return static_cast<uint8_t*>(memory) + BlockPrefix;
+}
+
+void BlockPool::Release(uint8_t* block)
+{
+    released_.push_back(block);
+}
+
+void BlockPool::FreeAll()
+{
+    released_.clear();
+    for (void* memory : blocks_)
+        std::free(memory);
+    blocks_.clear();
+}
+
+} // namespace tactavo

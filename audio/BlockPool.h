@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tactavo {
+
+// The memory an output's device blocks and their headers come from. A released block
+// is kept for a later request rather than freed, so a long stream of like-sized blocks
+// allocates nothing once it runs.
+class BlockPool {
+public:
+    BlockPool() = default;
+    ~BlockPool();
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    // Best fit from the released blocks (only one shorter than twice the request
+    // qualifies), else new memory. The address stays valid until FreeAll.
+    uint8_t* Acquire(int32_t size);
+    void Release(uint8_t* block);
+    // Gives all pool memory back at once; every block handed out is invalid after it.
+    void FreeAll();
+
+private:
+    static int32_t blockLength(const uint8_t* block);
+
+    std::vector<uint8_t*> released_;
+    std::vector<void*> blocks_;
+};
+
+} // namespace tactavo

@@ -1,0 +1,97 @@
+#include "audio/Codec.h"
+
+#include "audio/AudioMessages.h"
+#include "audio/CheckResult.h"
+#include "audio/CodecError.h"
+#include "audio/CodecList.h"
+#include "audio/WaveFormat.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tactavo {
+
+namespace {
+
+// Where a wave format keeps its count of extra bytes.
+constexpr size_t ExtraSizeOffset = 16;
+
+template <size_t N>
+std::string text(const char (&field)[N])
+{
+    return std::string(field, std::find(field, field + N, '\0'));
+}
+
+void check(AudioResult code, const char* context)
+{
+    CheckResult<CodecError>(code, context);
+}
+
+} // namespace
+
+Codec::Codec(CodecDriverId driverId)
+    : driverId_(driverId)
+{
+    CodecDriverLayer& layer = codecDriverLayer();
+    check(layer.DriverDetails(driverId_, details_), AudioMessages::DriverDetails);
+    check(layer.DriverPriority(driverId_, priority_), AudioMessages::DriverPriority);
+    const uint32_t flags = details_.support;
+    support_.Codec = flags & DriverSupport::Codec;
+    support_.Converter = flags & DriverSupport::Converter;
+    support_.Filter = flags & DriverSupport::Filter;
+    support_.Hardware = flags & DriverSupport::Hardware;
+    support_.Async = flags & DriverSupport::Async;
+    support_.Local = flags & DriverSupport::Local;
+    support_.Disabled = flags & DriverSupport::Disabled;
+    shortName_ = text(details_.shortName);
+    longName_ = text(details_.longName);
+    notice_ = text(details_.notice);
+    licensing_ = text(details_.licensing);
+    features_ = text(details_.features);
+
+    CodecDriverHandle driver = 0;
+    check(layer.OpenDriver(driver, driverId_), AudioMessages::OpenDriver);
+    // The driver is closed whatever happens; a failing close discards the entry too.
+    try {
+        readFormats(layer, driver);
+    } catch (...) {
+        check(layer.CloseDriver(driver), AudioMessages::CloseDriver);
+        throw;
+    }
+    check(layer.CloseDriver(driver), AudioMessages::CloseDriver);
+    RegisterCodec(this);
+}
+
+Codec::~Codec()
+{
+    UnregisterCodec(this);
+}
+
+void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
+{
+    check(layer.MaxFormatSize(driver, maxFormatSize_), AudioMessages::FormatSize);
+    maxFormatSize_ = std::max<uint32_t>(maxFormatSize_, WaveFormat::HeaderSize);
+    maxExtraSize_ = int32_t(maxFormatSize_) - WaveFormat::HeaderSize;
+
+    std::vector<uint8_t> work(maxFormatSize_, 0);
+    qToLittleEndian(uint16_t(std::min<int32_t>(maxExtraSize_, 0xFFFF)), work.data() + ExtraSizeOffset);
+    CodecFormatDetails details;
+    details.format = work.data();
+    details.formatSize = maxFormatSize_;
+    check(layer.EnumFormats(driver, details,
+              [this](const CodecFormatDetails& offered) {
+                  // A driver that claims more extra bytes than its largest format holds
+                  // is not trusted past the end of the block.
+                  const size_t length = std::min<size_t>(
+                      WaveFormat::HeaderSize + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset), maxFormatSize_);
+                  std::vector<uint8_t> block(maxFormatSize_);
+                  std::memcpy(block.data(), offered.format, length);
+                  formats_.push_back({ text(offered.description), std::move(block) });
+                  return true;
+              }),
+        AudioMessages::EnumerateFormats);
+}
+
+} // namespace tactavo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "audio/CodecDriverLayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tactavo {
+
+struct CodecSupport {
+    bool Codec = false;
+    bool Converter = false;
+    bool Filter = false;
+    bool Hardware = false;
+    bool Async = false;
+    bool Local = false;
+    bool Disabled = false;
+};
+
+// One format a driver offers: its description and a MaxFormatSize-byte copy of its
+// wave format (the first 18 bytes and the extra bytes they count, as the driver gave them).
+struct CodecFormat {
+    std::string Description;
+    std::vector<uint8_t> Format;
+};
+
+// One codec driver as the system describes it, with every format it offers. A new
+// entry joins the codec list (CodecList.h); destroying it leaves the list. Construction
+// raises CodecError, with the failed query on the first line, and then nothing is
+// listed.
+class Codec {
+public:
+    explicit Codec(CodecDriverId driverId);
+    ~Codec();
+    Codec(const Codec&) = delete;
+    Codec& operator=(const Codec&) = delete;
+
+    const CodecSupport& Support() const { return support_; }
+    const std::string& Notice() const { return notice_; }
+    const CodecDriverDetails& Details() const { return details_; }
+    CodecDriverId DriverId() const { return driverId_; }
+    uint32_t Priority() const { return priority_; }
+    const std::string& Features() const { return features_; }
+    const std::vector<CodecFormat>& Formats() const { return formats_; }
+    const std::string& Licensing() const { return licensing_; }
+    const std::string& LongName() const { return longName_; }
+    const std::string& ShortName() const { return shortName_; }
+    uint32_t MaxFormatSize() const { return maxFormatSize_; }
+    int32_t MaxExtraSize() const { return maxExtraSize_; }
+
+private:
+    void readFormats(CodecDriverLayer& layer, CodecDriverHandle driver);
+
+    CodecSupport support_;
+    std::string notice_;
+    CodecDriverDetails details_;
+    CodecDriverId driverId_;
+    uint32_t priority_ = 0;
+    std::string features_;
+    std::vector<CodecFormat> formats_;
+    std::string licensing_;
+    std::string longName_;
+    std::string shortName_;
+    uint32_t maxFormatSize_ = 0;
+    int32_t maxExtraSize_ = 0;
+};
+
+} // namespace tactavo

@@ -1,0 +1,22 @@
+#include "audio/CodecDriverLayer.h"
+
+#include "audio/SystemCodecDrivers.h"
+
+namespace tactavo {
+
+namespace {
+CodecDriverLayer* installed = nullptr;
+}
+
+CodecDriverLayer& codecDriverLayer()
+{
+    static SystemCodecDrivers system;
+    return installed ? *installed : system;
+}
+
+void setCodecDriverLayer(CodecDriverLayer* layer)
+{
+    installed = layer;
+}
+
+} // namespace tactavo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "audio/AudioResult.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace tactavo {
+
+using CodecDriverId = uintptr_t;
+using CodecDriverHandle = uintptr_t;
+
+// What a driver supports, as bits of CodecDriverDetails::support.
+namespace DriverSupport {
+inline constexpr uint32_t Codec = 0x1;
+inline constexpr uint32_t Converter = 0x2;
+inline constexpr uint32_t Filter = 0x4;
+inline constexpr uint32_t Hardware = 0x8;
+inline constexpr uint32_t Async = 0x10;
+inline constexpr uint32_t Local = 0x40000000;
+inline constexpr uint32_t Disabled = 0x80000000;
+} // namespace DriverSupport
+
+// What a codec driver says about itself. Texts are fixed arrays, NUL-terminated only
+// when shorter than the array.
+struct CodecDriverDetails {
+    uint32_t support = 0;
+    char shortName[32] = {};
+    char longName[128] = {};
+    char notice[80] = {};
+    char licensing[128] = {};
+    char features[512] = {};
+};
+
+// One format a driver offers: its description and its wave format (18 bytes plus
+// the extra bytes it counts), written by the driver into the caller's work buffer.
+struct CodecFormatDetails {
+    char description[128] = {};
+    uint8_t* format = nullptr;
+    uint32_t formatSize = 0;
+    uint32_t formatTag = 0;
+};
+
+// The system's codec drivers: enumeration, details, and the formats of an open driver.
+// Callbacks answer true to go on.
+class CodecDriverLayer {
+public:
+    virtual ~CodecDriverLayer() = default;
+
+    virtual void EnumDrivers(const std::function<bool(CodecDriverId)>& callback) = 0;
+    virtual AudioResult DriverDetails(CodecDriverId id, CodecDriverDetails& details) = 0;
+    virtual AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) = 0;
+    virtual AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) = 0;
+    // The size in bytes of the largest wave format the driver uses.
+    virtual AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) = 0;
+    virtual AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
+        const std::function<bool(const CodecFormatDetails&)>& callback) = 0;
+    virtual AudioResult CloseDriver(CodecDriverHandle driver) = 0;
+};
+
+// The layer the codec list reads: the system's unless another one was installed.
+CodecDriverLayer& codecDriverLayer();
+// Installs a layer; nullptr goes back to the system's.
+void setCodecDriverLayer(CodecDriverLayer* layer);
+
+} // namespace tactavo

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "EACMError.h"
-
-// A codec driver query failed.
-class EACMCodecError : public EACMError {
-public:
-    using EACMError::EACMError;
-};

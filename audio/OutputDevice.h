@@ -1,0 +1,58 @@
+#pragma once
+
+#include "audio/AudioResult.h"
+#include "audio/BlockHeader.h"
+#include "audio/CompletionQueue.h"
+#include "audio/WaveFormat.h"
+
+#include <cstdint>
+
+namespace tactavo {
+
+using StreamHandle = uintptr_t;
+
+// The device identifier an output opens with unless told otherwise.
+inline constexpr int32_t DefaultDevice = -1;
+// Open flags: finished blocks go to the given completion queue; the format is not PCM
+// and the device is asked to convert it.
+inline constexpr uint32_t ReportToQueue = 0x10000;
+inline constexpr uint32_t MappedFormat = 0x0004;
+
+// An output device: streams of PCM blocks played back to back, each finished block
+// posted to the stream's completion queue in order. Every call answers with a result
+// code; the callers turn codes into messages. All calls come from the GUI thread.
+class OutputDevice {
+public:
+    virtual ~OutputDevice() = default;
+
+    // Opens a stream on deviceId (DefaultDevice or 0: the one output of the program),
+    // named for what it plays where the device shows streams to the user.
+    virtual AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
+        CompletionQueue& target, uint32_t flags, const char* streamName) = 0;
+    virtual AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header);
+    virtual AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header);
+    // Queues a prepared block after the ones written before.
+    virtual AudioResult Write(StreamHandle handle, BlockHeader& header) = 0;
+    // Discards everything queued at once; every queued block is posted as finished.
+    virtual AudioResult Reset(StreamHandle handle) = 0;
+    virtual AudioResult Pause(StreamHandle handle) = 0;
+    virtual AudioResult Restart(StreamHandle handle) = 0;
+    // After Close the stream posts nothing more.
+    virtual AudioResult Close(StreamHandle handle) = 0;
+    // The program's own output level on a device, for every stream of the program:
+    // low 16 bits left, high 16 bits right, 0 silent to 65535 full, linear.
+    virtual AudioResult GetVolume(int32_t deviceId, uint32_t& volume) = 0;
+    virtual AudioResult SetVolume(int32_t deviceId, uint32_t volume) = 0;
+
+protected:
+    static bool KnownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == 0; }
+};
+
+// The device the outputs open unless another one was installed: the sound server's
+// when one answers at the first call, ALSA's otherwise.
+OutputDevice& outputDevice();
+// Installs a device for the outputs opened from now on; nullptr goes back to the
+// system's.
+void setOutputDevice(OutputDevice* driver);
+
+} // namespace tactavo

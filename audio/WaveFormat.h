@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <array>
+#include <cstdint>
+
+namespace tactavo {
+
+// One audio stream format: the 18-byte little-endian wave format header followed by the
+// format's extra bytes, in a fixed 512-byte buffer that goes to the device unchanged.
+// Copies are deep.
+class WaveFormat {
+public:
+    static constexpr int BufferSize = 512;
+    static constexpr int HeaderSize = 18;
+    static constexpr uint16_t PcmTag = 1;
+
+    WaveFormat();
+
+    uint16_t FormatTag() const;
+    uint16_t Channels() const;
+    uint32_t SampleRate() const;
+    uint32_t BytesPerSecond() const;
+    uint16_t BlockAlign() const;
+    uint16_t BitsPerSample() const;
+    uint16_t ExtraSize() const;
+
+    void SetFormatTag(uint16_t value);
+    void SetChannels(uint16_t value);
+    void SetSampleRate(uint32_t value);
+    void SetBytesPerSecond(uint32_t value);
+    void SetBlockAlign(uint16_t value);
+    void SetBitsPerSample(uint16_t value);
+    // Raises AudioError when the extra bytes would not fit the buffer; keeps the old value.
+    void SetExtraSize(uint16_t value);
+
+    const uint8_t* Bytes() const { return buffer_.data(); }
+
+    // Byte-for-byte over the whole buffer, extra bytes beyond ExtraSize included.
+    bool IsEqual(const WaveFormat& other) const;
+    // PCM, 2 channels, 11025 per second, 22050 bytes per second, align 2, 8 bits, no extra.
+    void SetDefaults();
+    void Assign(const WaveFormat& source);
+
+    // The stored form of the format: always the whole 512 bytes.
+    QByteArray FormatBuffer() const;
+    // Reads a stored value into the start of the buffer: at most 512 bytes, the rest kept.
+    void ReadFormatBuffer(QByteArrayView stored);
+
+private:
+    uint16_t read16(int offset) const;
+    uint32_t read32(int offset) const;
+    void write16(int offset, uint16_t value);
+    void write32(int offset, uint32_t value);
+
+    std::array<uint8_t, BufferSize> buffer_{};
+};
+
+} // namespace tactavo

@@ -1,0 +1,154 @@
+#include "OutputFixture.h"
+#include "audio/AudioMessages.h"
+#include "audio/AudioOutputError.h"
+
+#include <functional>
+
+namespace tactavo {
+
+using Call = VirtualDevice::Call;
+
+class OutputFailure : public OutputFixture {
+protected:
+    // Runs act with the device failing call with code; returns the message raised.
+    std::string failing(Call call, AudioResult code, const std::function<void()>& act)
+    {
+        device.FailNext(call, code);
+        try {
+            act();
+        } catch (const AudioOutputError& e) {
+            return e.what();
+        }
+        return "<no AudioOutputError>";
+    }
+};
+
+TEST_F(OutputFailure, EveryDeviceCallReportsItsOperationAndTheCause)
+{
+    const auto a = block(20, 1);
+    const auto writeA = [&] { write(a); };
+    struct Case {
+        Call call;
+        const char* context;
+        std::function<void()> prepare;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        { Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.Open(); } },
+        { Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.Open(); }, writeA },
+        { Call::Write, AudioMessages::PlayBuffer, [&] { out.Open(); }, writeA },
+        { Call::Reset, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); } },
+        { Call::Close, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); } },
+        { Call::Unprepare, AudioMessages::UnprepareOutputHeader, [&] { out.Open(); write(a); }, [&] { out.Close(); } },
+        { Call::Unprepare, AudioMessages::UnprepareOutputHeader, [&] { out.Open(); write(a); device.Advance(100); },
+            [&] { out.Completions().Dispatch(); } },
+        { Call::Pause, AudioMessages::PauseOutput, [&] { out.Open(); }, [&] { out.SetPaused(true); } },
+        { Call::Restart, AudioMessages::RestartOutput, [&] { out.Open(); }, [&] { out.SetPaused(false); } },
+    };
+    for (const auto& c : cases) {
+        c.prepare();
+        EXPECT_EQ(failing(c.call, AudioResult::NoMemory, c.act),
+            std::string(c.context) + "\r\nThe system is unable to allocate resources.")
+            << c.context;
+        device.FailNext(c.call, AudioResult::Ok);
+        out.Close();
+        deliver();
+    }
+}
+
+TEST_F(OutputFailure, FailedOpenLeavesTheOutputInactiveWithoutAfterOpen)
+{
+    std::vector<std::string> events;
+    out.BeforeOpen = [&](QObject*) { events.push_back("BeforeOpen"); };
+    out.AfterOpen = [&](QObject*) { events.push_back("AfterOpen"); };
+    EXPECT_EQ(failing(Call::Open, AudioResult::BadFormat, [&] { out.Loaded(); }),
+        "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
+    EXPECT_FALSE(out.Active());
+    EXPECT_EQ(events, std::vector<std::string>{ "BeforeOpen" });
+}
+
+TEST_F(OutputFailure, FailedCloseStaysActiveAndCanBeRetried)
+{
+    out.Open();
+    write(block(20, 1));
+    failing(Call::Close, AudioResult::Error, [&] { out.Close(); });
+    EXPECT_TRUE(out.Active());
+    out.Close();
+    EXPECT_FALSE(out.Active());
+    EXPECT_FALSE(stream().open);
+}
+
+TEST_F(OutputFailure, FailedWriteKeepsEarlierBlocksQueuedAndTheNextCloseReleasesItsHeader)
+{
+    out.Open();
+    write(block(20, 1));
+    failing(Call::Prepare, AudioResult::Error, [&] { write(block(20, 2)); });
+    EXPECT_EQ(queuedAtDevice(), 1u);
+    play(100);
+    EXPECT_EQ(played.size(), 1u);
+    out.Close();  // unprepares the header the failed write took
+    EXPECT_FALSE(out.Active());
+}
+
+// The pending blocks that did reach the device before a failure must not be sent a
+// second time by the next write.
+TEST_F(OutputFailure, FailureWhileSendingPendingBlocksNeverSendsABlockTwice)
+{
+    out.SetBufferCount(2);
+    out.Open();
+    const auto a = block(20, 1), b = block(20, 2), c = block(20, 3), d = block(20, 4);
+    write(a);
+    write(b);
+    device.FailNext(Call::Write, AudioResult::Error, 1);
+    EXPECT_THROW(write(c), AudioOutputError);
+    EXPECT_EQ(queuedAtDevice(), 1u);
+    write(d);
+    play(1000);
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0], a);
+    EXPECT_EQ(played[1], b);
+    EXPECT_EQ(played[2], d);
+}
+
+// An exception from the handler leaves the report handling; the block still goes back
+// to the pool and the reports after it still arrive.
+TEST_F(OutputFailure, HandlerExceptionStillReleasesTheBlockAndLaterReportsArrive)
+{
+    int calls = 0;
+    out.OnAudioPlayed = [&](QObject*, const uint8_t* data, int32_t size) {
+        played.emplace_back(data, data + size);
+        addresses.push_back(data);
+        if (++calls == 1)
+            throw std::runtime_error("handler failed");
+    };
+    out.Open();
+    write(block(20, 1));
+    write(block(20, 2));
+    device.Advance(100);
+    EXPECT_THROW(out.Completions().Dispatch(), std::runtime_error);
+    EXPECT_EQ(played.size(), 1u);
+    deliver();
+    EXPECT_EQ(played.size(), 2u);
+    write(block(20, 3));  // reuses the first block's buffer: it was released
+    play(100);
+    ASSERT_EQ(addresses.size(), 3u);
+    EXPECT_TRUE(addresses[2] == addresses[0] || addresses[2] == addresses[1]);
+}
+
+TEST_F(OutputFailure, AFullDeviceQueueIsReportedAsNoResources)
+{
+    out.Open();
+    const auto a = block(2, 1);
+    for (size_t i = 0; i < CompletionQueue::Capacity; ++i)
+        write(a);
+    try {
+        write(a);
+        FAIL() << "the queue took more than its capacity";
+    } catch (const AudioOutputError& e) {
+        EXPECT_STREQ(e.what(), "Error playing buffer.\r\nThe system is unable to allocate resources.");
+    }
+    play(1);
+    EXPECT_NO_THROW(write(a));
+}
+
+} // namespace tactavo
