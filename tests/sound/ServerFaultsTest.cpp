@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+namespace tactavo {
+
 namespace {
 
 // A sound server of this test's own, with the one null sink the recorder listens to,
@@ -71,10 +73,10 @@ TEST(ServerFaults, PlayingOutlivesTheServerAndTheNextOpenPlaysOnceItIsBack)
     ASSERT_TRUE(server.start());
     auto recorder = std::make_unique<Recorder>();
     ASSERT_TRUE(recorder->start()) << recorder->error().toStdString();
-    ASSERT_TRUE(PulseWaveOut::instance().Reachable());
-    setWaveOutDriver(&PulseWaveOut::instance());
+    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    setOutputDevice(&PulseDevice::instance());
 
-    TkaAudioOut out;
+    AudioOutput out;
     out.SetFormat(metronomeFormat());
     size_t reported = 0;
     out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { ++reported; };
@@ -100,7 +102,7 @@ TEST(ServerFaults, PlayingOutlivesTheServerAndTheNextOpenPlaysOnceItIsBack)
     try {
         out.Open();
         FAIL() << "opened with no server";
-    } catch (const EACMAudioOutError& e) {
+    } catch (const AudioOutputError& e) {
         EXPECT_EQ(std::string(e.what()).substr(0, 38), "Error opening audio device for output.");
     }
 
@@ -117,7 +119,7 @@ TEST(ServerFaults, PlayingOutlivesTheServerAndTheNextOpenPlaysOnceItIsBack)
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
     EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, last.size());
     out.Close();
-    setWaveOutDriver(nullptr);
+    setOutputDevice(nullptr);
 }
 
 // The desktop suspends the sink (as it does when the device is idle or taken away) and
@@ -129,10 +131,10 @@ TEST(ServerFaults, ASuspendedSinkPlaysOnFromWhereItStopped)
     ASSERT_TRUE(server.start());
     Recorder recorder;
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    ASSERT_TRUE(PulseWaveOut::instance().Reachable());
-    setWaveOutDriver(&PulseWaveOut::instance());
+    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    setOutputDevice(&PulseDevice::instance());
 
-    TkaAudioOut out;
+    AudioOutput out;
     out.SetFormat(metronomeFormat());
     size_t reported = 0;
     out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
@@ -158,5 +160,7 @@ TEST(ServerFaults, ASuspendedSinkPlaysOnFromWhereItStopped)
     EXPECT_EQ(heard.segments.back().referenceAt + heard.segments.back().length, signal.size()) << describe(heard);
     EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
     out.Close();
-    setWaveOutDriver(nullptr);
+    setOutputDevice(nullptr);
 }
+
+} // namespace tactavo
