@@ -53,7 +53,7 @@ AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveF
     return AudioResult::Ok;
 }
 
-AlsaStream* AlsaDevice::find(StreamHandle handle) const
+DeviceStream* AlsaDevice::find(StreamHandle handle) const
 {
     for (const auto& s : streams_) {
         if (reinterpret_cast<StreamHandle>(s.get()) == handle && s->Open())
@@ -62,95 +62,10 @@ AlsaStream* AlsaDevice::find(StreamHandle handle) const
     return nullptr;
 }
 
-AudioResult AlsaDevice::PrepareHeader(StreamHandle handle, BlockHeader& header)
+// The connection stays for the next open of the same layout.
+void AlsaDevice::end(DeviceStream& stream)
 {
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::PrepareHeader(handle, header);
-}
-
-AudioResult AlsaDevice::UnprepareHeader(StreamHandle handle, BlockHeader& header)
-{
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::UnprepareHeader(handle, header);
-}
-
-AudioResult AlsaDevice::Write(StreamHandle handle, BlockHeader& header)
-{
-    AlsaStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!(header.flags & HeaderPrepared))
-        return AudioResult::Unprepared;
-    // The queue and the completion ring are both bounded; an overfull output is told so.
-    if (!stream->Target().Reserve())
-        return AudioResult::NoMemory;
-    if (!stream->Queue(header)) {
-        stream->Target().Unreserve();
-        return AudioResult::NoMemory;
-    }
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::Reset(StreamHandle handle)
-{
-    AlsaStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Reset();
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::Pause(StreamHandle handle)
-{
-    AlsaStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Pause();
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::Restart(StreamHandle handle)
-{
-    AlsaStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Restart();
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::Close(StreamHandle handle)
-{
-    AlsaStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!stream->Empty())
-        return AudioResult::StillPlaying;
-    stream->End();
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::GetVolume(int32_t deviceId, uint32_t& volume)
-{
-    if (!KnownDevice(deviceId))
-        return AudioResult::BadDeviceId;
-    volume = volume_.load(std::memory_order_relaxed);
-    return AudioResult::Ok;
-}
-
-AudioResult AlsaDevice::SetVolume(int32_t deviceId, uint32_t volume)
-{
-    if (!KnownDevice(deviceId))
-        return AudioResult::BadDeviceId;
-    volume_.store(volume, std::memory_order_relaxed);
-    return AudioResult::Ok;
-}
-
-int64_t AlsaDevice::OpenToFirstWriteNs(StreamHandle handle) const
-{
-    const AlsaStream* stream = find(handle);
-    return stream ? stream->OpenToFirstWriteNs() : -1;
+    static_cast<AlsaStream&>(stream).End();
 }
 
 } // namespace tactavo

@@ -3,6 +3,7 @@
 #include "audio/AudioResult.h"
 #include "audio/BlockHeader.h"
 #include "audio/BlockQueue.h"
+#include "audio/DeviceStream.h"
 #include "audio/CompletionQueue.h"
 #include "audio/PcmLayout.h"
 
@@ -21,7 +22,7 @@ namespace tactavo {
 // counting), and posts each block as soon as the position shows its last frame played.
 // The connection outlives an open: on close it is dropped and prepared, so the next
 // open of the same layout starts at once.
-class AlsaStream {
+class AlsaStream : public DeviceStream {
 public:
     AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume);
     ~AlsaStream();
@@ -37,16 +38,16 @@ public:
     bool Open() const { return open_; }
     // How long after the start of the current open its first frames went to the
     // server, in nanoseconds; -1 until they have.
-    int64_t OpenToFirstWriteNs() const;
-    CompletionQueue& Target() const { return *guiTarget_; }
+    int64_t OpenToFirstWriteNs() const override;
+    CompletionQueue& Target() const override { return *guiTarget_; }
     // False when the queue is full.
-    bool Queue(BlockHeader& header);
-    bool Empty() const { return blocks_.Empty(); }
+    bool Queue(BlockHeader& header) override;
+    bool Empty() const override { return blocks_.Empty(); }
     // Discards every queued block at once and posts each as finished, in order.
-    void Reset();
+    void Reset() override;
     // Stops where the listener is; Restart goes on from there.
-    void Pause();
-    void Restart();
+    void Pause() override;
+    void Restart() override;
     void End();
 
 private:

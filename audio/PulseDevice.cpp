@@ -35,7 +35,7 @@ AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const Wave
     return AudioResult::Ok;
 }
 
-PulseStream* PulseDevice::find(StreamHandle handle) const
+DeviceStream* PulseDevice::find(StreamHandle handle) const
 {
     for (const auto& s : streams_) {
         if (reinterpret_cast<StreamHandle>(s.get()) == handle)
@@ -44,98 +44,17 @@ PulseStream* PulseDevice::find(StreamHandle handle) const
     return nullptr;
 }
 
-AudioResult PulseDevice::PrepareHeader(StreamHandle handle, BlockHeader& header)
+// Each open is a stream of its own on the server: the next open makes a new one.
+void PulseDevice::end(DeviceStream& stream)
 {
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::PrepareHeader(handle, header);
+    std::erase_if(streams_, [&](const auto& s) { return s.get() == &stream; });
 }
 
-AudioResult PulseDevice::UnprepareHeader(StreamHandle handle, BlockHeader& header)
+// What the server holds was written at the old level.
+void PulseDevice::volumeChanged()
 {
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::UnprepareHeader(handle, header);
-}
-
-AudioResult PulseDevice::Write(StreamHandle handle, BlockHeader& header)
-{
-    PulseStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!(header.flags & HeaderPrepared))
-        return AudioResult::Unprepared;
-    // The queue and the completion ring are both bounded; an overfull output is told so.
-    if (!stream->Target().Reserve())
-        return AudioResult::NoMemory;
-    if (!stream->Queue(header)) {
-        stream->Target().Unreserve();
-        return AudioResult::NoMemory;
-    }
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::Reset(StreamHandle handle)
-{
-    PulseStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Reset();
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::Pause(StreamHandle handle)
-{
-    PulseStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Pause();
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::Restart(StreamHandle handle)
-{
-    PulseStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->Restart();
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::Close(StreamHandle handle)
-{
-    PulseStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!stream->Empty())
-        return AudioResult::StillPlaying;
-    std::erase_if(streams_, [&](const auto& s) { return s.get() == stream; });
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::GetVolume(int32_t deviceId, uint32_t& volume)
-{
-    if (!KnownDevice(deviceId))
-        return AudioResult::BadDeviceId;
-    volume = volume_.load(std::memory_order_relaxed);
-    return AudioResult::Ok;
-}
-
-AudioResult PulseDevice::SetVolume(int32_t deviceId, uint32_t volume)
-{
-    if (!KnownDevice(deviceId))
-        return AudioResult::BadDeviceId;
-    if (volume_.exchange(volume, std::memory_order_relaxed) != volume) {
-        for (const auto& s : streams_)
-            s->VolumeChanged();
-    }
-    return AudioResult::Ok;
-}
-
-int64_t PulseDevice::OpenToFirstWriteNs(StreamHandle handle) const
-{
-    const PulseStream* stream = find(handle);
-    return stream ? stream->OpenToFirstWriteNs() : -1;
+    for (const auto& s : streams_)
+        s->VolumeChanged();
 }
 
 } // namespace tactavo

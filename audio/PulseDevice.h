@@ -1,20 +1,18 @@
 #pragma once
 
-#include "audio/OutputDevice.h"
 #include "audio/PulseContext.h"
 #include "audio/PulseStream.h"
+#include "audio/StreamingDevice.h"
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
 namespace tactavo {
 
 // The output device as streams on the sound server (PulseAudio, or PipeWire through
-// its PulseAudio service). One per process; its volume is the program's own level,
-// applied to the samples as they are written, so neither the stream's nor the sink's
-// volume on the server ever moves.
-class PulseDevice : public OutputDevice {
+// its PulseAudio service). One per process. Its volume is in the samples, so neither
+// the stream's nor the sink's volume on the server ever moves.
+class PulseDevice : public StreamingDevice {
 public:
     static PulseDevice& instance();
 
@@ -23,27 +21,15 @@ public:
 
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
         uint32_t flags, const char* streamName) override;
-    AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Write(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Reset(StreamHandle handle) override;
-    AudioResult Pause(StreamHandle handle) override;
-    AudioResult Restart(StreamHandle handle) override;
-    AudioResult Close(StreamHandle handle) override;
-    AudioResult GetVolume(int32_t deviceId, uint32_t& volume) override;
-    AudioResult SetVolume(int32_t deviceId, uint32_t volume) override;
-
-    // For measuring: nanoseconds from the stream's open to its first frames going to
-    // the server; -1 when they have not yet or the handle is not open.
-    int64_t OpenToFirstWriteNs(StreamHandle handle) const;
 
 private:
     PulseDevice() = default;
-    PulseStream* find(StreamHandle handle) const;
+    DeviceStream* find(StreamHandle handle) const override;
+    void end(DeviceStream& stream) override;
+    void volumeChanged() override;
 
     PulseContext context_;
     std::vector<std::unique_ptr<PulseStream>> streams_;
-    std::atomic<uint32_t> volume_{0xFFFFFFFF};
 };
 
 } // namespace tactavo

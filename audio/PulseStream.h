@@ -2,6 +2,7 @@
 
 #include "audio/AudioResult.h"
 #include "audio/BlockQueue.h"
+#include "audio/DeviceStream.h"
 #include "audio/CompletionQueue.h"
 #include "audio/PcmLayout.h"
 #include "audio/PulseContext.h"
@@ -19,7 +20,7 @@ namespace tactavo {
 // wakes for little else than each block's end. A block is reported when the server's
 // playback position passes its last frame; a reset drops what the server holds at
 // once, and a volume change rewrites what it holds beyond what has been heard.
-class PulseStream {
+class PulseStream : public DeviceStream {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
         CompletionQueue& target);
@@ -30,20 +31,20 @@ public:
     // GUI thread, from here on. Creates the stream on the server, named for what it
     // plays; a result code on failure.
     AudioResult Connect(const char* name);
-    CompletionQueue& Target() const { return target_; }
+    CompletionQueue& Target() const override { return target_; }
     // False when the queue is full.
-    bool Queue(BlockHeader& header);
-    bool Empty() const { return blocks_.Empty(); }
+    bool Queue(BlockHeader& header) override;
+    bool Empty() const override { return blocks_.Empty(); }
     // Discards everything queued at once and posts each block as finished, in order.
-    void Reset();
+    void Reset() override;
     // Stops where the listener is; Restart goes on from there.
-    void Pause();
-    void Restart();
+    void Pause() override;
+    void Restart() override;
     // The program's volume has changed: what the server holds is written again with it.
     void VolumeChanged();
     // How long after Connect the first frames went to the server, in nanoseconds; -1
     // until they have.
-    int64_t OpenToFirstWriteNs() const;
+    int64_t OpenToFirstWriteNs() const override;
 
 private:
     void createStream();

@@ -231,14 +231,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no sound server; start it and eval its env first\n");
         return 1;
     }
-    if (server)
-        setOutputDevice(&PulseDevice::instance());
-    else
-        setOutputDevice(&AlsaDevice::instance());
-    const auto openToServerNs = [&](StreamHandle handle) {
-        return server ? PulseDevice::instance().OpenToFirstWriteNs(handle)
-                      : AlsaDevice::instance().OpenToFirstWriteNs(handle);
-    };
+    StreamingDevice& device = server ? static_cast<StreamingDevice&>(PulseDevice::instance()) : AlsaDevice::instance();
+    setOutputDevice(&device);
 
     // The whole run: settling, idle, streaming and the trials after it.
     MonitorRecorder recorder("probe.monitor", 30 + minutes * 60 + 120);
@@ -356,7 +350,7 @@ int main(int argc, char** argv)
         callMs.push_back(double(nowNs() - start) / 1e6);
         opens.push_back({ seed, start });
         pumpUntil([&] { return done; });
-        toServerMs.push_back(double(openToServerNs(out.Stream())) / 1e6);
+        toServerMs.push_back(double(device.OpenToFirstWriteNs(out.Stream())) / 1e6);
         out.Close();
         pumpFor(100);
     }
