@@ -24,13 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 120 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-started_x=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual-display.sh
+start_virtual_display 120 140
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
 module="$(pactl load-module module-null-sink sink_name=peer rate=44100)"
