@@ -2,6 +2,7 @@
 
 #include "app/EdgeSnap.h"
 #include "ui/BeatDigitView.h"
+#include "ui/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ constexpr QSize clientSize{860, 604};
 constexpr QRect digitPlace{234, 15, 448, 578};
 } // namespace
 
-BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, QWidget* mainWindow)
+BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -67,10 +68,8 @@ void BeatDisplayWindow::dragTo(QPoint pos)
 void BeatDisplayWindow::endDrag()
 {
     dragging_ = false;
-    if (mainWindow_) {
-        mainWindow_->activateWindow();
-        mainWindow_->setFocus();
-    }
+    if (mainWindow_)
+        mainWindow_->reclaimKeyboard();
 }
 
 } // namespace tactavo

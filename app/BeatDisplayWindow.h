@@ -7,14 +7,16 @@ namespace tactavo {
 
 class BeatDigit;
 class BeatDigitView;
+class MainWindow;
 
 // The big beat display: a frameless black window showing the beat as one large
 // seven-segment digit. Dragged by any mouse button, it snaps to the edges of the
-// monitor's work area and hands the keyboard back to the main window on release.
+// monitor's work area and hands the keyboard back to the main window on release,
+// to whatever there was being typed into.
 class BeatDisplayWindow : public QWidget {
     Q_OBJECT
 public:
-    BeatDisplayWindow(const BeatDigit& digit, QWidget* mainWindow);
+    BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWindow);
 
     BeatDigitView* digitView = nullptr;
 
@@ -32,7 +34,7 @@ private:
     void dragTo(QPoint pos);
     void endDrag();
 
-    QWidget* mainWindow_;
+    MainWindow* mainWindow_;
     bool dragging_ = false;
     QPoint dragAnchor_;
 };

@@ -4,6 +4,8 @@
 #include "ui/NumericEntry.h"
 #include "ui/PanelButtons.h"
 
+#include <utility>
+
 namespace tactavo {
 
 namespace {
@@ -13,6 +15,7 @@ using TempoButton = PanelButtons::TempoButton;
 KeyboardControl::KeyboardControl(MainWindow& window, Metronome& metronome)
     : window_(window), metronome_(metronome)
 {
+    releaseWait_.setTickHandler([this] { finishPendingRelease(); });
 }
 
 bool KeyboardControl::inAutoMode() const
@@ -20,11 +23,47 @@ bool KeyboardControl::inAutoMode() const
     return metronome_.mode() == Mode::Auto;
 }
 
-// The half/double rocker minds the mode itself; the other keys do nothing in Auto mode.
-bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
+    if (pendingRelease_ == key) {
+        pendingRelease_.reset();
+        releaseWait_.setEnabled(false);
+    } else {
+        finishPendingRelease();
+    }
     if (key == Qt::Key_F4 && (modifiers & Qt::AltModifier))
         return true;
+    if (ignoredKey_ == key)
+        return true;
+    const bool taken = actOnPress(key);
+    for (const QChar character : text)
+        characterTyped(character);
+    return taken;
+}
+
+// Whatever was pending goes first, so the panel sees the keys in their order.
+void KeyboardControl::keyReleased(int key)
+{
+    finishPendingRelease();
+    pendingRelease_ = key;
+    releaseWait_.setEnabled(true);
+}
+
+void KeyboardControl::ignoreUntilReleased(int key)
+{
+    ignoredKey_ = key;
+}
+
+void KeyboardControl::finishPendingRelease()
+{
+    releaseWait_.setEnabled(false);
+    if (const std::optional<int> key = std::exchange(pendingRelease_, std::nullopt))
+        actOnRelease(*key);
+}
+
+// The half/double rocker minds the mode itself; the other keys do nothing in Auto mode.
+bool KeyboardControl::actOnPress(int key)
+{
     if (window_.entry().open())
         return false;
     PanelButtons& buttons = window_.buttons();
@@ -59,8 +98,12 @@ bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
-void KeyboardControl::keyReleased(int key)
+void KeyboardControl::actOnRelease(int key)
 {
+    if (ignoredKey_ == key) {
+        ignoredKey_.reset();
+        return;
+    }
     if (window_.entry().open())
         return;
     PanelButtons& buttons = window_.buttons();

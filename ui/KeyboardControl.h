@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/Timer.h"
+
 #include <QChar>
+#include <QString>
 #include <Qt>
+#include <optional>
 
 namespace tactavo {
 
@@ -12,20 +16,38 @@ class Metronome;
 // panel's buttons through the same actions as the pointer, so a key behaves exactly
 // like the mouse on that button; F1..F7 set the meter, the digits the tuplet, Space
 // starts and stops.
+//
+// A held key repeats its press only: the window system may report each repeat as a
+// release followed at once by a press, whatever it flags, so a release waits briefly
+// and a press of the same key within that wait makes it a repeat.
 class KeyboardControl {
 public:
     KeyboardControl(MainWindow& window, Metronome& metronome);
 
-    // Answers whether the key was taken (Alt+F4 is taken and does nothing).
-    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // Answers whether the key was taken (Alt+F4 is taken and does nothing). The text
+    // is what the press types.
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void keyReleased(int key);
-    void characterTyped(QChar character);
+    // The key, now down, does nothing more until it is really let go: a key that
+    // closed another window is that window's alone.
+    void ignoreUntilReleased(int key);
+
+    // How long a release waits for the press that would make it a repeat.
+    static constexpr uint32_t repeatPairWait = 30;
+    const Timer& releaseWait() const { return releaseWait_; }
 
 private:
     bool inAutoMode() const;
+    bool actOnPress(int key);
+    void actOnRelease(int key);
+    void characterTyped(QChar character);
+    void finishPendingRelease();
 
     MainWindow& window_;
     Metronome& metronome_;
+    std::optional<int> pendingRelease_;
+    std::optional<int> ignoredKey_;
+    Timer releaseWait_{repeatPairWait};
 };
 
 } // namespace tactavo

@@ -4,6 +4,7 @@
 #include "ui/CounterView.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
+#include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
 #include "ui/PanelButtons.h"
 #include "ui/PanelLayout.h"
@@ -109,6 +110,22 @@ void MainWindow::centreOnScreen()
     move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
 }
 
+void MainWindow::reclaimKeyboard()
+{
+    activateWindow();
+    if (entry_->open())
+        entry_->box().setFocus();
+    else
+        setFocus();
+}
+
+// Tab moves the keyboard nowhere: the panel has one place for keys at a time, and an
+// open number box keeps them until it closes.
+bool MainWindow::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -121,21 +138,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-// Every key reaches the panel's own handlers first; a held key repeats its press
-// only, and its one release comes when it is let go.
+// Every key reaches the panel's own handlers first; they tell a held key's repeats
+// from its one real release themselves.
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const bool taken = keyboard_->keyPressed(event->key(), event->modifiers());
-    for (const QChar character : event->text())
-        keyboard_->characterTyped(character);
-    if (!taken)
+    if (!keyboard_->keyPressed(event->key(), event->modifiers(), event->text()))
         QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
-        keyboard_->keyReleased(event->key());
+    keyboard_->keyReleased(event->key());
 }
 
 // The anchor stays where the panel was grabbed: the panel moves with the window, so

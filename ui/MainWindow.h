@@ -42,7 +42,11 @@ public:
     PanelButtons& buttons() { return *buttons_; }
     VolumeControl& volume() { return *volume_; }
     NumericEntry& entry() { return *entry_; }
+    KeyboardControl& keyboard() { return *keyboard_; }
     void centreOnScreen();
+    // Makes the panel the window the keys go to again: to the number box while it is
+    // open, else to the panel itself.
+    void reclaimKeyboard();
 
     // The mode a pointer at height y over the 54-pixel switch picture selects, by
     // quarters from A440 at the top to Stop at the bottom; none on or beyond an edge.
@@ -81,6 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildPanel();

@@ -1,5 +1,7 @@
 #include "ui/NumberBox.h"
 
+#include "ui/DigitFilter.h"
+
 #include <QKeyEvent>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@ NumberBox::NumberBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setMaxLength(3);
+    setValidator(new DigitFilter(maxLength(), this));
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setStyleSheet(QStringLiteral("QLineEdit { background: black; color: lime; font-family: \"DejaVu Sans\"; font-size: 8pt; }"));

@@ -231,7 +231,7 @@ void PanelButtons::showHelp()
 }
 
 // visual: the big beat display; opening it moves the panel out of its way, to the
-// screen's top-right corner, and keeps the keyboard on the panel.
+// screen's top-right corner, and keeps the keyboard where it was being used.
 void PanelButtons::toggleBeatDisplay()
 {
     QWidget* display = window_.companions().beatDisplay;
@@ -244,8 +244,7 @@ void PanelButtons::toggleBeatDisplay()
     display->show();
     if (const QScreen* screen = window_.screen())
         window_.move(screen->geometry().width() - window_.frameGeometry().width() - 2, 1);
-    window_.activateWindow();
-    window_.setFocus();
+    window_.reclaimKeyboard();
 }
 
 // off: silence, put every window away and end the program.

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "ui/CounterView.h"
+#include "ui/KeyboardControl.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
 #include "ui/PanelButtons.h"
@@ -7,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace tactavo {
@@ -22,10 +24,25 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, mods, text, repeat);
         QCoreApplication::sendEvent(to ? to : window.get(), &event);
     }
+    // A release as the window system reports it; whether a press follows at once is
+    // still open.
+    void releaseOnly(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                     QWidget* to = nullptr, bool flaggedRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, mods, text, flaggedRepeat);
+        QCoreApplication::sendEvent(to ? to : window.get(), &event);
+    }
+    // A release with no press after it: the wait for one runs out.
     void up(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr)
     {
-        QKeyEvent event(QEvent::KeyRelease, key, mods, text, false);
-        QCoreApplication::sendEvent(to ? to : window.get(), &event);
+        releaseOnly(key, text, mods, to);
+        waitOutRelease();
+    }
+    void waitOutRelease()
+    {
+        const Timer& wait = window->keyboard().releaseWait();
+        if (wait.enabled())
+            wait.tick();
     }
     void stroke(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -97,6 +114,62 @@ TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
     EXPECT_EQ(settings().tempo, 45);
     stroke(Qt::Key_Right);
     EXPECT_EQ(settings().tempo, 90);
+}
+
+// A held key's repeats reach the panel either flagged as repeats or as plain releases
+// each followed at once by a press; both kinds leave the key down until its real
+// release, which then restarts the outputs as often as one short stroke does.
+TEST_F(Keys, AHeldKeyActsAsHeldWhateverItsRepeatsLookLike)
+{
+    enum class Repeats { None, FlaggedPresses, FlaggedPairs, PlainPairs };
+    const struct { int key; const char* text; Mode from; std::optional<bool> playsWhileHeld; Mode after; } keys[] = {
+        {Qt::Key_Up, "", Mode::Start, false, Mode::Start},      // silent until let go
+        {Qt::Key_Right, "", Mode::Start, true, Mode::Start},    // the click track runs on
+        {Qt::Key_Space, " ", Mode::Stop, std::nullopt, Mode::Start},   // one toggle, at the end
+    };
+    for (const auto& k : keys) {
+        std::optional<size_t> strokeOpens;
+        for (const Repeats repeats : {Repeats::None, Repeats::FlaggedPresses, Repeats::FlaggedPairs, Repeats::PlainPairs}) {
+            window = std::make_unique<MainWindow>(device);
+            window->show();
+            metronome().setTempo(60);
+            metronome().setMode(k.from);
+            const size_t before = opens();
+            const QString text = QString::fromLatin1(k.text);
+            down(k.key, text);
+            for (int i = 0; i < 5 && repeats != Repeats::None; ++i) {
+                if (repeats != Repeats::FlaggedPresses)
+                    releaseOnly(k.key, text, Qt::NoModifier, nullptr, repeats == Repeats::FlaggedPairs);
+                down(k.key, text, Qt::NoModifier, repeats != Repeats::PlainPairs);
+                EXPECT_EQ(mode(), k.from) << k.key << " repeats " << int(repeats);
+                if (k.playsWhileHeld)
+                    EXPECT_EQ(metronome().beatPlaying(), *k.playsWhileHeld) << k.key << " repeats " << int(repeats);
+                EXPECT_EQ(opens(), before) << k.key << " repeats " << int(repeats);
+            }
+            up(k.key, text);
+            EXPECT_EQ(mode(), k.after) << k.key << " repeats " << int(repeats);
+            EXPECT_TRUE(metronome().beatPlaying()) << k.key << " repeats " << int(repeats);
+            if (!strokeOpens)
+                strokeOpens = opens() - before;
+            EXPECT_GT(*strokeOpens, 0u);
+            EXPECT_EQ(opens() - before, *strokeOpens) << k.key << " repeats " << int(repeats);
+        }
+    }
+}
+
+// A waiting release is no repeat once another key comes: it acts first, in its order.
+TEST_F(Keys, AnotherKeyEndsTheWaitOfARelease)
+{
+    down(Qt::Key_F5);
+    releaseOnly(Qt::Key_F5);
+    EXPECT_EQ(settings().meter, 1);
+    down(Qt::Key_Up);
+    EXPECT_EQ(settings().meter, 5);
+    EXPECT_EQ(settings().tempo, 101);
+    up(Qt::Key_Up);
+    stroke(Qt::Key_Space, " ");
+    stroke(Qt::Key_Space, " ");   // two strokes, each released for good: two toggles
+    EXPECT_EQ(mode(), Mode::Stop);
 }
 
 TEST_F(Keys, InAutoOnlySpaceActs)

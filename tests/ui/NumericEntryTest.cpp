@@ -2,9 +2,15 @@
 #include "ui/CounterView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
+#include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <functional>
 
 namespace tactavo {
 namespace {
@@ -14,9 +20,9 @@ protected:
     Entry() { window->show(); }
 
     static void press(QWidget* target, Qt::MouseButton button = Qt::LeftButton) { clickMouse(target, button, {4, 4}); }
-    void key(int code, const QString& text = {})
+    void key(int code, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QKeyEvent event(QEvent::KeyPress, code, mods, text);
         QCoreApplication::sendEvent(box(), &event);
     }
     void type(const QString& text)
@@ -70,6 +76,73 @@ TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
     EXPECT_EQ(box()->text(), QStringLiteral("-12"));
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("12"));
+}
+
+// Pasting with Ctrl+V, the middle button's and a drop's insertion, and an input
+// method's commit all obey the typing rules.
+TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
+{
+    const std::function<void(NumberBox*, const QString&)> routes[] = {
+        [this](NumberBox*, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        },
+        [](NumberBox* box, const QString& text) { box->insert(text); },
+        [](NumberBox* box, const QString& text) {
+            QInputMethodEvent composed;
+            composed.setCommitString(text);
+            QCoreApplication::sendEvent(box, &composed);
+        },
+    };
+    const struct { const char* arriving; const char* kept; int32_t tempo; } cases[] = {
+        {"abc", "", 40}, {"8e1", "81", 81}, {" 77", "77", 77},
+    };
+    for (size_t route = 0; route < std::size(routes); ++route) {
+        for (const auto& c : cases) {
+            press(window->tempoCounter);   // the whole old value is selected
+            routes[route](box(), QString::fromLatin1(c.arriving));
+            EXPECT_EQ(box()->text(), QString::fromLatin1(c.kept)) << "route " << route << ": " << c.arriving;
+            key(Qt::Key_Return);
+            EXPECT_FALSE(box()->isVisible()) << "route " << route << ": " << c.arriving;
+            EXPECT_EQ(settings().tempo, c.tempo) << "route " << route << ": " << c.arriving;
+        }
+    }
+}
+
+// Keys go where the window system sends them: to the focus of the active window.
+// Showing the big display and Tab or Shift+Tab in the box leave them with the box.
+TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
+{
+    QWidget display;
+    display.resize(862, 606);
+    window->setCompanions({nullptr, &display, nullptr});
+    const auto typeWhereFocused = [](int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent event(QEvent::KeyPress, code, mods, text);
+        QCoreApplication::sendEvent(focus, &event);
+    };
+    const struct { const char* name; std::function<void()> interrupt; } cases[] = {
+        {"visual", [this] { clickMouse(window->visualButton); }},
+        {"tab", [&] { typeWhereFocused(Qt::Key_Tab, QStringLiteral("\t")); }},
+        {"shift+tab", [&] { typeWhereFocused(Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier); }},
+    };
+    for (const auto& c : cases) {
+        display.hide();
+        metronome().setTempo(100);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+        press(window->tempoCounter);
+        typeWhereFocused(Qt::Key_1, QStringLiteral("1"));
+        c.interrupt();
+        QCoreApplication::processEvents();
+        typeWhereFocused(Qt::Key_5, QStringLiteral("5"));
+        typeWhereFocused(Qt::Key_0, QStringLiteral("0"));
+        typeWhereFocused(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(box()->isVisible()) << c.name;
+        EXPECT_EQ(settings().tempo, 150) << c.name;
+    }
 }
 
 TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
