@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QScreen>
-#include <QThread>
 
 namespace tactavo {
 
@@ -47,6 +46,7 @@ PanelButtons::PanelButtons(MainWindow& window, Metronome& metronome)
     : QObject(&window), window_(window), metronome_(metronome)
 {
     tempoRepeatTimer_.setTickHandler([this] { repeatTempoStep(); });
+    trainerHoldTimer_.setTickHandler([this] { repeatTrainerStep(); });
     connectButtons();
 }
 
@@ -145,23 +145,31 @@ void PanelButtons::pressTapButton(int direction)
 void PanelButtons::releaseLargeButton()
 {
     buttonHeld_ = false;
+    trainerHoldTimer_.setEnabled(false);
     tempoRepeatTimer_.setEnabled(false);
     metronome_.restartMode();
 }
 
 // Steps a trainer value at once, again after 200 ms and then every 70 ms until the
-// release, which only this loop's own event dispatch can deliver; the beat and the
-// trainer go on meanwhile.
+// release; the window paints and the beat and the trainer go on between the steps.
 void PanelButtons::holdTrainerValue(TrainerValue value, int direction)
 {
     buttonHeld_ = true;
-    unsigned long pause = 200;
-    while (buttonHeld_) {
-        metronome_.stepTrainerValue(value, direction);
-        QThread::msleep(pause);
-        pause = 70;
-        QCoreApplication::processEvents();
-    }
+    heldTrainerValue_ = value;
+    heldTrainerDirection_ = direction;
+    metronome_.stepTrainerValue(value, direction);
+    trainerHoldTimer_.setInterval(200);
+    trainerHoldTimer_.setEnabled(true);
+}
+
+// A release within a pause ends the hold before the next step, so a short click gives
+// exactly one.
+void PanelButtons::repeatTrainerStep()
+{
+    if (!buttonHeld_)
+        return;
+    trainerHoldTimer_.setInterval(70);
+    metronome_.stepTrainerValue(heldTrainerValue_, heldTrainerDirection_);
 }
 
 void PanelButtons::pressHalfDoubleRocker(RockerSide side)

@@ -36,6 +36,7 @@ public:
     void releaseHalfDoubleRocker();
 
     const Timer& tempoRepeatTimer() const { return tempoRepeatTimer_; }
+    const Timer& trainerHoldTimer() const { return trainerHoldTimer_; }
 
 private:
     void connectButtons();
@@ -43,6 +44,7 @@ private:
     void connectTempoButton(PictureButton* button, TempoButton which);
     void repeatTempoStep();
     void holdTrainerValue(TrainerValue value, int direction);
+    void repeatTrainerStep();
     void pressSettingButton();
     void releaseSettingButton();
     void clickSoundButton();
@@ -57,6 +59,9 @@ private:
     bool buttonHeld_ = false;
     int heldTempoStep_ = 0;
     Timer tempoRepeatTimer_{0};
+    TrainerValue heldTrainerValue_ = TrainerValue::StartTempo;
+    int heldTrainerDirection_ = 0;
+    Timer trainerHoldTimer_{0};
 };
 
 } // namespace tactavo

@@ -105,20 +105,15 @@ TEST_F(PointerControls, InAutoAShortTapClickStepsTheTimeOnceAndStopsTheTrainer)
     metronome().setMode(Mode::Auto);
     click(window->soundButton);
     ASSERT_TRUE(metronome().trainer().rampTimer().enabled());
-    // The release arrives while the hold loop dispatches events, as from the mouse.
-    QTimer::singleShot(0, [this] {
-        send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
-    });
     send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
     EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
     EXPECT_FALSE(metronome().beatPlaying());
 
     metronome().setTrainerValue(TrainerValue::Minutes, 1);
-    QTimer::singleShot(0, [this] {
-        send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
-    });
     send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
+    send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 1u);   // the lower half, held at the bottom of its range
 }
 
@@ -194,11 +189,43 @@ TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
     };
     for (const auto& c : cases) {
         metronome().setTrainerValue(c.value, c.from);
-        QTimer::singleShot(0, [&] { send(c.button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, c.y}); });
         send(c.button, QEvent::MouseButtonPress, Qt::LeftButton, {5, c.y});
+        send(c.button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, c.y});
         EXPECT_EQ(panel().trainerCounter(c.value).value(), c.to);
         EXPECT_EQ(settings().tempo, 100);
     }
+}
+
+// The hold steps from a timer: the press returns at once, so nothing else waits for
+// it; the steps come at once, after 200 ms and then every 70 ms until the release.
+TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
+{
+    metronome().setMode(Mode::Auto);
+    click(window->soundButton);
+    bool othersWaited = true;
+    QTimer::singleShot(0, [&] {
+        othersWaited = false;
+        send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    });
+    const Timer& hold = window->buttons().trainerHoldTimer();
+    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    EXPECT_TRUE(othersWaited);   // no event ran inside the press
+    EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
+    EXPECT_TRUE(hold.enabled());
+    EXPECT_EQ(hold.interval(), 200u);
+    const uint32_t steps[] = {62, 63, 64};
+    for (const uint32_t expected : steps) {
+        hold.tick();
+        EXPECT_EQ(panel().trainerStartCounter.value(), expected);
+        EXPECT_EQ(hold.interval(), 70u);
+    }
+    EXPECT_TRUE(metronome().trainer().rampTimer().enabled());   // the exercise ran on meanwhile
+    send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(hold.enabled());
+    EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
+    hold.tick();   // a tick already on its way changes nothing after the release
+    EXPECT_EQ(panel().trainerStartCounter.value(), 64u);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
