@@ -1,6 +1,8 @@
 #include "app/AboutWindow.h"
 
 #include "resources/artwork/Artwork.h"
+#include "ui/KeyboardControl.h"
+#include "ui/MainWindow.h"
 #include "ui/PictureView.h"
 
 #include <QKeyEvent>
@@ -8,7 +10,7 @@
 
 namespace tactavo {
 
-AboutWindow::AboutWindow(QWidget* mainWindow)
+AboutWindow::AboutWindow(MainWindow* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setModal(true);
@@ -25,12 +27,16 @@ void AboutWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// Escape already closes a dialog; every other key that types something does too,
-// while arrows, function keys and lone modifiers type nothing and do not.
+// Every key that types something closes, Escape included, while arrows, function keys
+// and lone modifiers type nothing and do not. The panel gets the keyboard back with
+// the key still down: its release must not reach the panel's keys.
 void AboutWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty())
-        reject();
+    if (event->text().isEmpty())
+        return;
+    if (mainWindow_)
+        mainWindow_->keyboard().ignoreUntilReleased(event->key());
+    reject();
 }
 
 void AboutWindow::paintEvent(QPaintEvent*)

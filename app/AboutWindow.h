@@ -4,14 +4,16 @@
 
 namespace tactavo {
 
+class MainWindow;
 class PictureView;
 
 // The back of the device, laid exactly over the main window while it is open
-// (modally); a click on it or any key that types a character puts it away.
+// (modally); a click on it or any key that types a character puts it away, and that
+// key, press and release, is its alone.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget* mainWindow);
+    explicit AboutWindow(MainWindow* mainWindow);
 
     PictureView* picture = nullptr;
 
@@ -21,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* mainWindow_;
+    MainWindow* mainWindow_;
 };
 
 } // namespace tactavo
