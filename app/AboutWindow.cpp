@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 
+#include "app/FramePlacement.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
@@ -11,7 +12,7 @@
 namespace tactavo {
 
 AboutWindow::AboutWindow(MainWindow* mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setModal(true);
     const QImage back = artwork::aboutPicture();
@@ -23,7 +24,7 @@ AboutWindow::AboutWindow(MainWindow* mainWindow)
 void AboutWindow::showEvent(QShowEvent* event)
 {
     if (mainWindow_)
-        move(mainWindow_->pos());
+        placeFrameAt(*this, mainWindow_->pos());
     QDialog::showEvent(event);
 }
 

@@ -18,7 +18,7 @@ constexpr QRect digitPlace{234, 15, 448, 578};
 } // namespace
 
 BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), mainWindow_(mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(clientSize + QSize(2, 2));

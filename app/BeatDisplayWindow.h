@@ -9,7 +9,8 @@ class BeatDigit;
 class BeatDigitView;
 class MainWindow;
 
-// The big beat display: a frameless black window showing the beat as one large
+// The big beat display: a frameless black window of the panel's (no taskbar entry of
+// its own, not kept on top) showing the beat as one large
 // seven-segment digit. Dragged by any mouse button, it snaps to the edges of the
 // monitor's work area and hands the keyboard back to the main window on release,
 // to whatever there was being typed into.

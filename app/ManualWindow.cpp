@@ -1,5 +1,6 @@
 #include "app/ManualWindow.h"
 
+#include "app/FramePlacement.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/PictureView.h"
 
@@ -8,8 +9,8 @@
 
 namespace tactavo {
 
-ManualWindow::ManualWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+ManualWindow::ManualWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Tactavo Manual"));
@@ -21,7 +22,7 @@ ManualWindow::ManualWindow()
 void ManualWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        move(0, 0);
+        placeFrameAt(*this, QPoint(0, 0));
     QWidget::showEvent(event);
 }
 

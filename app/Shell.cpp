@@ -11,7 +11,7 @@ Shell::Shell(OutputDevice& device)
     : mainWindow_(std::make_unique<MainWindow>(device)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
       beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit(), mainWindow_.get())),
-      manualWindow_(std::make_unique<ManualWindow>())
+      manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get()))
 {
     mainWindow_->setCompanions({aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get()});
 }

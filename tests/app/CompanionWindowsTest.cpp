@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace tactavo {
@@ -110,6 +111,26 @@ TEST_F(Companions, HelpShowsTheManualAtTheTopLeftOutsideAuto)
         EXPECT_FALSE(manual.close());   // the close box only hides it
         EXPECT_FALSE(manual.isVisible()) << int(mode);
     }
+}
+
+// The companion windows are the panel's: of the kinds a taskbar lists under their
+// owner, not as entries of their own, and none kept above every other window.
+TEST_F(Companions, TheOtherWindowsBelongToThePanel)
+{
+    clickMouse(panel().visualButton);
+    clickMouse(panel().helpButton);
+    shell.aboutWindow().show();
+    const struct { QWidget* window; Qt::WindowType type; } cases[] = {
+        {&shell.aboutWindow(), Qt::Dialog}, {&shell.beatDisplayWindow(), Qt::Tool}, {&shell.manualWindow(), Qt::Dialog},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.window->isVisible());
+        EXPECT_EQ(c.window->windowType(), c.type) << c.window->metaObject()->className();
+        EXPECT_EQ(c.window->windowHandle()->transientParent(), panel().windowHandle())
+            << c.window->metaObject()->className();
+        EXPECT_FALSE(c.window->windowFlags() & Qt::WindowStaysOnTopHint) << c.window->metaObject()->className();
+    }
+    shell.aboutWindow().hide();
 }
 
 // Pressing any button on the big display drags it; the release hands the keyboard
