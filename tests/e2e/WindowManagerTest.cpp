@@ -1,0 +1,156 @@
+#include "ui/PanelLayout.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace tactavo {
+namespace {
+
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(15000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QPoint positionOf(const QString& window)
+{
+    QPoint at;
+    for (const QString& line : output("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+// The frame's top-left corner: the client's place on the screen less the decoration's
+// left and top.
+QPoint frameOf(const QString& window)
+{
+    QPoint client;
+    for (const QString& line : output("xwininfo", {"-id", window}).split('\n')) {
+        if (line.contains("Absolute upper-left X:"))
+            client.setX(line.section(':', 1).trimmed().toInt());
+        if (line.contains("Absolute upper-left Y:"))
+            client.setY(line.section(':', 1).trimmed().toInt());
+    }
+    const QStringList sides = output("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (sides.size() != 4)
+        return client;
+    return client - QPoint(sides[0].trimmed().toInt(), sides[2].trimmed().toInt());
+}
+
+QString property(const QString& window, const char* name)
+{
+    return output("xprop", {"-id", window, name}).trimmed();
+}
+
+bool windowManagerRuns()
+{
+    return output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+}
+
+// A window manager places windows by its own rules; the program's windows must land
+// where the program puts them anyway, and only the panel is an entry of its own.
+class UnderAWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display (scripts/test.sh provides one)";
+        if (!windowManagerRuns()) {
+            manager.start("openbox", {"--sm-disable"});
+            ASSERT_TRUE(manager.waitForStarted()) << "openbox (scripts/deps.sh test installs it)";
+            QElapsedTimer waited;
+            waited.start();
+            while (!windowManagerRuns() && waited.elapsed() < 10000)
+                QThread::msleep(50);
+            ASSERT_TRUE(windowManagerRuns());
+        }
+        app.start(QStringLiteral(TACTAVO_BINARY), {});
+        ASSERT_TRUE(app.waitForStarted());
+        panel = output("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
+        ASSERT_FALSE(panel.isEmpty()) << "the panel never showed";
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* process : {&app, &manager}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(5000)) {
+                    process->kill();
+                    process->waitForFinished();
+                }
+            }
+        }
+    }
+
+    void click(QPoint at)
+    {
+        const QPoint screen = positionOf(panel) + at;
+        output("xdotool", {"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+    }
+    QString shown(const char* name)
+    {
+        return output("xdotool", {"search", "--sync", "--onlyvisible", "--name", name}).section('\n', 0, 0);
+    }
+    // Waits for a window to come to rest at a place: the manager moves it after mapping.
+    static QPoint settledFrame(const QString& window, QPoint expected)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QPoint at = frameOf(window);
+        while (at != expected && waited.elapsed() < 3000) {
+            QThread::msleep(50);
+            at = frameOf(window);
+        }
+        return at;
+    }
+
+    QProcess manager;
+    QProcess app;
+    QString panel;
+};
+
+TEST_F(UnderAWindowManager, TheManualAndTheBigDisplayOpenAtTheTopLeftAsThePanelsOwn)
+{
+    click(layout::helpButton.center());
+    const QString manual = shown("Tactavo Manual");
+    ASSERT_FALSE(manual.isEmpty());
+    EXPECT_EQ(settledFrame(manual, {0, 0}), QPoint(0, 0));
+    EXPECT_TRUE(property(manual, "WM_TRANSIENT_FOR").contains("window id")) << property(manual, "WM_TRANSIENT_FOR").toStdString();
+    EXPECT_TRUE(property(manual, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"));
+
+    // Moved away and closed, it comes back at the corner.
+    output("xdotool", {"windowmove", "--sync", manual, "300", "200"});
+    output("xdotool", {"windowactivate", "--sync", manual, "key", "--clearmodifiers", "alt+F4"});
+    QThread::msleep(300);
+    click(layout::helpButton.center());
+    EXPECT_FALSE(shown("Tactavo Manual").isEmpty());
+    EXPECT_EQ(settledFrame(manual, {0, 0}), QPoint(0, 0));
+
+    click(layout::visualButton.center());
+    QString display;
+    QElapsedTimer waited;
+    waited.start();
+    while (display.isEmpty() && waited.elapsed() < 5000) {
+        for (const QString& id : output("xdotool", {"search", "--onlyvisible", "--class", "tactavo"}).split('\n'))
+            if (!id.isEmpty() && id != panel && id != manual)
+                display = id;
+        QThread::msleep(50);
+    }
+    ASSERT_FALSE(display.isEmpty());
+    EXPECT_EQ(settledFrame(display, {0, 0}), QPoint(0, 0));
+    EXPECT_TRUE(property(display, "WM_TRANSIENT_FOR").contains("window id"));
+    EXPECT_TRUE(property(display, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"));
+    EXPECT_FALSE(property(panel, "WM_TRANSIENT_FOR").contains("window id"));
+}
+
+} // namespace
+} // namespace tactavo
