@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -64,7 +65,17 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display (scripts/test.sh provides one)";
         if (!windowManagerRuns()) {
-            manager.start("openbox", {"--sm-disable"});
+            // Placing new windows under the pointer puts them over the panel unless the
+            // program states where they go.
+            ASSERT_TRUE(config.open());
+            config.write(R"(<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <placement><policy>UnderMouse</policy></placement>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+)");
+            config.close();
+            manager.start("openbox", {"--sm-disable", "--config-file", config.fileName()});
             ASSERT_TRUE(manager.waitForStarted()) << "openbox (scripts/deps.sh test installs it)";
             QElapsedTimer waited;
             waited.start();
@@ -113,6 +124,7 @@ protected:
         return at;
     }
 
+    QTemporaryFile config;
     QProcess manager;
     QProcess app;
     QString panel;
