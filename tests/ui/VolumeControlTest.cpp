@@ -58,6 +58,25 @@ TEST_F(Volume, HoldingReachesEachEndAndStaysThere)
     EXPECT_EQ(deviceVolume(), 0u);
 }
 
+// The level moves alike in every mode, and the sound of the mode goes on untouched.
+TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
+{
+    for (const Mode m : {Mode::Stop, Mode::Start, Mode::Auto, Mode::A440}) {
+        metronome().setMode(m);
+        metronome().setVolume(10);
+        const bool playing = metronome().beatPlaying();
+        const size_t opens = device.Streams().size();
+        send(QEvent::MouseButtonPress, Qt::LeftButton, 30);
+        ticks(3);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, 30);
+        EXPECT_EQ(level(), 13) << int(m);
+        EXPECT_EQ(deviceVolume(), (21125u << 16) | 21125u) << int(m);
+        EXPECT_EQ(mode(), m);
+        EXPECT_EQ(metronome().beatPlaying(), playing) << int(m);
+        EXPECT_EQ(device.Streams().size(), opens) << int(m);
+    }
+}
+
 TEST_F(Volume, TheRightButtonNeitherStartsNorStopsAHold)
 {
     send(QEvent::MouseButtonPress, Qt::RightButton, 30);
