@@ -142,8 +142,9 @@ TEST_F(Keys, AHeldKeyActsAsHeldWhateverItsRepeatsLookLike)
                     releaseOnly(k.key, text, Qt::NoModifier, nullptr, repeats == Repeats::FlaggedPairs);
                 down(k.key, text, Qt::NoModifier, repeats != Repeats::PlainPairs);
                 EXPECT_EQ(mode(), k.from) << k.key << " repeats " << int(repeats);
-                if (k.playsWhileHeld)
+                if (k.playsWhileHeld) {
                     EXPECT_EQ(metronome().beatPlaying(), *k.playsWhileHeld) << k.key << " repeats " << int(repeats);
+                }
                 EXPECT_EQ(opens(), before) << k.key << " repeats " << int(repeats);
             }
             up(k.key, text);
