@@ -3,6 +3,7 @@
 //   bench_scheduler [seconds per tempo = 300]
 // Needs a running sound server with a null sink "probe" (scripts/sound-server.sh start,
 // then eval "$(scripts/sound-server.sh env)").
+#include "Onsets.h"
 #include "audio/OutputDevice.h"
 #include "engine/Metronome.h"
 
@@ -33,23 +34,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Onsets of sounds that start after at least 200 samples of exact silence.
-std::vector<size_t> onsets(const std::vector<int16_t>& samples, size_t from, size_t to)
-{
-    std::vector<size_t> found;
-    size_t zeros = 200;
-    for (size_t i = from; i < to; ++i) {
-        if (samples[i] == 0) {
-            ++zeros;
-            continue;
-        }
-        if (zeros >= 200)
-            found.push_back(i);
-        zeros = 0;
-    }
-    return found;
 }
 
 } // namespace
