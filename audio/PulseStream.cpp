@@ -243,14 +243,12 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
 
 // The server has played everything it was given: what its device still holds is heard
 // within the device's lead, and then every placed block has been played.
-void PulseStream::onUnderflow(pa_stream* stream, void* self)
+void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     s->drained_ = true;
     s->drainedAt_ = pa_rtclock_now();
-    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
-    const uint64_t lead = timing ? timing->sink_usec : DefaultDeviceLatencyUs;
-    s->armReport(int64_t(lead * s->layout_.rate / 1000000));
+    s->armReport(int64_t(s->deviceLeadUs() * s->layout_.rate / 1000000));
 }
 
 // Playback began, or began again after running dry: until the server says where it is
@@ -410,13 +408,18 @@ bool PulseStream::holdsEnough()
         && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
 }
 
+// How far ahead of the listener the server's device plays, as the server last said.
+uint64_t PulseStream::deviceLeadUs() const
+{
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    return timing ? timing->sink_usec : DefaultDeviceLatencyUs;
+}
+
 // Frames the listener has heard.
 bool PulseStream::position(int64_t& played)
 {
     if (drained_) {
-        const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-        const uint64_t lead = timing ? timing->sink_usec : DefaultDeviceLatencyUs;
-        if (pa_rtclock_now() >= drainedAt_ + lead) {
+        if (pa_rtclock_now() >= drainedAt_ + deviceLeadUs()) {
             played = written_;
             return true;
         }

@@ -65,6 +65,7 @@ private:
     void reportPlayed();
     bool holdsEnough();
     bool position(int64_t& played);
+    uint64_t deviceLeadUs() const;
     void requestTiming();
     void armReport(int64_t frames);
 
