@@ -28,7 +28,7 @@ ButtonPictures largeButton();     // 42 x 42
 ButtonPictures rockerButton();    // 43 x 17
 ButtonPictures smallButton();     // 21 x 21
 ButtonPictures tinyButton();      // 13 x 13
-QImage appIcon();                 // 32 x 32, a miniature of the panel
+QImage appIcon(int size = 32);    // size x size, a miniature of the panel
 QImage aboutPicture();            // 360 x 237, the back of the device
 QImage manualPicture();           // 738 x 639, controls and keyboard shortcuts
 

@@ -1,5 +1,6 @@
-// The application icon: the front panel in miniature, drawn for 32 x 32 pixels
-// rather than scaled down, so that its few details stay sharp.
+// The application icon: the front panel in miniature, designed on a 32 x 32 grid and
+// drawn afresh at each size asked for rather than scaled from one picture, so that
+// its edges stay sharp in the icon theme's larger sizes.
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
@@ -9,11 +10,13 @@
 
 namespace artwork {
 
-QImage appIcon()
+QImage appIcon(int size)
 {
-    QImage image = draw::blank(QSize(32, 32));
+    constexpr qreal grid = 32;
+    QImage image = draw::blank(QSize(size, size));
     QPainter p(&image);
     draw::prepare(p);
+    p.scale(size / grid, size / grid);
 
     const QRectF body(0.5, 3.5, 31, 25);
     QLinearGradient plastic(body.topLeft(), body.bottomRight());
