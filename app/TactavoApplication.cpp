@@ -7,6 +7,8 @@ namespace tactavo {
 TactavoApplication::TactavoApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // The desktop finds the program's menu entry and icon by this name.
+    setDesktopFileName(QStringLiteral("io.github.tactavo.Tactavo"));
 }
 
 bool TactavoApplication::notify(QObject* receiver, QEvent* event)

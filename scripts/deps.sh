@@ -4,9 +4,10 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libasound2-dev libpulse-dev libgtest-dev fonts-dejavu-core
-  fontconfig)
+  fontconfig dpkg-dev file)
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
-test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick openbox)
+test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick openbox
+  desktop-file-utils appstream)
 
 want=("${build[@]}")
 case "${1:-build}" in
