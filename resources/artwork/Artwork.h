@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QList>
 
+class QPainter;
+
 // Every picture of the program, drawn by code. Strips are returned frame by frame,
 // each frame at the size its view shows. Pictures that sit on the LCD have a
 // transparent background so the LCD shows through.
@@ -29,6 +31,10 @@ ButtonPictures rockerButton();    // 43 x 17
 ButtonPictures smallButton();     // 21 x 21
 ButtonPictures tinyButton();      // 13 x 13
 QImage appIcon(int size = 32);    // size x size, a miniature of the panel
+// The same miniature painted on a grid of appIconGrid x appIconGrid units, for
+// painters that are not pictures of pixels (a scalable icon).
+constexpr int appIconGrid = 32;
+void paintAppIcon(QPainter& painter);
 QImage aboutPicture();            // 360 x 237, the back of the device
 QImage manualPicture();           // 738 x 639, controls and keyboard shortcuts
 

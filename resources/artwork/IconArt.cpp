@@ -12,12 +12,16 @@ namespace artwork {
 
 QImage appIcon(int size)
 {
-    constexpr qreal grid = 32;
     QImage image = draw::blank(QSize(size, size));
     QPainter p(&image);
-    draw::prepare(p);
-    p.scale(size / grid, size / grid);
+    p.scale(size / qreal(appIconGrid), size / qreal(appIconGrid));
+    paintAppIcon(p);
+    return image;
+}
 
+void paintAppIcon(QPainter& p)
+{
+    draw::prepare(p);
     const QRectF body(0.5, 3.5, 31, 25);
     QLinearGradient plastic(body.topLeft(), body.bottomRight());
     plastic.setColorAt(0, draw::shade(palette::caseLight, 0.15));
@@ -52,7 +56,6 @@ QImage appIcon(int size)
     }
     p.fillRect(QRect(27, 18, 2, 9), QColor(0x08, 0x0a, 0x0e));
     p.fillRect(QRect(26, 20, 4, 3), palette::knobMark);
-    return image;
 }
 
 } // namespace artwork

@@ -27,6 +27,7 @@ expected=./usr/bin/tactavo$'\n'./usr/share/applications/$id.desktop$'\n'./usr/sh
 for size in 16 22 24 32 48 64 128 256; do
   expected+=$'\n'./usr/share/icons/hicolor/${size}x${size}/apps/$id.png
 done
+expected+=$'\n'./usr/share/icons/hicolor/scalable/apps/$id.svg
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 if ! diff <(sort <<<"$expected") <(echo "$actual") >"$scratch/files.diff"; then
   fail "file list differs (< expected, > packaged):"; cat "$scratch/files.diff"
@@ -35,7 +36,7 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" { bad = 1; print "not owned by root:
   || fail "files not owned by root"
 [ -x "$root/usr/bin/tactavo" ] || fail "usr/bin/tactavo is not executable"
 
-# Each icon is a PNG of the size its folder names.
+# Each icon is a PNG of the size its folder names; the scalable one is an SVG.
 for size in 16 22 24 32 48 64 128 256; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ -f "$png" ] || continue
@@ -46,6 +47,11 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$magic" = PNG ] && [ "$width" = "$size" ] && [ "$height" = "$size" ] \
     || fail "icon ${size}x${size} is '$magic' ${width} x ${height}"
 done
+
+svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
+if [ -f "$svg" ]; then
+  grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 32 32"' "$svg" || fail "the scalable icon is not a 32-unit SVG"
+fi
 
 # The control data: name, version, and dependencies found by dpkg-shlibdeps, which
 # come with version bounds.
