@@ -8,8 +8,16 @@
 // Small drawing helpers shared by the pictures.
 namespace artwork::draw {
 
-// A transparent picture of the given size.
-QImage blank(QSize size);
+// A transparent picture of the given size in logical pixels, made for a screen
+// of the given device pixel ratio: it holds size * ratio pixels, rounded up so
+// the picture covers its whole place, and a painter on it works in logical pixels
+// while every edge and glyph is drawn at the screen's own resolution.
+QImage blank(QSize size, qreal ratio = 1);
+
+// A rectangle moved onto whole device pixels of the painter, its size rounded
+// to whole device pixels too (one at least), so thin bars stay sharp and equal
+// at a fractional ratio. Painters that rotate or shear get the rectangle as is.
+QRectF snapped(const QPainter& painter, const QRectF& r);
 
 // Antialiased painting with smooth text, as every picture uses.
 void prepare(QPainter& painter);

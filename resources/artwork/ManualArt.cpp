@@ -15,7 +15,6 @@ namespace artwork {
 
 namespace {
 
-constexpr QSize manualSize{738, 639};
 constexpr int band = 26; // height of a title band
 constexpr int tab = 22;  // width of a side tab
 constexpr QRect controlsPart{0, 0, 738, 400};
@@ -214,9 +213,9 @@ void keys(QPainter& p)
 
 } // namespace
 
-QImage manualPicture()
+QImage manualPicture(qreal ratio)
 {
-    QImage image(manualSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = draw::blank(manualSize, ratio);
     image.fill(paper);
     QPainter p(&image);
     draw::prepare(p);
