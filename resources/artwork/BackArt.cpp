@@ -57,7 +57,7 @@ void notice(QPainter& p)
         "SUBJECT TO THE FOLLOWING TWO CONDITIONS: (1) THIS DEVICE MAY NOT CAUSE HARMFUL "
         "INTERFERENCE, AND (2) THIS DEVICE MUST ACCEPT ANY INTERFERENCE RECEIVED, INCLUDING "
         "INTERFERENCE THAT MAY CAUSE UNDESIRED OPERATION.");
-    p.setFont(Fonts::condensed(7, true));
+    p.setFont(draw::fitted(p, Fonts::condensed(7, true)));
     p.setPen(palette::printWhite);
     p.drawText(QRectF(28, 16, 192, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }

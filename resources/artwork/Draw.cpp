@@ -52,10 +52,17 @@ QRectF outline(const QRect& r)
     return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
+QFont fitted(const QPainter& painter, QFont font)
+{
+    if (!qFuzzyCompare(painter.deviceTransform().m11(), 1.0))
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
           const QColor& color)
 {
-    painter.setFont(font);
+    painter.setFont(fitted(painter, font));
     painter.setPen(color);
     painter.drawText(box, align, s);
 }

@@ -26,7 +26,12 @@ void prepare(QPainter& painter);
 // border pixels, so it stays one crisp pixel wide.
 QRectF outline(const QRect& r);
 
-// Text inside a box, aligned as asked.
+// The font as it suits the painter: full hinting fits letters to the grid of the
+// logical size, and on a finer device grid it would still space them by that coarse
+// grid, so there the letters keep their drawn widths and are fitted vertically only.
+QFont fitted(const QPainter& painter, QFont font);
+
+// Text inside a box, aligned as asked, in the font fitted to the painter.
 void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
           const QColor& color);
 
