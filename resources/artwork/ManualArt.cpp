@@ -110,7 +110,8 @@ const Column columns[] = {
 // Draws the callout's text from the given top and returns the bottom of the text.
 int callout(QPainter& p, const Column& column, const Callout& c, int top)
 {
-    const QFont font = Fonts::condensed(11, false);
+    // Measured in the font as it is drawn, so the lines break where the box says.
+    const QFont font = draw::fitted(p, Fonts::condensed(11, false));
     const QString text = QString::fromUtf8(c.text);
     const QRect box = QFontMetrics(font).boundingRect(QRect(column.topLeft.x(), top, column.width, 1000),
                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
