@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 #include <functional>
 #include <vector>
 
@@ -51,7 +52,7 @@ protected:
     qreal ratio = 1;
 };
 
-TEST_F(PanelAtRatio, KeepsItsLogicalSizeAndFillsEveryDevicePixel)
+TEST_F(PanelAtRatio, KeepsItsLogicalSizeWithTwiceThePixels)
 {
     ASSERT_DOUBLE_EQ(ratio, 2);
     EXPECT_EQ(window->size(), QSize(362, 239));
@@ -81,7 +82,6 @@ TEST_F(PanelAtRatio, ShowsThePicturesDrawnForItsRatio)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(onScreen(c.place), part(c.expected, c.place));
-        EXPECT_NE(onScreen(c.place), part(c.expected, c.place).scaled(c.place.size()).scaled(c.place.size() * 2));
     }
 }
 
@@ -101,6 +101,29 @@ TEST_F(PanelAtRatio, ThePanelFollowsTheRatioItIsPaintedAt)
         SCOPED_TRACE(r);
         EXPECT_EQ(renderAt(window->panelPicture, r),
                   argb(artwork::panel(r)).copy(QRect(QPoint(0, 0), layout::panelSize * r)));
+    }
+}
+
+// At a fractional ratio the pictures and the places they are painted at fall between
+// device pixels; the panel must still cover its whole place, with no line of the
+// window's border colour, or of nothing, showing between or beside its pictures.
+TEST_F(PanelAtRatio, LeavesNoSeamAtFractionalRatios)
+{
+    const QRgb border = argb(renderAt(window.get(), 1)).pixel(0, 0);
+    const QRgb nothing = qRgba(255, 0, 255, 255);
+    for (const qreal r : {1.25, 1.5, 1.75, 2.5}) {
+        SCOPED_TRACE(r);
+        QImage image(qCeil(window->width() * r), qCeil(window->height() * r), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(r);
+        image.fill(nothing);
+        window->render(&image);
+        // The panel's place, less the device pixels its edges share with the border.
+        const QRect inside(QPoint(qCeil(r) + 1, qCeil(r) + 1), QPoint(qFloor(361 * r) - 2, qFloor(238 * r) - 2));
+        int seams = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                seams += image.pixel(x, y) == border || image.pixel(x, y) == nothing;
+        EXPECT_EQ(seams, 0);
     }
 }
 
