@@ -54,7 +54,7 @@ QRectF outline(const QRect& r)
 
 QFont fitted(const QPainter& painter, QFont font)
 {
-    if (!qFuzzyCompare(painter.deviceTransform().m11(), 1.0))
+    if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), 1.0))
         font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }

@@ -26,9 +26,10 @@ void prepare(QPainter& painter);
 // border pixels, so it stays one crisp pixel wide.
 QRectF outline(const QRect& r);
 
-// The font as it suits the painter: full hinting fits letters to the grid of the
-// logical size, and on a finer device grid it would still space them by that coarse
-// grid, so there the letters keep their drawn widths and are fitted vertically only.
+// The font as it suits the painter's device: full hinting fits letters to the grid of
+// the logical size, and on a device of a finer grid (a ratio above 1) it would still
+// space them by that coarse grid, so there the letters keep their drawn widths and are
+// fitted vertically only.
 QFont fitted(const QPainter& painter, QFont font);
 
 // Text inside a box, aligned as asked, in the font fitted to the painter.

@@ -21,11 +21,11 @@ namespace {
 double edgeShare(const QImage& image, const QRect& area)
 {
     int lo = 255, hi = 0;
-    imagechecks::countIf(image, area, [&](const QColor& c) {
-        lo = std::min(lo, c.lightness());
-        hi = std::max(hi, c.lightness());
-        return false;
-    });
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            lo = std::min(lo, imagechecks::at(image, x, y).lightness());
+            hi = std::max(hi, imagechecks::at(image, x, y).lightness());
+        }
     const double span = hi - lo;
     const auto level = [&](const QColor& c) { return (c.lightness() - lo) / span; };
     const int touched = imagechecks::countIf(image, area, [&](const QColor& c) { return level(c) > 0.2; });
