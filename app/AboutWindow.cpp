@@ -4,6 +4,7 @@
 #include "resources/artwork/Artwork.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
+#include "ui/PanelLayout.h"
 #include "ui/PictureView.h"
 
 #include <QKeyEvent>
@@ -15,9 +16,8 @@ AboutWindow::AboutWindow(MainWindow* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setModal(true);
-    const QImage back = artwork::aboutPicture();
-    setFixedSize(back.size() + QSize(2, 2));
-    picture = new PictureView(back, QRect(QPoint(1, 1), back.size()), this);
+    setFixedSize(layout::panelSize + QSize(2, 2));
+    picture = new PictureView(&artwork::aboutPicture, QRect(QPoint(1, 1), layout::panelSize), this);
     connect(picture, &SkinWidget::clicked, this, &QDialog::reject);
 }
 

@@ -14,9 +14,8 @@ ManualWindow::ManualWindow(QWidget* mainWindow)
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Tactavo Manual"));
-    const QImage manual = artwork::manualPicture();
-    setFixedSize(manual.size() + QSize(2, 2));
-    picture = new PictureView(manual, QRect(QPoint(1, 1), manual.size()), this);
+    setFixedSize(artwork::manualSize + QSize(2, 2));
+    picture = new PictureView(&artwork::manualPicture, QRect(QPoint(1, 1), artwork::manualSize), this);
 }
 
 void ManualWindow::showEvent(QShowEvent* event)

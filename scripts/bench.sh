@@ -9,6 +9,8 @@ trap 'scripts/sound-server.sh stop' EXIT
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
 
+echo "== drawing the artwork at each device pixel ratio"
+build/bench/bench_artwork_ratios
 echo "== preparing the beat sounds"
 build/bench/bench_prepare_beat_sounds
 echo "== beat placement"

@@ -49,33 +49,34 @@ MainWindow::~MainWindow()
 }
 
 // Later controls are stacked over earlier ones: pictures and counters first, buttons last.
+// Each view draws its pictures itself, for the device pixel ratio of the screen it is on.
 void MainWindow::buildPanel()
 {
     const FrontPanel& p = metronome_.panel();
     QWidget* c = client_;
-    const QImage bigDigits = artwork::bigDigitStrip();
-    const QImage smallDigits = artwork::smallDigitStrip();
+    const auto bigDigits = &artwork::bigDigitStrip;
+    const auto smallDigits = &artwork::smallDigitStrip;
 
-    panelPicture = new PictureView(artwork::panel(), layout::panel, c);
-    modeSwitch = new StripView(p.switchPicture, artwork::switchFrames(), layout::modeSwitch.topLeft(), c);
+    panelPicture = new PictureView(&artwork::panel, layout::panel, c);
+    modeSwitch = new StripView(p.switchPicture, &artwork::switchFrames, layout::modeSwitch, c);
     modeSwitch->setCursor(Qt::PointingHandCursor);
     tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
-    pendulum = new StripView(p.pendulum, artwork::pendulumFrames(), layout::pendulum.topLeft(), c);
+    pendulum = new StripView(p.pendulum, &artwork::pendulumFrames, layout::pendulum, c);
     trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);
     trainerPeakCounter = new CounterView(p.trainerPeakCounter, smallDigits, layout::trainerPeakCounter, c);
     trainerFinalCounter = new CounterView(p.trainerFinalCounter, smallDigits, layout::trainerFinalCounter, c);
     trainerMinutesCounter = new CounterView(p.trainerMinutesCounter, smallDigits, layout::trainerMinutesCounter, c);
-    meterPicture = new StripView(p.meterPicture, artwork::meterFrames(), layout::meterPicture.topLeft(), c);
-    tupletPicture = new StripView(p.tupletPicture, artwork::tupletFrames(), layout::tupletPicture.topLeft(), c);
-    beatNumber = new StripView(p.beatNumber, artwork::beatNumberFrames(), layout::beatNumber.topLeft(), c);
-    soundSetName = new StripView(p.soundSetName, artwork::soundSetFrames(), layout::soundSetName.topLeft(), c);
-    volCaption = new PictureView(artwork::volCaption(), layout::volCaption, c);
-    volumeBar = new LevelBarView(p.volumeBar, artwork::volumeTicks(), layout::volumeBar.topLeft(), c);
+    meterPicture = new StripView(p.meterPicture, &artwork::meterFrames, layout::meterPicture, c);
+    tupletPicture = new StripView(p.tupletPicture, &artwork::tupletFrames, layout::tupletPicture, c);
+    beatNumber = new StripView(p.beatNumber, &artwork::beatNumberFrames, layout::beatNumber, c);
+    soundSetName = new StripView(p.soundSetName, &artwork::soundSetFrames, layout::soundSetName, c);
+    volCaption = new PictureView(&artwork::volCaption, layout::volCaption, c);
+    volumeBar = new LevelBarView(p.volumeBar, &artwork::volumeTicks, layout::volumeBar, c);
 
-    const artwork::ButtonPictures small = artwork::smallButton();
-    const artwork::ButtonPictures rocker = artwork::rockerButton();
-    const artwork::ButtonPictures large = artwork::largeButton();
-    const artwork::ButtonPictures tiny = artwork::tinyButton();
+    const auto small = &artwork::smallButton;
+    const auto rocker = &artwork::rockerButton;
+    const auto large = &artwork::largeButton;
+    const auto tiny = &artwork::tinyButton;
     helpButton = new PictureButton(small, layout::helpButton, c);
     tupletButton = new PictureButton(small, layout::tupletButton, c);
     meterButton = new PictureButton(small, layout::meterButton, c);

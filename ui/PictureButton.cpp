@@ -4,11 +4,16 @@
 
 namespace tactavo {
 
-PictureButton::PictureButton(const artwork::ButtonPictures& pictures, const QRect& place, QWidget* parent)
-    : SkinWidget(parent), pictures_(pictures)
+PictureButton::PictureButton(Render render, const QRect& place, QWidget* parent)
+    : SkinWidget(parent), render_(std::move(render))
 {
     setGeometry(place);
     setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::drawPictures(qreal ratio)
+{
+    pictures_ = render_(ratio);
 }
 
 void PictureButton::draw(QPainter& painter)

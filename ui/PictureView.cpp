@@ -4,10 +4,15 @@
 
 namespace tactavo {
 
-PictureView::PictureView(const QImage& picture, const QRect& place, QWidget* parent)
-    : SkinWidget(parent), picture_(picture)
+PictureView::PictureView(Render render, const QRect& place, QWidget* parent)
+    : SkinWidget(parent), render_(std::move(render))
 {
     setGeometry(place);
+}
+
+void PictureView::drawPictures(qreal ratio)
+{
+    picture_ = render_(ratio);
 }
 
 void PictureView::draw(QPainter& painter)

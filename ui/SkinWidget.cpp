@@ -12,9 +12,17 @@ SkinWidget::SkinWidget(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+// The painter's scale from the widget's pixels to the pixels it paints is the device
+// pixel ratio of the screen the window is on, or of the picture the widget is rendered
+// into; the pictures follow it.
 void SkinWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const qreal ratio = painter.deviceTransform().m11();
+    if (!qFuzzyCompare(ratio, picturesRatio_)) {
+        picturesRatio_ = ratio;
+        drawPictures(ratio);
+    }
     draw(painter);
 }
 

@@ -21,6 +21,10 @@ signals:
 
 protected:
     virtual void draw(QPainter& painter) = 0;
+    // Draws the widget's pictures anew for the device pixel ratio it is painted at: called
+    // before the first paint and whenever the ratio differs from the last one, as when the
+    // window moves to a screen of another ratio, never on an ordinary repaint.
+    virtual void drawPictures(qreal ratio) { Q_UNUSED(ratio); }
     // Whether the left button is held on the widget, for pictures that show it.
     bool leftHeld() const { return leftHeld_; }
 
@@ -32,6 +36,7 @@ protected:
 
 private:
     bool leftHeld_ = false;
+    qreal picturesRatio_ = 0; // none drawn yet
 };
 
 } // namespace tactavo

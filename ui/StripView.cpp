@@ -6,10 +6,10 @@
 
 namespace tactavo {
 
-StripView::StripView(const Strip& model, const QList<QImage>& frames, QPoint topLeft, QWidget* parent)
-    : SkinWidget(parent), model_(model), frames_(frames)
+StripView::StripView(const Strip& model, Render render, const QRect& place, QWidget* parent)
+    : SkinWidget(parent), model_(model), render_(std::move(render))
 {
-    setGeometry(QRect(topLeft, frames_.value(0).size()));
+    setGeometry(place);
     follow();
     connect(&model_, &Strip::changed, this, &StripView::follow);
 }
@@ -18,6 +18,11 @@ void StripView::follow()
 {
     setVisible(model_.visible());
     update();
+}
+
+void StripView::drawPictures(qreal ratio)
+{
+    frames_ = render_(ratio);
 }
 
 void StripView::draw(QPainter& painter)

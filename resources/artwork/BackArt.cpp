@@ -57,7 +57,7 @@ void notice(QPainter& p)
         "SUBJECT TO THE FOLLOWING TWO CONDITIONS: (1) THIS DEVICE MAY NOT CAUSE HARMFUL "
         "INTERFERENCE, AND (2) THIS DEVICE MUST ACCEPT ANY INTERFERENCE RECEIVED, INCLUDING "
         "INTERFERENCE THAT MAY CAUSE UNDESIRED OPERATION.");
-    p.setFont(Fonts::condensed(7, true));
+    p.setFont(draw::fitted(p, Fonts::condensed(7, true)));
     p.setPen(palette::printWhite);
     p.drawText(QRectF(28, 16, 192, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
@@ -142,7 +142,7 @@ void barCode(QPainter& p)
             continue;
         // Guard bars reach lower than the digit bars.
         const bool guard = i < 3 || (i >= 45 && i < 50) || i >= 92;
-        p.fillRect(QRect(left + i, sticker.top() + 5, 1, guard ? 36 : 32), Qt::black);
+        p.fillRect(draw::snapped(p, QRect(left + i, sticker.top() + 5, 1, guard ? 36 : 32)), Qt::black);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     const QFont font = Fonts::condensed(8, false);
@@ -181,9 +181,11 @@ void modelPlate(QPainter& p)
 
 } // namespace
 
-QImage aboutPicture()
+QImage aboutPicture(qreal ratio)
 {
-    QImage image(layout::panelSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = draw::blank(layout::panelSize, ratio);
+    // Pixels past the last logical row or column continue the shaded outer edge.
+    image.fill(draw::shade(backDark, -0.5));
     QPainter p(&image);
     draw::prepare(p);
     caseBack(p);

@@ -44,11 +44,11 @@ void paintKnob(QPainter& p, const QPainterPath& shape, bool pressed)
     p.drawPath(shape);
 }
 
-ButtonPictures knobPair(QSize size, const QPainterPath& shape, const Marks& marks)
+ButtonPictures knobPair(QSize size, qreal ratio, const QPainterPath& shape, const Marks& marks)
 {
     ButtonPictures pictures;
     for (const bool pressed : {false, true}) {
-        QImage image = draw::blank(size);
+        QImage image = draw::blank(size, ratio);
         QPainter p(&image);
         draw::prepare(p);
         if (pressed)
@@ -71,10 +71,10 @@ QPainterPath circle(QPointF centre, qreal radius)
 
 } // namespace
 
-ButtonPictures largeButton()
+ButtonPictures largeButton(qreal ratio)
 {
     // One knob, two halves: the upper half raises, the lower half lowers.
-    return knobPair(QSize(42, 42), circle({20.5, 20.5}, 18.5), [](QPainter& p, const QColor& mark) {
+    return knobPair(QSize(42, 42), ratio, circle({20.5, 20.5}, 18.5), [](QPainter& p, const QColor& mark) {
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         p.drawPolygon(QPolygonF({{20.5, 8}, {27, 16}, {14, 16}}));
@@ -84,11 +84,11 @@ ButtonPictures largeButton()
     });
 }
 
-ButtonPictures rockerButton()
+ButtonPictures rockerButton(qreal ratio)
 {
     QPainterPath bar;
     bar.addRoundedRect(QRectF(1.5, 1.5, 39, 13), 4, 4);
-    return knobPair(QSize(43, 17), bar, [](QPainter& p, const QColor&) {
+    return knobPair(QSize(43, 17), ratio, bar, [](QPainter& p, const QColor&) {
         // The split: a groove that catches the light on its right wall.
         p.setPen(QPen(QColor(0, 0, 0, 200), 1));
         p.drawLine(QPointF(20.5, 2.5), QPointF(20.5, 13.5));
@@ -97,9 +97,9 @@ ButtonPictures rockerButton()
     });
 }
 
-ButtonPictures smallButton()
+ButtonPictures smallButton(qreal ratio)
 {
-    return knobPair(QSize(21, 21), circle({10, 10}, 8.5), [](QPainter& p, const QColor&) {
+    return knobPair(QSize(21, 21), ratio, circle({10, 10}, 8.5), [](QPainter& p, const QColor&) {
         // A shallow dish in the top of the knob.
         QLinearGradient dish(QPointF(6, 6), QPointF(14, 14));
         dish.setColorAt(0, QColor(0, 0, 0, 60));
@@ -110,9 +110,9 @@ ButtonPictures smallButton()
     });
 }
 
-ButtonPictures tinyButton()
+ButtonPictures tinyButton(qreal ratio)
 {
-    return knobPair(QSize(13, 13), circle({6, 6}, 5), {});
+    return knobPair(QSize(13, 13), ratio, circle({6, 6}, 5), {});
 }
 
 } // namespace artwork

@@ -1,15 +1,43 @@
 #include "Draw.h"
 
+#include "Artwork.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QtMath>
+
+namespace artwork {
+
+void drawPart(QPainter& painter, QPointF at, const QImage& picture, const QRectF& part)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRectF source(part.topLeft() * ratio, part.size() * ratio);
+    painter.drawImage(QRectF(at, part.size()), picture, source);
+}
+
+} // namespace artwork
 
 namespace artwork::draw {
 
-QImage blank(QSize size)
+QImage blank(QSize size, qreal ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // The small allowance keeps 17 * 1.25 at 22 pixels but 20 * 1.5 at 30, not 31.
+    const auto pixels = [ratio](int logical) { return qCeil(logical * ratio - 1e-6); };
+    QImage image(pixels(size.width()), pixels(size.height()), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
+}
+
+QRectF snapped(const QPainter& painter, const QRectF& r)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return r;
+    const QRectF device = toDevice.mapRect(r);
+    const QRectF whole(qRound(device.left()), qRound(device.top()), qMax(1, qRound(device.width())),
+                       qMax(1, qRound(device.height())));
+    return toDevice.inverted().mapRect(whole);
 }
 
 void prepare(QPainter& painter)
@@ -24,10 +52,17 @@ QRectF outline(const QRect& r)
     return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
+QFont fitted(const QPainter& painter, QFont font)
+{
+    if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), 1.0))
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
           const QColor& color)
 {
-    painter.setFont(font);
+    painter.setFont(fitted(painter, font));
     painter.setPen(color);
     painter.drawText(box, align, s);
 }
@@ -43,9 +78,11 @@ QColor shade(const QColor& c, qreal amount)
 
 void counter(QPainter& painter, const QImage& strip, const QRect& box, int value)
 {
-    const int width = strip.width() / 10;
+    const QSizeF glyph(strip.deviceIndependentSize().width() / 10, strip.deviceIndependentSize().height());
+    const int width = qRound(glyph.width());
     for (int i = box.width() / width - 1; i >= 0; --i, value /= 10)
-        painter.drawImage(box.left() + i * width, box.top(), strip, (value % 10) * width, 0, width, strip.height());
+        drawPart(painter, QPointF(box.left() + i * width, box.top()), strip,
+                 QRectF(QPointF((value % 10) * glyph.width(), 0), glyph));
 }
 
 void recess(QPainter& painter, const QRectF& r, qreal radius, const QColor& floor)

@@ -8,8 +8,16 @@
 // Small drawing helpers shared by the pictures.
 namespace artwork::draw {
 
-// A transparent picture of the given size.
-QImage blank(QSize size);
+// A transparent picture of the given size in logical pixels, made for a screen
+// of the given device pixel ratio: it holds size * ratio pixels, rounded up so
+// the picture covers its whole place, and a painter on it works in logical pixels
+// while every edge and glyph is drawn at the screen's own resolution.
+QImage blank(QSize size, qreal ratio = 1);
+
+// A rectangle moved onto whole device pixels of the painter, its size rounded
+// to whole device pixels too (one at least), so thin bars stay sharp and equal
+// at a fractional ratio. Painters that rotate or shear get the rectangle as is.
+QRectF snapped(const QPainter& painter, const QRectF& r);
 
 // Antialiased painting with smooth text, as every picture uses.
 void prepare(QPainter& painter);
@@ -18,7 +26,13 @@ void prepare(QPainter& painter);
 // border pixels, so it stays one crisp pixel wide.
 QRectF outline(const QRect& r);
 
-// Text inside a box, aligned as asked.
+// The font as it suits the painter's device: full hinting fits letters to the grid of
+// the logical size, and on a device of a finer grid (a ratio above 1) it would still
+// space them by that coarse grid, so there the letters keep their drawn widths and are
+// fitted vertically only.
+QFont fitted(const QPainter& painter, QFont font);
+
+// Text inside a box, aligned as asked, in the font fitted to the painter.
 void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
           const QColor& color);
 

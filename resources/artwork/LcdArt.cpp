@@ -25,19 +25,24 @@ QFont lcdFont(int pixelSize)
 // Unlit bars of a real LCD still show faintly.
 const QColor ghost{palette::segment.red(), palette::segment.green(), palette::segment.blue(), 16};
 
-QImage bigDigit(QSize size, const QRectF& box, int digit)
+void paintBigDigit(QPainter& p, const QRectF& box, int digit)
 {
-    QImage image = draw::blank(size);
-    QPainter p(&image);
-    draw::prepare(p);
     bigSegments.drawDigit(p, box, 8, ghost);
     bigSegments.drawDigit(p, box, digit, palette::segment);
+}
+
+QImage bigDigit(QSize size, const QRectF& box, int digit, qreal ratio)
+{
+    QImage image = draw::blank(size, ratio);
+    QPainter p(&image);
+    draw::prepare(p);
+    paintBigDigit(p, box, digit);
     return image;
 }
 
-QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align)
+QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align, qreal ratio)
 {
-    QImage image = draw::blank(size);
+    QImage image = draw::blank(size, ratio);
     QPainter p(&image);
     draw::prepare(p);
     draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize),
@@ -46,9 +51,9 @@ QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align)
 }
 
 // Words on the LCD start at the left edge of their place, like "vol" under them.
-QImage lcdWord(QSize size, const QString& s)
+QImage lcdWord(QSize size, const QString& s, qreal ratio)
 {
-    return lcdText(size, s, 8, Qt::AlignLeft);
+    return lcdText(size, s, 8, Qt::AlignLeft, ratio);
 }
 
 // A tiny digit 5 x 9 with its top-left corner at the given pixel.
@@ -57,12 +62,16 @@ void tinyDigit(QPainter& p, int x, int y, int digit)
     smallSegments.drawDigit(p, QRectF(x, y, 5, 9), digit, palette::segment);
 }
 
-// The speaker that sends its sound to the left, and the ring it points away from.
-QImage speakerAndRing()
+constexpr QSize pendulumSize{45, 22};
+
+// The speaker that sends its sound to the left, and the ring it points away from,
+// moved right by the given shift.
+QImage speakerAndRing(qreal ratio, qreal shift)
 {
-    QImage image = draw::blank(QSize(45, 22));
+    QImage image = draw::blank(pendulumSize, ratio);
     QPainter p(&image);
     draw::prepare(p);
+    p.translate(shift, 0);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::segment);
     p.drawRect(QRectF(16, 7, 4, 8));                                 // magnet
@@ -78,18 +87,22 @@ QImage speakerAndRing()
 
 } // namespace
 
-QImage bigDigitStrip()
+QImage bigDigitStrip(qreal ratio)
 {
-    QImage strip = draw::blank(QSize(200, 31));
+    QImage strip = draw::blank(QSize(200, 31), ratio);
     QPainter p(&strip);
-    for (int d = 0; d < 10; ++d)
-        p.drawImage(d * 20, 0, bigDigit(QSize(20, 31), QRectF(3, 1, 15, 29), d));
+    draw::prepare(p);
+    for (int d = 0; d < 10; ++d) {
+        // Each glyph keeps to its own cell, however far its slant leans.
+        p.setClipRect(QRect(d * 20, 0, 20, 31));
+        paintBigDigit(p, QRectF(d * 20 + 3, 1, 15, 29), d);
+    }
     return strip;
 }
 
-QImage smallDigitStrip()
+QImage smallDigitStrip(qreal ratio)
 {
-    QImage strip = draw::blank(QSize(80, 12));
+    QImage strip = draw::blank(QSize(80, 12), ratio);
     QPainter p(&strip);
     draw::prepare(p);
     for (int d = 0; d < 10; ++d)
@@ -97,20 +110,20 @@ QImage smallDigitStrip()
     return strip;
 }
 
-QList<QImage> beatNumberFrames()
+QList<QImage> beatNumberFrames(qreal ratio)
 {
     QList<QImage> frames;
     for (int beat = 1; beat <= 7; ++beat)
         // Smaller than the tempo and set to the right, so it reads apart from it.
-        frames.append(bigDigit(QSize(22, 32), QRectF(8, 1, 12, 23), beat));
+        frames.append(bigDigit(QSize(22, 32), QRectF(8, 1, 12, 23), beat, ratio));
     return frames;
 }
 
-QList<QImage> meterFrames()
+QList<QImage> meterFrames(qreal ratio)
 {
     QList<QImage> frames;
     for (int beats = 1; beats <= 7; ++beats) {
-        QImage image = draw::blank(QSize(17, 12));
+        QImage image = draw::blank(QSize(17, 12), ratio);
         QPainter p(&image);
         draw::prepare(p);
         tinyDigit(p, 0, 1, beats);
@@ -122,11 +135,11 @@ QList<QImage> meterFrames()
     return frames;
 }
 
-QList<QImage> tupletFrames()
+QList<QImage> tupletFrames(qreal ratio)
 {
-    QList<QImage> frames{draw::blank(QSize(17, 12))};
+    QList<QImage> frames{draw::blank(QSize(17, 12), ratio)};
     for (int clicks = 2; clicks <= 10; ++clicks) {
-        QImage image = draw::blank(QSize(17, 12));
+        QImage image = draw::blank(QSize(17, 12), ratio);
         QPainter p(&image);
         draw::prepare(p);
         // The number stands where the meter's beat count stands above it.
@@ -141,32 +154,36 @@ QList<QImage> tupletFrames()
     return frames;
 }
 
-QList<QImage> soundSetFrames()
+QList<QImage> soundSetFrames(qreal ratio)
 {
     QList<QImage> frames;
     for (const char* name : {"metro1", "metro2", "wood", "bongo", "drum"})
-        frames.append(lcdWord(QSize(31, 15), QString::fromLatin1(name)));
+        frames.append(lcdWord(QSize(31, 15), QString::fromLatin1(name), ratio));
     return frames;
 }
 
-QImage volCaption()
+QImage volCaption(qreal ratio)
 {
-    return lcdWord(QSize(17, 12), QStringLiteral("vol"));
+    return lcdWord(QSize(17, 12), QStringLiteral("vol"), ratio);
 }
 
-QImage volumeTicks()
+QImage volumeTicks(qreal ratio)
 {
-    QImage image = draw::blank(QSize(51, 10));
+    QImage image = draw::blank(QSize(51, 10), ratio);
     QPainter p(&image);
     for (int x = 1; x <= 47; x += 2)
-        p.fillRect(QRect(x, 2, 1, 6), palette::segment);
+        p.fillRect(draw::snapped(p, QRect(x, 2, 1, 6)), palette::segment);
     return image;
 }
 
-QList<QImage> pendulumFrames()
+QList<QImage> pendulumFrames(qreal ratio)
 {
-    const QImage left = speakerAndRing();
-    return {left, left.mirrored(true, false), lcdText(QSize(45, 22), QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter)};
+    const QImage left = speakerAndRing(ratio, 0);
+    // At a fractional ratio the picture reaches a little past its logical width: drawn
+    // that much further right before it is flipped, the mirror image lands in place.
+    const qreal overhang = left.deviceIndependentSize().width() - pendulumSize.width();
+    return {left, speakerAndRing(ratio, overhang).mirrored(true, false),
+            lcdText(pendulumSize, QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter, ratio)};
 }
 
 } // namespace artwork

@@ -15,7 +15,6 @@ namespace artwork {
 
 namespace {
 
-constexpr QSize manualSize{738, 639};
 constexpr int band = 26; // height of a title band
 constexpr int tab = 22;  // width of a side tab
 constexpr QRect controlsPart{0, 0, 738, 400};
@@ -111,7 +110,8 @@ const Column columns[] = {
 // Draws the callout's text from the given top and returns the bottom of the text.
 int callout(QPainter& p, const Column& column, const Callout& c, int top)
 {
-    const QFont font = Fonts::condensed(11, false);
+    // Measured in the font as it is drawn, so the lines break where the box says.
+    const QFont font = draw::fitted(p, Fonts::condensed(11, false));
     const QString text = QString::fromUtf8(c.text);
     const QRect box = QFontMetrics(font).boundingRect(QRect(column.topLeft.x(), top, column.width, 1000),
                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -214,9 +214,9 @@ void keys(QPainter& p)
 
 } // namespace
 
-QImage manualPicture()
+QImage manualPicture(qreal ratio)
 {
-    QImage image(manualSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = draw::blank(manualSize, ratio);
     image.fill(paper);
     QPainter p(&image);
     draw::prepare(p);

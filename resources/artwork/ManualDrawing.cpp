@@ -23,16 +23,18 @@ void lcd(QPainter& p)
     p.setBrush(QColor(0xf4, 0xf5, 0xf0));
     p.drawRect(draw::outline(layout::lcdScreen));
 
-    const QImage small = smallDigitStrip();
-    draw::counter(p, bigDigitStrip(), layout::tempoCounter, 100);
+    // The LCD's own pictures, drawn for the resolution of the manual they go into.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const QImage small = smallDigitStrip(ratio);
+    draw::counter(p, bigDigitStrip(ratio), layout::tempoCounter, 100);
     draw::counter(p, small, layout::trainerStartCounter, 60);
     draw::counter(p, small, layout::trainerPeakCounter, 120);
     draw::counter(p, small, layout::trainerFinalCounter, 100);
     draw::counter(p, small, layout::trainerMinutesCounter, 5);
-    p.drawImage(layout::meterPicture.topLeft(), meterFrames().at(3));
-    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames().at(2));
-    p.drawImage(layout::volCaption.topLeft(), volCaption());
-    p.drawImage(layout::volumeBar.topLeft(), volumeTicks(), QRect(0, 0, 20, 10));
+    p.drawImage(layout::meterPicture.topLeft(), meterFrames(ratio).at(3));
+    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames(ratio).at(2));
+    p.drawImage(layout::volCaption.topLeft(), volCaption(ratio));
+    drawPart(p, layout::volumeBar.topLeft(), volumeTicks(ratio), QRectF(0, 0, 20, 10));
 }
 
 void knobs(QPainter& p)

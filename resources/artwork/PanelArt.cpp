@@ -89,9 +89,12 @@ void grille(QPainter& p)
 
 } // namespace
 
-QImage panel()
+QImage panel(qreal ratio)
 {
-    QImage image(layout::panelSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = draw::blank(layout::panelSize, ratio);
+    // Pixels that reach past the panel's last logical row or column, at a fractional
+    // ratio, continue its shaded outer edge.
+    image.fill(palette::caseEdgeShadow);
     QPainter p(&image);
     draw::prepare(p);
     moulding(p);

@@ -50,7 +50,7 @@ void productName(QPainter& p, const PanelInks& inks)
 {
     const QRect r = layout::productName;
     const QString name = QStringLiteral("Tactavo");
-    const QFont logo = Fonts::logo(20);
+    const QFont logo = draw::fitted(p, Fonts::logo(20));
     draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, logo, inks.main);
     const int after = qCeil(QFontMetricsF(logo).horizontalAdvance(name)) + 6;
     draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -135,7 +135,7 @@ void tempoRange(QPainter& p, const PanelInks& inks)
 {
     const QRect r = layout::tempoRangeLegend;
     const QString titleText = QStringLiteral("TEMPO RANGE");
-    const QFont titleFont = Fonts::sans(7, true);
+    const QFont titleFont = draw::fitted(p, Fonts::sans(7, true));
     const QRectF title(r.left(), r.top() - 5, r.width(), 10);
     const qreal titleWidth = QFontMetricsF(titleFont).horizontalAdvance(titleText) + 6;
 

@@ -1,5 +1,7 @@
 #include "SevenSegment.h"
 
+#include "Draw.h"
+
 #include <QTransform>
 #include <QtMath>
 
@@ -74,8 +76,13 @@ void SevenSegment::drawDigit(QPainter& painter, const QRectF& box, int digit, co
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     for (int b = Top; b <= Middle; ++b) {
-        if (digitBars[digit] & (1 << b))
-            painter.drawPolygon(bar(box, static_cast<Bar>(b)));
+        if (!(digitBars[digit] & (1 << b)))
+            continue;
+        const QPolygonF shape = bar(box, static_cast<Bar>(b));
+        if (m_style.bevelled)
+            painter.drawPolygon(shape);
+        else
+            painter.drawRect(draw::snapped(painter, shape.boundingRect()));
     }
     painter.restore();
 }

@@ -8,7 +8,7 @@ namespace artwork {
 
 // Draws the digits of an LCD: seven bars that light in the pattern of a digit.
 // Large digits have bevelled bar ends and a slight forward slant; small ones
-// use square bars on whole pixels so that they stay sharp.
+// use square bars on whole device pixels so that they stay sharp at any ratio.
 class SevenSegment {
 public:
     struct Style {

@@ -14,10 +14,10 @@ namespace artwork {
 
 namespace {
 
-QImage switchAt(int position)
+QImage switchAt(int position, qreal ratio)
 {
     const QSize size = layout::modeSwitch.size();
-    QImage image = draw::blank(size);
+    QImage image = draw::blank(size, ratio);
     QPainter p(&image);
     draw::prepare(p);
     draw::recess(p, QRectF(9, 0.5, 8, size.height() - 1), 4, QColor(0x08, 0x0a, 0x0e));
@@ -50,11 +50,11 @@ QImage switchAt(int position)
 
 } // namespace
 
-QList<QImage> switchFrames()
+QList<QImage> switchFrames(qreal ratio)
 {
     QList<QImage> frames;
     for (int position = 0; position < 4; ++position)
-        frames.append(switchAt(position));
+        frames.append(switchAt(position, ratio));
     return frames;
 }
 

@@ -1,5 +1,5 @@
 // Writes every picture and frame of the artwork as PNG files into a directory,
-// with the panel also shown assembled, enlarged three times, to look at.
+// with the panel also shown assembled, at ratio 1 and drawn for a ratio of 3, to look at.
 #include "Artwork.h"
 #include "Draw.h"
 #include "ui/PanelLayout.h"
@@ -34,42 +34,42 @@ QImage enlarged(const QImage& image, int factor)
 
 // The panel as the main window shows it: in Start mode with every button up,
 // or in Auto mode with one button of each kind held down.
-QImage assembled(bool autoMode)
+QImage assembled(bool autoMode, qreal ratio)
 {
     using namespace artwork;
-    QImage image = panel();
+    QImage image = panel(ratio);
     QPainter p(&image);
     const auto button = [&](const QRect& at, const ButtonPictures& pictures, bool held) {
         p.drawImage(at.topLeft(), held ? pictures.pressed : pictures.normal);
     };
-    p.drawImage(layout::modeSwitch.topLeft(), switchFrames().at(autoMode ? 2 : 1));
-    draw::counter(p, bigDigitStrip(), layout::tempoCounter, autoMode ? 60 : 100);
+    p.drawImage(layout::modeSwitch.topLeft(), switchFrames(ratio).at(autoMode ? 2 : 1));
+    draw::counter(p, bigDigitStrip(ratio), layout::tempoCounter, autoMode ? 60 : 100);
     if (autoMode) {
-        const QImage small = smallDigitStrip();
+        const QImage small = smallDigitStrip(ratio);
         draw::counter(p, small, layout::trainerStartCounter, 60);
         draw::counter(p, small, layout::trainerPeakCounter, 120);
         draw::counter(p, small, layout::trainerFinalCounter, 100);
         draw::counter(p, small, layout::trainerMinutesCounter, 5);
     } else {
-        p.drawImage(layout::soundSetName.topLeft(), soundSetFrames().at(0));
-        p.drawImage(layout::beatNumber.topLeft(), beatNumberFrames().at(2));
+        p.drawImage(layout::soundSetName.topLeft(), soundSetFrames(ratio).at(0));
+        p.drawImage(layout::beatNumber.topLeft(), beatNumberFrames(ratio).at(2));
     }
-    p.drawImage(layout::pendulum.topLeft(), pendulumFrames().at(autoMode ? 1 : 0));
-    p.drawImage(layout::meterPicture.topLeft(), meterFrames().at(3));
-    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames().at(autoMode ? 9 : 2));
-    p.drawImage(layout::volCaption.topLeft(), volCaption());
-    p.drawImage(layout::volumeBar.topLeft(), volumeTicks(), QRect(0, 0, autoMode ? 40 : 10, 10));
+    p.drawImage(layout::pendulum.topLeft(), pendulumFrames(ratio).at(autoMode ? 1 : 0));
+    p.drawImage(layout::meterPicture.topLeft(), meterFrames(ratio).at(3));
+    p.drawImage(layout::tupletPicture.topLeft(), tupletFrames(ratio).at(autoMode ? 9 : 2));
+    p.drawImage(layout::volCaption.topLeft(), volCaption(ratio));
+    drawPart(p, layout::volumeBar.topLeft(), volumeTicks(ratio), QRectF(0, 0, autoMode ? 40 : 10, 10));
 
     for (const QRect& at : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
                             layout::tapButton})
-        button(at, largeButton(), autoMode && at == layout::tempoStep5Button);
+        button(at, largeButton(ratio), autoMode && at == layout::tempoStep5Button);
     for (const QRect& at : {layout::halfDoubleRocker, layout::volumeRocker})
-        button(at, rockerButton(), autoMode && at == layout::volumeRocker);
+        button(at, rockerButton(ratio), autoMode && at == layout::volumeRocker);
     for (const QRect& at : {layout::soundButton, layout::meterButton, layout::tupletButton,
                             layout::helpButton})
-        button(at, smallButton(), autoMode && at == layout::soundButton);
+        button(at, smallButton(ratio), autoMode && at == layout::soundButton);
     for (const QRect& at : {layout::visualButton, layout::offButton})
-        button(at, tinyButton(), autoMode && at == layout::offButton);
+        button(at, tinyButton(ratio), autoMode && at == layout::offButton);
     return image;
 }
 
@@ -98,9 +98,9 @@ int main(int argc, char** argv)
 
     using namespace artwork;
     save(panel(), QStringLiteral("panel"));
-    save(assembled(false), QStringLiteral("panel-composite-1x"));
-    save(enlarged(assembled(false), 3), QStringLiteral("panel-composite"));
-    save(enlarged(assembled(true), 3), QStringLiteral("panel-composite-auto"));
+    save(assembled(false, 1), QStringLiteral("panel-composite-1x"));
+    save(assembled(false, 3), QStringLiteral("panel-composite"));
+    save(assembled(true, 3), QStringLiteral("panel-composite-auto"));
     save(aboutPicture(), QStringLiteral("about"));
     save(manualPicture(), QStringLiteral("manual"));
     save(appIcon(), QStringLiteral("icon"));
