@@ -50,6 +50,7 @@ void NumericEntry::openEntry(const Field& field)
     target_ = &field;
     box_->move(field.view->pos());
     box_->setValue(static_cast<int>(field.counter->value()));
+    box_->setAccessibleName(field.view->accessibleName());
     box_->show();
     box_->raise();
     box_->setFocus();
