@@ -10,6 +10,16 @@ AccessibleTraits::AccessibleTraits(QWidget& control, QAccessible::Role role)
 {
 }
 
+// The traits go first: naming a control may make Qt build its interface at once.
+AccessibleTraits& AccessibleTraits::give(QWidget& control, QAccessible::Role role, const QString& name,
+                                         const QString& description)
+{
+    auto* traits = new AccessibleTraits(control, role);
+    control.setAccessibleName(name);
+    control.setAccessibleDescription(description);
+    return *traits;
+}
+
 AccessibleTraits* AccessibleTraits::of(const QObject* control)
 {
     return control ? control->findChild<AccessibleTraits*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

@@ -38,6 +38,10 @@ public:
 
     AccessibleTraits(QWidget& control, QAccessible::Role role);
 
+    // Gives control its role, name and description; the traits are the control's, for
+    // its value and actions.
+    static AccessibleTraits& give(QWidget& control, QAccessible::Role role, const QString& name,
+                                  const QString& description);
     // The traits given to control, if any.
     static AccessibleTraits* of(const QObject* control);
 

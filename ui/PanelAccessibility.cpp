@@ -39,18 +39,9 @@ QPoint leftHalf(const QWidget* rocker) { return {rocker->width() / 4, rocker->he
 QPoint rightHalf(const QWidget* rocker) { return {rocker->width() * 3 / 4, rocker->height() / 2}; }
 QPoint centreOf(const QWidget* control) { return control->rect().center(); }
 
-AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const QString& name, const QString& description)
-{
-    // The traits go first: naming a control may make Qt build its interface at once.
-    auto* traits = new AccessibleTraits(*control, role);
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
-    return *traits;
-}
-
 AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char* name, const char* description)
 {
-    return describe(control, role, QString::fromUtf8(name), QString::fromUtf8(description));
+    return AccessibleTraits::give(*control, role, QString::fromUtf8(name), QString::fromUtf8(description));
 }
 
 Action press(QWidget* control, QPoint at, const char* description, const char* key = "")
@@ -196,9 +187,9 @@ void PanelAccessibility::describeButtons()
 // The large buttons have an upper half that raises and a lower half that lowers.
 void PanelAccessibility::describeLargeButton(PictureButton* button, const char* upKey, const char* downKey)
 {
-    AccessibleTraits& traits = describe(button, QAccessible::Button, QString(),
-                                        QStringLiteral("The upper half raises the tempo, the lower half lowers it; "
-                                                       "in Auto mode they set the exercise's value."));
+    AccessibleTraits& traits = describe(button, QAccessible::Button, "",
+                                        "The upper half raises the tempo, the lower half lowers it; in Auto mode "
+                                        "they set the exercise's value.");
     traits.addAction(increase(button, upperHalf(button), "upper half", upKey));
     traits.addAction(decrease(button, lowerHalf(button), "lower half", downKey));
 }
