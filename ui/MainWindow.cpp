@@ -26,7 +26,7 @@ namespace {
 constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
 // The border lights while the keys go to the panel itself.
-const QColor keyboardBorderColour(150, 160, 120);
+const QColor keyboardBorderColour(120, 200, 90);
 } // namespace
 
 MainWindow::MainWindow(OutputDevice& device)

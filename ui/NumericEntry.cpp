@@ -14,6 +14,7 @@ NumericEntry::NumericEntry(MainWindow& window, Metronome& metronome)
     box_ = new NumberBox(window.panelPicture->parentWidget());
     box_->resize(layout::entryBox);
     box_->hide();
+    box_->setAccessibleName(QStringLiteral("number entry"));   // then named after the counter it opens on
     connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
     connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
 

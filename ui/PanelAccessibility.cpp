@@ -12,7 +12,7 @@
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
-#include "ui/SyntheticPointer.h"
+#include "ui/SyntheticInput.h"
 
 #include <QAccessibleValueChangeEvent>
 #include <QCoreApplication>
@@ -107,13 +107,19 @@ void PanelAccessibility::describeReadouts()
 
     AccessibleTraits& meter = describe(window_.meterPicture, QAccessible::StaticText, "Meter", "Beats per measure.");
     meter.setValueText([&settings] { return QStringLiteral("%1/4").arg(settings.meter); });
-    meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high, {}});
+    // The meter and the tuplet take a number as their keys set them: F1..F7, the digits.
+    meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high, [this](int wanted) {
+                         strikeKey(&window_, Qt::Key_F1 + meterRange.clamp(wanted) - 1);
+                     }});
     reportChanges(window_.meterPicture, panel.meterPicture);
 
     AccessibleTraits& tuplet =
         describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet", "Clicks per beat; 1 is none.");
     tuplet.setValueText([&settings] { return QString::number(settings.tuplet); });
-    tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high, {}});
+    tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high, [this](int wanted) {
+                          const int digit = tupletRange.clamp(wanted) % 10;
+                          strikeKey(&window_, Qt::Key_0 + digit, QString::number(digit));
+                      }});
     reportChanges(window_.tupletPicture, panel.tupletPicture);
 
     AccessibleTraits& sound = describe(window_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
@@ -122,9 +128,12 @@ void PanelAccessibility::describeReadouts()
 
     AccessibleTraits& vol = describe(window_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
     vol.setValueText([&settings] { return QString::number(settings.volumeLevel); });
-    vol.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high, {}});
+    Metronome& metronome = metronome_;
+    vol.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
+                   [&metronome](int wanted) { metronome.setVolume(wanted); }});
     reportChanges(window_.volCaption, panel.volumeBar);
 
+    // Like any progress bar, the bar only shows.
     AccessibleTraits& bar = describe(window_.volumeBar, QAccessible::ProgressBar, "vol bar", "Volume, 0 to 40.");
     bar.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high, {}});
     reportChanges(window_.volumeBar, panel.volumeBar);

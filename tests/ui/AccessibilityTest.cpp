@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "ui/CounterView.h"
+#include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
@@ -131,11 +132,9 @@ TEST_F(Accessible, NoControlOfThePanelIsLeftUnnamed)
     std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* iface) {
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface* child = iface->child(i);
-            if (child->object() != &window->entry().box()) {   // named as it opens on a counter
-                ++seen;
-                EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << child->object()->metaObject()->className();
-                EXPECT_NE(child->role(), QAccessible::Client) << child->text(QAccessible::Name).toStdString();
-            }
+            ++seen;
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << child->object()->metaObject()->className();
+            EXPECT_NE(child->role(), QAccessible::Client) << child->text(QAccessible::Name).toStdString();
             visit(child);
         }
     };
@@ -279,6 +278,18 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
     setValue(w.volumeRocker, 40);
     EXPECT_EQ(settings().volumeLevel, 40);
     EXPECT_EQ(value(w.volCaption), QStringLiteral("40"));
+    setValue(w.volCaption, 12);
+    EXPECT_EQ(settings().volumeLevel, 12);
+
+    // The meter and the tuplet are set by their keys: F5 on its release, 0 for 10.
+    const auto keyReleaseWaitEnds = [&w] { w.keyboard().releaseWait().tick(); };
+    setValue(w.meterPicture, 5);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().meter, 5);
+    EXPECT_EQ(value(w.meterPicture), QStringLiteral("5/4"));
+    setValue(w.tupletPicture, 10);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().tuplet, 10);
 
     QAccessibleValueInterface* tempo = face(w.tempoCounter)->valueInterface();
     ASSERT_NE(tempo, nullptr);
@@ -287,8 +298,11 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
     EXPECT_EQ(face(w.soundSetName)->valueInterface(), nullptr);   // a name, not a number
 
     metronome().setMode(Mode::Auto);
-    setValue(w.tempoCounter, 200);   // the tempo takes no typing in Auto mode
+    setValue(w.tempoCounter, 200);   // the tempo takes no typing in Auto mode, nor the meter a key
     EXPECT_EQ(settings().tempo, 160);
+    setValue(w.meterPicture, 2);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().meter, 5);
     setValue(w.trainerFinalCounter, 70);
     EXPECT_EQ(panel().trainerFinalCounter.value(), 70u);
 }

@@ -1,6 +1,7 @@
-#include "ui/SyntheticPointer.h"
+#include "ui/SyntheticInput.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +16,17 @@ void clickAt(QWidget* control, QPoint at)
             return;
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+void strikeKey(QWidget* window, int key, const QString& text)
+{
+    const QPointer<QWidget> target(window);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (!target)
+            return;
+        QKeyEvent event(type, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(target, &event);
     }
 }
