@@ -265,8 +265,11 @@ void PanelAccessibility::describeModeSwitch()
 void PanelAccessibility::nameForMode()
 {
     const bool autoMode = metronome_.mode() == Mode::Auto;
+    // Naming a control tells assistive technology, so only a different name is given.
     const auto name = [autoMode](QWidget* control, const char* normal, const char* inAuto) {
-        control->setAccessibleName(QString::fromUtf8(autoMode ? inAuto : normal));
+        const QString wanted = QString::fromUtf8(autoMode ? inAuto : normal);
+        if (control->accessibleName() != wanted)
+            control->setAccessibleName(wanted);
     };
     name(window_.helpButton, "Help", "About");
     name(window_.soundButton, "Sound", "Start");

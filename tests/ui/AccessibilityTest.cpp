@@ -201,6 +201,10 @@ TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
         {w.tempoStep1Button, "change tempo 1", "T1"}, {w.tempoStep5Button, "change tempo 5", "T2"},
         {w.tempoStep10Button, "change tempo 10", "T3"}, {w.tapButton, "TAP", "Time"},
     };
+    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 34});   // Start: no caption changes
+    ASSERT_EQ(mode(), Mode::Start);
+    for (const auto& b : buttons)
+        EXPECT_FALSE(nameChangePosted(b.control)) << b.normal;
     clickMouse(w.modeSwitch, Qt::LeftButton, {10, 20});
     ASSERT_EQ(mode(), Mode::Auto);
     for (const auto& b : buttons) {
