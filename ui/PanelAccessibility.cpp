@@ -23,7 +23,6 @@ namespace tactavo {
 namespace {
 
 using Action = AccessibleTraits::Action;
-using Number = AccessibleTraits::Number;
 
 const QString modeNames[] = {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Auto"),
                              QStringLiteral("A440")};
@@ -44,22 +43,25 @@ AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char*
     return AccessibleTraits::give(*control, role, QString::fromUtf8(name), QString::fromUtf8(description));
 }
 
+// An action that clicks the control at a point, as the pointer would.
+Action clickAction(const QString& name, QWidget* control, QPoint at, const char* description, const char* key = "")
+{
+    return {name, QString::fromUtf8(description), QString::fromUtf8(key), [control, at] { clickAt(control, at); }};
+}
+
 Action press(QWidget* control, QPoint at, const char* description, const char* key = "")
 {
-    return {QAccessibleActionInterface::pressAction(), QString::fromUtf8(description), QString::fromUtf8(key),
-            [control, at] { clickAt(control, at); }};
+    return clickAction(QAccessibleActionInterface::pressAction(), control, at, description, key);
 }
 
 Action increase(QWidget* control, QPoint at, const char* description, const char* key = "")
 {
-    return {QAccessibleActionInterface::increaseAction(), QString::fromUtf8(description), QString::fromUtf8(key),
-            [control, at] { clickAt(control, at); }};
+    return clickAction(QAccessibleActionInterface::increaseAction(), control, at, description, key);
 }
 
 Action decrease(QWidget* control, QPoint at, const char* description, const char* key = "")
 {
-    return {QAccessibleActionInterface::decreaseAction(), QString::fromUtf8(description), QString::fromUtf8(key),
-            [control, at] { clickAt(control, at); }};
+    return clickAction(QAccessibleActionInterface::decreaseAction(), control, at, description, key);
 }
 
 } // namespace
@@ -188,9 +190,10 @@ void PanelAccessibility::describeButtons()
     describeLargeButton(window_.tempoStep5Button, "PgUp", "PgDown");
     describeLargeButton(window_.tempoStep10Button, "", "");
     describeLargeButton(window_.tapButton, "", "");
-    window_.tapButton->setAccessibleDescription(
+    PictureButton* tap = window_.tapButton;
+    tap->setAccessibleDescription(
         QStringLiteral("Taps the tempo; in Auto mode, the upper half raises and the lower half lowers Time."));
-    AccessibleTraits::of(window_.tapButton)->addAction(press(window_.tapButton, upperHalf(window_.tapButton), "tap", "Return"));
+    AccessibleTraits::of(tap)->addAction(press(tap, upperHalf(tap), "tap", "Return"));
 }
 
 // The large buttons have an upper half that raises and a lower half that lowers.

@@ -3,7 +3,6 @@
 #include "engine/Ranges.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QVariant>
 #include <vector>
 

@@ -222,14 +222,19 @@ TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 TEST_F(Accessible, ButtonsArePressedAsByAClick)
 {
     MainWindow& w = *window;
-    const QString pressA = QAccessibleActionInterface::pressAction();
+    const QString press = QAccessibleActionInterface::pressAction();
     const QString up = QAccessibleActionInterface::increaseAction();
     const QString down = QAccessibleActionInterface::decreaseAction();
     metronome().setMode(Mode::Start);
-    const struct { const char* action; std::function<void()> run; std::function<bool()> done; bool restarts; } cases[] = {
-        {"meter", [&] { act(w.meterButton, pressA); }, [&] { return settings().meter == 2; }, true},
-        {"tuplet", [&] { act(w.tupletButton, pressA); }, [&] { return settings().tuplet == 2; }, true},
-        {"sound", [&] { act(w.soundButton, pressA); }, [&] { return settings().soundSet == 2; }, true},
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        std::function<bool()> done;
+        bool restarts;
+    } cases[] = {
+        {"meter", [&] { act(w.meterButton, press); }, [&] { return settings().meter == 2; }, true},
+        {"tuplet", [&] { act(w.tupletButton, press); }, [&] { return settings().tuplet == 2; }, true},
+        {"sound", [&] { act(w.soundButton, press); }, [&] { return settings().soundSet == 2; }, true},
         {"1 up", [&] { act(w.tempoStep1Button, up); }, [&] { return settings().tempo == 101; }, true},
         {"10 down", [&] { act(w.tempoStep10Button, down); }, [&] { return settings().tempo == 91; }, true},
         {"double", [&] { act(w.halfDoubleRocker, up); }, [&] { return settings().tempo == 182; }, true},
