@@ -2,6 +2,7 @@
 
 #include "app/FramePlacement.h"
 #include "resources/artwork/Artwork.h"
+#include "ui/AccessibleTraits.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
 #include "ui/PanelLayout.h"
@@ -19,6 +20,9 @@ AboutWindow::AboutWindow(MainWindow* mainWindow)
     setFixedSize(layout::panelSize + QSize(2, 2));
     picture = new PictureView(&artwork::aboutPicture, QRect(QPoint(1, 1), layout::panelSize), this);
     connect(picture, &SkinWidget::clicked, this, &QDialog::reject);
+    setAccessibleName(QStringLiteral("About Tactavo"));
+    AccessibleTraits::give(*picture, QAccessible::Graphic, QStringLiteral("back of the device"),
+                           QStringLiteral("Click or press a key to close."));
 }
 
 void AboutWindow::showEvent(QShowEvent* event)

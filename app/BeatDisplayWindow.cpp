@@ -1,6 +1,8 @@
 #include "app/BeatDisplayWindow.h"
 
 #include "app/EdgeSnap.h"
+#include "engine/panel/BeatDigit.h"
+#include "ui/AccessibleTraits.h"
 #include "ui/BeatDigitView.h"
 #include "ui/MainWindow.h"
 
@@ -15,6 +17,19 @@ namespace tactavo {
 namespace {
 constexpr QSize clientSize{860, 604};
 constexpr QRect digitPlace{234, 15, 448, 578};
+
+// The digit as words: the beat number, or the side a one-beat measure's bar swings to.
+QString beatShown(const BeatDigit& digit)
+{
+    for (uint8_t n = 0; n <= 9; ++n)
+        if (digit.segments() == BeatDigit::digitPattern(n))
+            return QString::number(n);
+    if (digit.segments() == BeatDigit::upperLeft)
+        return QStringLiteral("left");
+    if (digit.segments() == BeatDigit::upperRight)
+        return QStringLiteral("right");
+    return {};
+}
 } // namespace
 
 BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWindow)
@@ -29,6 +44,10 @@ BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWin
     });
     connect(digitView, &SkinWidget::moved, this, &BeatDisplayWindow::dragTo);
     connect(digitView, &SkinWidget::released, this, &BeatDisplayWindow::endDrag);
+    AccessibleTraits::give(*this, QAccessible::Window, QStringLiteral("Beat display"),
+                           QStringLiteral("The beat as one big digit; drag to move."));
+    AccessibleTraits::give(*digitView, QAccessible::StaticText, QStringLiteral("Beat"), {})
+        .setValueText([&digit] { return beatShown(digit); });
     move(0, 0);
 }
 

@@ -3,8 +3,8 @@
 # Usage: scripts/deps.sh build|run|test   (each set includes the ones before it)
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libasound2-dev libpulse-dev libgtest-dev
-  fonts-dejavu-core fontconfig dpkg-dev file)
+build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libasound2-dev libpulse-dev
+  libgtest-dev fonts-dejavu-core fontconfig dpkg-dev file)
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
 test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick openbox
   desktop-file-utils appstream)

@@ -6,6 +6,7 @@
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
+#include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
 #include "ui/PanelLayout.h"
 #include "ui/PictureButton.h"
@@ -24,6 +25,8 @@ namespace tactavo {
 namespace {
 constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
+// The border lights while the keys go to the panel itself.
+const QColor keyboardBorderColour(120, 200, 90);
 } // namespace
 
 MainWindow::MainWindow(OutputDevice& device)
@@ -38,6 +41,7 @@ MainWindow::MainWindow(OutputDevice& device)
     volume_ = new VolumeControl(*volumeRocker, metronome_, this);
     entry_ = new NumericEntry(*this, metronome_);
     keyboard_ = std::make_unique<KeyboardControl>(*this, metronome_);
+    new PanelAccessibility(*this, metronome_);
     setFocusPolicy(Qt::StrongFocus);
     metronome_.switchOn();
 }
@@ -130,7 +134,7 @@ bool MainWindow::focusNextPrevChild(bool)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), borderColour);
+    painter.fillRect(rect(), hasFocus() ? keyboardBorderColour : borderColour);
 }
 
 // Only the off button ends the program; the window manager's close is refused.

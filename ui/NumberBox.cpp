@@ -14,7 +14,9 @@ NumberBox::NumberBox(QWidget* parent)
     setValidator(new DigitFilter(maxLength(), this));
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setStyleSheet(QStringLiteral("QLineEdit { background: black; color: lime; font-family: \"DejaVu Sans\"; font-size: 8pt; }"));
+    // A lime frame shows that the typing goes here; without the keyboard it is black.
+    setStyleSheet(QStringLiteral("QLineEdit { background: black; color: lime; font-family: \"DejaVu Sans\"; "
+                                 "font-size: 8pt; border: 1px solid black; } QLineEdit:focus { border-color: lime; }"));
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 

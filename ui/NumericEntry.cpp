@@ -14,6 +14,7 @@ NumericEntry::NumericEntry(MainWindow& window, Metronome& metronome)
     box_ = new NumberBox(window.panelPicture->parentWidget());
     box_->resize(layout::entryBox);
     box_->hide();
+    box_->setAccessibleName(QStringLiteral("number entry"));   // then named after the counter it opens on
     connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
     connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
 
@@ -50,6 +51,7 @@ void NumericEntry::openEntry(const Field& field)
     target_ = &field;
     box_->move(field.view->pos());
     box_->setValue(static_cast<int>(field.counter->value()));
+    box_->setAccessibleName(field.view->accessibleName());
     box_->show();
     box_->raise();
     box_->setFocus();

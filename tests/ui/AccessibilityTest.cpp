@@ -1,0 +1,355 @@
+#include "PanelFixture.h"
+#include "ui/CounterView.h"
+#include "ui/KeyboardControl.h"
+#include "ui/LevelBarView.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
+#include "ui/PictureButton.h"
+#include "ui/PictureView.h"
+#include "ui/StripView.h"
+#include "ui/VolumeControl.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+namespace tactavo {
+namespace {
+
+struct Posted {
+    QObject* object;
+    QAccessible::Event type;
+    QVariant value;
+};
+
+std::vector<Posted>* postedEvents = nullptr;
+
+// As a screen reader switches it on: Qt reports nothing while it is off.
+void setAssistiveTechnologyOn(bool on)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+}
+
+void recordEvent(QAccessibleEvent* event)
+{
+    if (!postedEvents)
+        return;
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    postedEvents->push_back({event->object(), event->type(), value});
+}
+
+// The panel with assistive technology listening: every event posted is recorded.
+class Accessible : public PanelFixture {
+protected:
+    Accessible()
+    {
+        postedEvents = &posted;
+        previousHandler = QAccessible::installUpdateHandler(&recordEvent);
+        setAssistiveTechnologyOn(true);
+    }
+    ~Accessible() override
+    {
+        setAssistiveTechnologyOn(false);
+        QAccessible::installUpdateHandler(previousHandler);
+        postedEvents = nullptr;
+    }
+
+    static QAccessibleInterface* face(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
+    static QString name(QObject* control) { return face(control)->text(QAccessible::Name); }
+    static QString value(QObject* control) { return face(control)->text(QAccessible::Value); }
+    static void act(QObject* control, const QString& action) { face(control)->actionInterface()->doAction(action); }
+    static void setValue(QObject* control, int v) { face(control)->valueInterface()->setCurrentValue(v); }
+
+    // The controls that were told to have a new value, in order, with the value.
+    std::vector<std::pair<QObject*, QVariant>> valueChanges() const
+    {
+        std::vector<std::pair<QObject*, QVariant>> changes;
+        for (const Posted& p : posted)
+            if (p.type == QAccessible::ValueChanged)
+                changes.emplace_back(p.object, p.value);
+        return changes;
+    }
+    bool nameChangePosted(QObject* control) const
+    {
+        for (const Posted& p : posted)
+            if (p.object == control && p.type == QAccessible::NameChanged)
+                return true;
+        return false;
+    }
+
+    std::vector<Posted> posted;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
+{
+    using enum QAccessible::Role;
+    MainWindow& w = *window;
+    const struct { QWidget* control; const char* name; QAccessible::Role role; const char* value; } controls[] = {
+        {&w, "Tactavo", Window, ""},
+        {w.modeSwitch, "Mode", Slider, "Stop"},
+        {w.tempoCounter, "Tempo", StaticText, "100"},
+        {w.trainerStartCounter, "T1", StaticText, "60"},
+        {w.trainerPeakCounter, "T2", StaticText, "120"},
+        {w.trainerFinalCounter, "T3", StaticText, "100"},
+        {w.trainerMinutesCounter, "Time", StaticText, "5"},
+        {w.meterPicture, "Meter", StaticText, "1/4"},
+        {w.tupletPicture, "Tuplet", StaticText, "1"},
+        {w.soundSetName, "Sound", StaticText, "metro1"},
+        {w.volCaption, "vol", StaticText, "10"},
+        {w.volumeBar, "vol bar", ProgressBar, ""},
+        {w.helpButton, "Help", Button, ""},
+        {w.tupletButton, "Tuplet", Button, ""},
+        {w.meterButton, "Meter", Button, ""},
+        {w.soundButton, "Sound", Button, ""},
+        {w.halfDoubleRocker, "half / double", Slider, "100"},
+        {w.volumeRocker, "vol - / vol +", Slider, "10"},
+        {w.tempoStep1Button, "change tempo 1", Button, ""},
+        {w.tempoStep5Button, "change tempo 5", Button, ""},
+        {w.tempoStep10Button, "change tempo 10", Button, ""},
+        {w.tapButton, "TAP", Button, ""},
+        {w.visualButton, "visual", Button, ""},
+        {w.offButton, "off", Button, ""},
+    };
+    for (const auto& c : controls) {
+        QAccessibleInterface* iface = face(c.control);
+        ASSERT_NE(iface, nullptr) << c.name;
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(iface->role(), c.role) << c.name;
+        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
+    }
+}
+
+// A control added to the panel later without a name or a role of its own shows up here.
+TEST_F(Accessible, NoControlOfThePanelIsLeftUnnamed)
+{
+    int seen = 0;
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            ++seen;
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << child->object()->metaObject()->className();
+            EXPECT_NE(child->role(), QAccessible::Client) << child->text(QAccessible::Name).toStdString();
+            visit(child);
+        }
+    };
+    visit(face(window.get()));
+    EXPECT_GT(seen, 20);
+}
+
+// Each change comes the way the player makes it, and is reported for the controls that
+// show it, once, with the new value, and for no other.
+TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
+{
+    MainWindow& w = *window;
+    using Changes = std::vector<std::pair<QObject*, QVariant>>;
+    const struct { const char* change; std::function<void()> make; Changes expected; QWidget* shown; const char* text; }
+        cases[] = {
+            {"tempo +5", [&] { clickMouse(w.tempoStep5Button, Qt::LeftButton, {20, 5}); },
+             {{w.tempoCounter, 105}, {w.halfDoubleRocker, 105}}, w.tempoCounter, "105"},
+            {"meter", [&] { clickMouse(w.meterButton); }, {{w.meterPicture, 2}}, w.meterPicture, "2/4"},
+            {"tuplet", [&] { clickMouse(w.tupletButton); }, {{w.tupletPicture, 2}}, w.tupletPicture, "2"},
+            {"sound", [&] { clickMouse(w.soundButton); }, {{w.soundSetName, QStringLiteral("metro2")}}, w.soundSetName,
+             "metro2"},
+            {"mode", [&] { clickMouse(w.modeSwitch, Qt::LeftButton, {10, 27}); }, {{w.modeSwitch, 1}}, w.modeSwitch,
+             "Start"},
+            {"volume", [&] {
+                 sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
+                 w.volume().repeatTimer().tick();
+                 sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
+             },
+             {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}}, w.volCaption, "11"},
+        };
+    for (const auto& c : cases) {
+        posted.clear();
+        c.make();
+        EXPECT_EQ(valueChanges(), c.expected) << c.change;
+        EXPECT_EQ(value(c.shown), QString::fromUtf8(c.text)) << c.change;
+    }
+}
+
+TEST_F(Accessible, TrainerValuesAreReportedInAutoMode)
+{
+    metronome().setMode(Mode::Auto);
+    posted.clear();
+    clickMouse(window->tapButton, Qt::LeftButton, {20, 30});   // lower half: one minute less
+    EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{window->trainerMinutesCounter, 4}}));
+    EXPECT_EQ(value(window->trainerMinutesCounter), QStringLiteral("4"));
+}
+
+TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
+{
+    setAssistiveTechnologyOn(false);
+    clickMouse(window->meterButton);
+    metronome().setTempo(200);
+    EXPECT_TRUE(valueChanges().empty());
+    setAssistiveTechnologyOn(true);
+    metronome().setTempo(100);   // back where the last report left it: still a change
+    EXPECT_EQ(valueChanges().size(), 2u);
+}
+
+TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
+{
+    MainWindow& w = *window;
+    const struct { QWidget* control; const char* normal; const char* inAuto; } buttons[] = {
+        {w.helpButton, "Help", "About"},          {w.soundButton, "Sound", "Start"},
+        {w.tempoStep1Button, "change tempo 1", "T1"}, {w.tempoStep5Button, "change tempo 5", "T2"},
+        {w.tempoStep10Button, "change tempo 10", "T3"}, {w.tapButton, "TAP", "Time"},
+    };
+    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 34});   // Start: no caption changes
+    ASSERT_EQ(mode(), Mode::Start);
+    for (const auto& b : buttons)
+        EXPECT_FALSE(nameChangePosted(b.control)) << b.normal;
+    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 20});
+    ASSERT_EQ(mode(), Mode::Auto);
+    for (const auto& b : buttons) {
+        EXPECT_EQ(name(b.control), QString::fromUtf8(b.inAuto));
+        EXPECT_TRUE(nameChangePosted(b.control)) << b.normal;
+    }
+    EXPECT_EQ(value(w.modeSwitch), QStringLiteral("Auto"));
+    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 50});
+    for (const auto& b : buttons)
+        EXPECT_EQ(name(b.control), QString::fromUtf8(b.normal));
+}
+
+// What assistive technology does to a control is what a click on it does: the beat
+// is silenced and restarted with the new setting.
+TEST_F(Accessible, ButtonsArePressedAsByAClick)
+{
+    MainWindow& w = *window;
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString up = QAccessibleActionInterface::increaseAction();
+    const QString down = QAccessibleActionInterface::decreaseAction();
+    metronome().setMode(Mode::Start);
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        std::function<bool()> done;
+        bool restarts;
+    } cases[] = {
+        {"meter", [&] { act(w.meterButton, press); }, [&] { return settings().meter == 2; }, true},
+        {"tuplet", [&] { act(w.tupletButton, press); }, [&] { return settings().tuplet == 2; }, true},
+        {"sound", [&] { act(w.soundButton, press); }, [&] { return settings().soundSet == 2; }, true},
+        {"1 up", [&] { act(w.tempoStep1Button, up); }, [&] { return settings().tempo == 101; }, true},
+        {"10 down", [&] { act(w.tempoStep10Button, down); }, [&] { return settings().tempo == 91; }, true},
+        {"double", [&] { act(w.halfDoubleRocker, up); }, [&] { return settings().tempo == 182; }, true},
+        {"half", [&] { act(w.halfDoubleRocker, down); }, [&] { return settings().tempo == 91; }, true},
+        {"vol +", [&] { act(w.volumeRocker, up); }, [&] { return settings().volumeLevel == 11; }, false},
+        {"vol -", [&] { act(w.volumeRocker, down); }, [&] { return settings().volumeLevel == 10; }, false},
+    };
+    for (const auto& c : cases) {
+        const size_t opens = device.Streams().size();
+        c.run();
+        EXPECT_TRUE(c.done()) << c.action;
+        EXPECT_EQ(device.Streams().size() > opens, c.restarts) << c.action;
+        EXPECT_TRUE(metronome().beatPlaying()) << c.action;
+    }
+    EXPECT_EQ(face(w.tempoStep1Button)->actionInterface()->keyBindingsForAction(up), QStringList{"Up"});
+    EXPECT_EQ(face(w.halfDoubleRocker)->actionInterface()->localizedActionDescription(down), QStringLiteral("half"));
+}
+
+TEST_F(Accessible, AutoModeButtonsEditTheExercise)
+{
+    metronome().setMode(Mode::Auto);
+    act(window->tempoStep1Button, QAccessibleActionInterface::increaseAction());
+    act(window->tapButton, QAccessibleActionInterface::pressAction());
+    act(window->halfDoubleRocker, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
+    EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
+    EXPECT_EQ(settings().tempo, 100);   // half / double does nothing in Auto mode
+}
+
+TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
+{
+    MainWindow& w = *window;
+    w.show();   // the entry box opens only on a window that is shown
+    setValue(w.modeSwitch, 3);
+    EXPECT_EQ(mode(), Mode::A440);
+    EXPECT_TRUE(metronome().tonePlaying());
+    setValue(w.modeSwitch, 9);   // beyond the top: the top
+    EXPECT_EQ(mode(), Mode::A440);
+    setValue(w.modeSwitch, 1);
+    EXPECT_EQ(mode(), Mode::Start);
+
+    setValue(w.tempoCounter, 150);   // typed into the entry box and committed
+    EXPECT_EQ(settings().tempo, 150);
+    EXPECT_FALSE(w.entry().open());
+    EXPECT_TRUE(metronome().beatPlaying());
+    setValue(w.tempoCounter, 999);
+    EXPECT_EQ(settings().tempo, 320);
+    setValue(w.halfDoubleRocker, 100);   // the rocker only halves
+    EXPECT_EQ(settings().tempo, 160);
+    setValue(w.volumeRocker, 40);
+    EXPECT_EQ(settings().volumeLevel, 40);
+    EXPECT_EQ(value(w.volCaption), QStringLiteral("40"));
+    setValue(w.volCaption, 12);
+    EXPECT_EQ(settings().volumeLevel, 12);
+
+    // The meter and the tuplet are set by their keys: F5 on its release, 0 for 10.
+    const auto keyReleaseWaitEnds = [&w] { w.keyboard().releaseWait().tick(); };
+    setValue(w.meterPicture, 5);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().meter, 5);
+    EXPECT_EQ(value(w.meterPicture), QStringLiteral("5/4"));
+    setValue(w.tupletPicture, 10);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().tuplet, 10);
+
+    QAccessibleValueInterface* tempo = face(w.tempoCounter)->valueInterface();
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->minimumValue(), 40);
+    EXPECT_EQ(tempo->maximumValue(), 320);
+    EXPECT_EQ(face(w.soundSetName)->valueInterface(), nullptr);   // a name, not a number
+
+    metronome().setMode(Mode::Auto);
+    setValue(w.tempoCounter, 200);   // the tempo takes no typing in Auto mode, nor the meter a key
+    EXPECT_EQ(settings().tempo, 160);
+    setValue(w.meterPicture, 2);
+    keyReleaseWaitEnds();
+    EXPECT_EQ(settings().meter, 5);
+    setValue(w.trainerFinalCounter, 70);
+    EXPECT_EQ(panel().trainerFinalCounter.value(), 70u);
+}
+
+TEST_F(Accessible, TheEntryBoxIsNamedAfterItsCounter)
+{
+    window->show();
+    metronome().setMode(Mode::Auto);
+    clickMouse(window->trainerPeakCounter);
+    ASSERT_TRUE(window->entry().open());
+    EXPECT_EQ(name(&window->entry().box()), QStringLiteral("T2"));
+    EXPECT_EQ(face(&window->entry().box())->role(), QAccessible::EditableText);
+}
+
+// The border lights while the panel takes the keys, and the entry box is framed while
+// the typing goes to it.
+TEST_F(Accessible, TheKeyboardsPlaceIsShown)
+{
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window.get());
+    window->setFocus();
+    const auto border = [this] { return window->grab().toImage().pixelColor(0, 0); };
+    const QColor lit = border();
+    ASSERT_TRUE(window->hasFocus());
+
+    clickMouse(window->tempoCounter);
+    ASSERT_TRUE(window->entry().box().hasFocus());
+    const QColor whileTyping = border();
+    EXPECT_NE(whileTyping, lit);
+    EXPECT_EQ(window->entry().box().grab().toImage().pixelColor(0, 10), QColor(Qt::green));
+
+    window->entry().onBoxKey(Qt::Key_Escape);
+    EXPECT_EQ(border(), lit);
+    window->clearFocus();
+    EXPECT_EQ(border(), whileTyping);
+}
+
+} // namespace
+} // namespace tactavo

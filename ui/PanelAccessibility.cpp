@@ -1,0 +1,303 @@
+#include "ui/PanelAccessibility.h"
+
+#include "engine/Metronome.h"
+#include "ui/AccessibleSkinControl.h"
+#include "ui/AccessibleTraits.h"
+#include "ui/CounterView.h"
+#include "ui/LevelBarView.h"
+#include "ui/MainWindow.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
+#include "ui/PanelLayout.h"
+#include "ui/PictureButton.h"
+#include "ui/PictureView.h"
+#include "ui/StripView.h"
+#include "ui/SyntheticInput.h"
+
+#include <QAccessibleValueChangeEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace tactavo {
+
+namespace {
+
+using Action = AccessibleTraits::Action;
+
+const QString modeNames[] = {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Auto"),
+                             QStringLiteral("A440")};
+// What the LCD prints for each sound set and each pendulum frame.
+const QString soundSetNames[] = {QStringLiteral("metro1"), QStringLiteral("metro2"), QStringLiteral("wood"),
+                                 QStringLiteral("bongo"), QStringLiteral("drum")};
+const QString pendulumNames[] = {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("A440 Hz")};
+
+// Where a click falls on the halves of a large button and of a rocker.
+QPoint upperHalf(const QWidget* button) { return {button->width() / 2, button->height() / 4}; }
+QPoint lowerHalf(const QWidget* button) { return {button->width() / 2, button->height() * 3 / 4}; }
+QPoint leftHalf(const QWidget* rocker) { return {rocker->width() / 4, rocker->height() / 2}; }
+QPoint rightHalf(const QWidget* rocker) { return {rocker->width() * 3 / 4, rocker->height() / 2}; }
+QPoint centreOf(const QWidget* control) { return control->rect().center(); }
+
+AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char* name, const char* description)
+{
+    return AccessibleTraits::give(*control, role, QString::fromUtf8(name), QString::fromUtf8(description));
+}
+
+// An action that clicks the control at a point, as the pointer would.
+Action clickAction(const QString& name, QWidget* control, QPoint at, const char* description, const char* key = "")
+{
+    return {name, QString::fromUtf8(description), QString::fromUtf8(key), [control, at] { clickAt(control, at); }};
+}
+
+Action press(QWidget* control, QPoint at, const char* description, const char* key = "")
+{
+    return clickAction(QAccessibleActionInterface::pressAction(), control, at, description, key);
+}
+
+Action increase(QWidget* control, QPoint at, const char* description, const char* key = "")
+{
+    return clickAction(QAccessibleActionInterface::increaseAction(), control, at, description, key);
+}
+
+Action decrease(QWidget* control, QPoint at, const char* description, const char* key = "")
+{
+    return clickAction(QAccessibleActionInterface::decreaseAction(), control, at, description, key);
+}
+
+} // namespace
+
+PanelAccessibility::PanelAccessibility(MainWindow& window, Metronome& metronome)
+    : QObject(&window), window_(window), metronome_(metronome)
+{
+    // Installing twice is harmless: a factory already installed is not added again.
+    QAccessible::installFactory(&AccessibleSkinControl::create);
+    describeWindow();
+    describeReadouts();
+    describeButtons();
+    describeRockers();
+    describeModeSwitch();
+    nameForMode();
+    connect(&metronome_.panel().switchPicture, &Indicator::changed, this, &PanelAccessibility::nameForMode);
+}
+
+void PanelAccessibility::describeWindow()
+{
+    describe(&window_, QAccessible::Window, "Tactavo",
+             "Metronome. Keys: Up and Down change the tempo by 1, Page Up and Page Down by 5, Left halves and "
+             "Right doubles it, Enter taps it, F1 to F7 set the meter, the digits 1 to 9 and 0 the tuplet, "
+             "Space starts and stops.");
+    describe(window_.panelPicture->parentWidget(), QAccessible::Pane, "front panel", "");
+    describe(window_.panelPicture, QAccessible::Graphic, "panel picture",
+             "Drag to move the window; a click commits a number being typed.");
+}
+
+void PanelAccessibility::describeReadouts()
+{
+    const FrontPanel& panel = metronome_.panel();
+    const Settings& settings = metronome_.settings();
+
+    describeCounter(window_.tempoCounter, panel.tempoCounter, "Tempo", "Beats per minute; press to type a tempo.",
+                    tempoRange);
+    describeCounter(window_.trainerStartCounter, panel.trainerStartCounter, "T1",
+                    "Auto mode: the tempo the exercise starts at.", tempoRange);
+    describeCounter(window_.trainerPeakCounter, panel.trainerPeakCounter, "T2", "Auto mode: the tempo it rises to.",
+                    tempoRange);
+    describeCounter(window_.trainerFinalCounter, panel.trainerFinalCounter, "T3", "Auto mode: the tempo it ends at.",
+                    tempoRange);
+    describeCounter(window_.trainerMinutesCounter, panel.trainerMinutesCounter, "Time",
+                    "Auto mode: the exercise's minutes.", trainerMinutesRange);
+
+    AccessibleTraits& meter = describe(window_.meterPicture, QAccessible::StaticText, "Meter", "Beats per measure.");
+    meter.setValueText([&settings] { return QStringLiteral("%1/4").arg(settings.meter); });
+    // The meter and the tuplet take a number as their keys set them: F1..F7, the digits.
+    meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high, [this](int wanted) {
+                         strikeKey(&window_, Qt::Key_F1 + meterRange.clamp(wanted) - 1);
+                     }});
+    reportChanges(window_.meterPicture, panel.meterPicture);
+
+    AccessibleTraits& tuplet =
+        describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet", "Clicks per beat; 1 is none.");
+    tuplet.setValueText([&settings] { return QString::number(settings.tuplet); });
+    tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high, [this](int wanted) {
+                          const int digit = tupletRange.clamp(wanted) % 10;
+                          strikeKey(&window_, Qt::Key_0 + digit, QString::number(digit));
+                      }});
+    reportChanges(window_.tupletPicture, panel.tupletPicture);
+
+    AccessibleTraits& sound = describe(window_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
+    sound.setValueText([&settings] { return soundSetNames[settings.soundSet - 1]; });
+    reportChanges(window_.soundSetName, panel.soundSetName);
+
+    AccessibleTraits& vol = describe(window_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
+    vol.setValueText([&settings] { return QString::number(settings.volumeLevel); });
+    Metronome& metronome = metronome_;
+    vol.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
+                   [&metronome](int wanted) { metronome.setVolume(wanted); }});
+    reportChanges(window_.volCaption, panel.volumeBar);
+
+    // Like any progress bar, the bar only shows.
+    AccessibleTraits& bar = describe(window_.volumeBar, QAccessible::ProgressBar, "vol bar", "Volume, 0 to 40.");
+    bar.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high, {}});
+    reportChanges(window_.volumeBar, panel.volumeBar);
+
+    // The beat indicators change with every beat: they are there to be read, not announced.
+    describe(window_.beatNumber, QAccessible::StaticText, "Beat", "The beat of the measure being played.")
+        .setValueText([&panel] { return QString::number(panel.beatNumber.frame() + 1); });
+    describe(window_.pendulum, QAccessible::Animation, "Pendulum", "Swings with the beat.")
+        .setValueText([&panel] { return pendulumNames[panel.pendulum.frame()]; });
+}
+
+// A counter reads its number, opens the entry box when pressed, and takes a number the
+// way the box does.
+void PanelAccessibility::describeCounter(CounterView* view, const Counter& counter, const char* name,
+                                         const char* description, ValueRange range)
+{
+    AccessibleTraits& traits = describe(view, QAccessible::StaticText, name, description);
+    traits.setValueText([&counter] { return QString::number(counter.value()); });
+    traits.setNumber({[&counter] { return static_cast<int>(counter.value()); }, range.low, range.high,
+                      [this, view, range](int value) { typeInto(view, range.clamp(value)); }});
+    traits.addAction(press(view, centreOf(view), "type a number"));
+    reportChanges(view, counter);
+}
+
+void PanelAccessibility::typeInto(CounterView* view, int value)
+{
+    clickAt(view, centreOf(view));
+    NumericEntry& entry = window_.entry();
+    NumberBox& box = entry.box();
+    if (!entry.open() || box.pos() != view->pos())
+        return;   // the tempo takes no typing in Auto mode
+    box.setText(QString::number(value));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+}
+
+void PanelAccessibility::describeButtons()
+{
+    const auto button = [](PictureButton* b, const char* name, const char* description) -> AccessibleTraits& {
+        AccessibleTraits& traits = describe(b, QAccessible::Button, name, description);
+        traits.addAction(press(b, centreOf(b), description));
+        return traits;
+    };
+    button(window_.helpButton, "Help", "Shows the manual; in Auto mode, the back of the device.");
+    button(window_.tupletButton, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
+    button(window_.meterButton, "Meter", "Next meter: 1/4 to 7/4.");
+    button(window_.soundButton, "Sound", "Next sound set; in Auto mode, starts the exercise.");
+    button(window_.visualButton, "visual", "Shows or hides the big beat display.");
+    button(window_.offButton, "off", "Stops and quits.");
+
+    describeLargeButton(window_.tempoStep1Button, "Up", "Down");
+    describeLargeButton(window_.tempoStep5Button, "PgUp", "PgDown");
+    describeLargeButton(window_.tempoStep10Button, "", "");
+    describeLargeButton(window_.tapButton, "", "");
+    PictureButton* tap = window_.tapButton;
+    tap->setAccessibleDescription(
+        QStringLiteral("Taps the tempo; in Auto mode, the upper half raises and the lower half lowers Time."));
+    AccessibleTraits::of(tap)->addAction(press(tap, upperHalf(tap), "tap", "Return"));
+}
+
+// The large buttons have an upper half that raises and a lower half that lowers.
+void PanelAccessibility::describeLargeButton(PictureButton* button, const char* upKey, const char* downKey)
+{
+    AccessibleTraits& traits = describe(button, QAccessible::Button, "",
+                                        "The upper half raises the tempo, the lower half lowers it; in Auto mode "
+                                        "they set the exercise's value.");
+    traits.addAction(increase(button, upperHalf(button), "upper half", upKey));
+    traits.addAction(decrease(button, lowerHalf(button), "lower half", downKey));
+}
+
+void PanelAccessibility::describeRockers()
+{
+    const Settings& settings = metronome_.settings();
+
+    // The tempo as its counter holds it: the settings follow the counter only after it
+    // has told its views.
+    const Counter& tempoCounter = metronome_.panel().tempoCounter;
+    const auto tempoNow = [&tempoCounter] { return static_cast<int>(tempoCounter.value()); };
+    PictureButton* halfDouble = window_.halfDoubleRocker;
+    AccessibleTraits& tempo = describe(halfDouble, QAccessible::Slider, "half / double",
+                                       "Halves or doubles the tempo, within 40 to 320.");
+    tempo.setNumber({tempoNow, tempoRange.low, tempoRange.high, [tempoNow, halfDouble](int wanted) {
+                         if (wanted > tempoNow())
+                             clickAt(halfDouble, rightHalf(halfDouble));
+                         else if (wanted < tempoNow())
+                             clickAt(halfDouble, leftHalf(halfDouble));
+                     }});
+    tempo.setValueText([tempoNow] { return QString::number(tempoNow()); });
+    tempo.addAction(decrease(halfDouble, leftHalf(halfDouble), "half", "Left"));
+    tempo.addAction(increase(halfDouble, rightHalf(halfDouble), "double", "Right"));
+    reportChanges(halfDouble, tempoCounter);
+
+    // A hold of the rocker moves the volume a level a tick; one that cannot hold moves it
+    // by single levels, each set as a tick sets it.
+    Metronome& metronome = metronome_;
+    PictureButton* volume = window_.volumeRocker;
+    AccessibleTraits& level = describe(volume, QAccessible::Slider, "vol - / vol +", "Volume, 0 to 40.");
+    level.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
+                     [&metronome](int wanted) { metronome.setVolume(wanted); }});
+    level.setValueText([&settings] { return QString::number(settings.volumeLevel); });
+    level.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("vol -"), QString(),
+                     [&metronome, &settings] { metronome.setVolume(int64_t{settings.volumeLevel} - 1); }});
+    level.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("vol +"), QString(),
+                     [&metronome, &settings] { metronome.setVolume(int64_t{settings.volumeLevel} + 1); }});
+    reportChanges(volume, metronome_.panel().volumeBar);
+}
+
+// The switch moves as a press on a quarter of its picture moves it.
+void PanelAccessibility::describeModeSwitch()
+{
+    StripView* modeSwitch = window_.modeSwitch;
+    Metronome& metronome = metronome_;
+    AccessibleTraits& traits =
+        describe(modeSwitch, QAccessible::Slider, "Mode", "Stop, Start, Auto (the tempo trainer) or A440.");
+    const auto slideTo = [modeSwitch](int position) {
+        position = std::clamp(position, 0, 3);
+        clickAt(modeSwitch, {modeSwitch->width() / 2, layout::switchKnobCentreY[position]});
+    };
+    const auto position = [&metronome] { return static_cast<int>(metronome.mode()); };
+    traits.setNumber({position, 0, 3, slideTo});
+    traits.setValueText([position] { return modeNames[position()]; });
+    traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"), QString(),
+                      [slideTo, position] { slideTo(position() + 1); }});
+    traits.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("down"), QString(),
+                      [slideTo, position] { slideTo(position() - 1); }});
+    reportChanges(modeSwitch, metronome_.panel().switchPicture);
+}
+
+// The blue captions printed under or over a button name what it does in Auto mode.
+void PanelAccessibility::nameForMode()
+{
+    const bool autoMode = metronome_.mode() == Mode::Auto;
+    // Naming a control tells assistive technology, so only a different name is given.
+    const auto name = [autoMode](QWidget* control, const char* normal, const char* inAuto) {
+        const QString wanted = QString::fromUtf8(autoMode ? inAuto : normal);
+        if (control->accessibleName() != wanted)
+            control->setAccessibleName(wanted);
+    };
+    name(window_.helpButton, "Help", "About");
+    name(window_.soundButton, "Sound", "Start");
+    name(window_.tempoStep1Button, "change tempo 1", "T1");
+    name(window_.tempoStep5Button, "change tempo 5", "T2");
+    name(window_.tempoStep10Button, "change tempo 10", "T3");
+    name(window_.tapButton, "TAP", "Time");
+}
+
+// Only a real change is reported: a model also signals when it is shown or hidden.
+void PanelAccessibility::reportChanges(QWidget* control, const Indicator& model)
+{
+    const size_t index = reported_.size();
+    reported_.push_back({control, AccessibleTraits::of(control)->value()});
+    connect(&model, &Indicator::changed, this, [this, index] {
+        Reported& reported = reported_[index];
+        const QVariant now = AccessibleTraits::of(reported.control)->value();
+        if (now == reported.last)
+            return;
+        reported.last = now;
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(reported.control, now);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+} // namespace tactavo
