@@ -56,6 +56,13 @@ AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveF
     return AudioResult::Ok;
 }
 
+std::string AlsaDevice::FailureCause() const
+{
+    if (serverCause_.empty() || cause_.empty())
+        return cause_;
+    return "Sound server: " + serverCause_ + ". Sound card: " + cause_ + ".";
+}
+
 DeviceStream* AlsaDevice::find(StreamHandle handle) const
 {
     for (const auto& s : streams_) {

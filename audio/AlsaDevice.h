@@ -16,7 +16,11 @@ public:
 
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
         uint32_t flags, const char* streamName) override;
-    std::string FailureCause() const override { return cause_; }
+    // Why the last open failed; with the sound server's reason too when the program
+    // was told it could not be reached.
+    std::string FailureCause() const override;
+    // The sound server could not be reached, for this reason (the client library's).
+    void NoteServerAbsent(std::string cause) { serverCause_ = std::move(cause); }
 
 private:
     AlsaDevice();
@@ -27,6 +31,7 @@ private:
     // device has failed since.
     std::vector<std::unique_ptr<AlsaStream>> streams_;
     std::string cause_;
+    std::string serverCause_;
 };
 
 } // namespace tactavo

@@ -12,7 +12,11 @@ PulseDevice& PulseDevice::instance()
 
 bool PulseDevice::Reachable()
 {
-    return context_.Connect();
+    if (context_.Connect())
+        return true;
+    if (!context_.Kept())
+        cause_ = context_.Failure();
+    return false;
 }
 
 AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
