@@ -1,90 +1,19 @@
 #include "DeviceOutputFixture.h"
+#include "PrivateServer.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <iostream>
-#include <numeric>
 #include <thread>
 
 namespace tactavo {
 
 namespace {
-
-// A sound server of this test's own, with the null sinks the recorders listen to, that
-// the test can kill and start again. The recorders and pactl reach it on a control
-// socket; this process reaches it on a socket of its own, which can be opened after the
-// recorders run, so that they hear the first sound of a program that comes back.
-class PrivateServer {
-public:
-    PrivateServer()
-    {
-        QDir(dir_.path()).mkpath("home");
-        QDir(dir_.path()).mkpath("run");
-        // Everything in this process reaches this server, and plays to its default sink.
-        qputenv("PULSE_SERVER", ("unix:" + socket("native")).toUtf8());
-        qunsetenv("PULSE_SINK");
-    }
-    ~PrivateServer() { kill(); }
-
-    // The recorders' and pactl's address.
-    QString control() const { return "unix:" + socket("control"); }
-
-    // sinks: the null sinks, the first one the default; ProbeSink unless told.
-    bool start(bool programSocket = true, const QStringList& sinks = { ProbeSink })
-    {
-        QFile::remove(socket("native"));
-        QFile::remove(socket("control"));
-        QStringList args{ "--daemonize=no", "-n", "--exit-idle-time=-1", "--log-target=stderr" };
-        for (const QString& sink : sinks)
-            args << "--load=module-null-sink rate=44100 sink_name=" + sink;
-        args << "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket("control");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir_.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
-        daemon_.setProcessEnvironment(env);
-        daemon_.start("pulseaudio", args);
-        if (!daemon_.waitForStarted(5000) || !pumpUntil([this] { return QFile::exists(socket("control")); }, 10000))
-            return false;
-        // The default source set once: a change of the default sink must not move the
-        // recorders from the monitors they were told to record.
-        return pactl({ "set-default-sink", sinks.front() }) && pactl({ "set-default-source", sinks.front() + ".monitor" })
-            && (!programSocket || openProgramSocket());
-    }
-    bool openProgramSocket()
-    {
-        return pactl({ "load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native") });
-    }
-    bool pactl(const QStringList& args)
-    {
-        QProcess pactl;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PULSE_SERVER", control());
-        pactl.setProcessEnvironment(env);
-        pactl.start("pactl", args);
-        return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
-    }
-    // As a crash would: no goodbye to the clients.
-    void kill()
-    {
-        if (daemon_.state() == QProcess::NotRunning)
-            return;
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
-    }
-
-private:
-    QString socket(const char* name) const { return dir_.filePath(name); }
-
-    QTemporaryDir dir_;
-    QProcess daemon_;
-};
 
 double processorSeconds()
 {
