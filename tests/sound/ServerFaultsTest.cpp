@@ -202,8 +202,11 @@ TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
     const Segment& last = before.segments.back();
     const Segment& next = after.segments.front();
     const size_t leftAt = last.referenceAt + last.length;
-    EXPECT_GE(next.referenceAt + FlushCut, leftAt) << describe(before) << describe(after);
-    EXPECT_LE(next.referenceAt, leftAt + FlushCut) << describe(before) << describe(after);
+    // A move skips or repeats what the old sink had rendered ahead (a few milliseconds
+    // here): far less than the shortest beat, 187 ms.
+    const size_t moveCut = Rate * 50 / 1000;
+    EXPECT_GE(next.referenceAt + moveCut, leftAt) << describe(before) << describe(after);
+    EXPECT_LE(next.referenceAt, leftAt + moveCut) << describe(before) << describe(after);
     EXPECT_EQ(after.segments.back().referenceAt + after.segments.back().length, blocks.reference.size())
         << describe(after);
     EXPECT_EQ(before.unmatched + after.unmatched, 0u) << describe(before) << describe(after);
