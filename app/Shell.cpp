@@ -3,12 +3,35 @@
 #include "app/AboutWindow.h"
 #include "app/BeatDisplayWindow.h"
 #include "app/ManualWindow.h"
+#include "audio/AudioOutputError.h"
+#include "audio/OutputDevice.h"
 #include "ui/MainWindow.h"
+
+#include <string>
 
 namespace tactavo {
 
+namespace {
+
+// The main window opens the output as it is built; when it cannot, the start ends with
+// the output's two lines and, where the system said why, its own words on a third, so
+// the user can tell what is missing.
+std::unique_ptr<MainWindow> buildMainWindow(OutputDevice& device)
+{
+    try {
+        return std::make_unique<MainWindow>(device);
+    } catch (const AudioOutputError& error) {
+        const std::string cause = device.FailureCause();
+        if (cause.empty())
+            throw;
+        throw AudioOutputError(std::string(error.what()) + "\r\n" + cause);
+    }
+}
+
+} // namespace
+
 Shell::Shell(OutputDevice& device)
-    : mainWindow_(std::make_unique<MainWindow>(device)),
+    : mainWindow_(buildMainWindow(device)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
       beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit(), mainWindow_.get())),
       manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get()))

@@ -36,14 +36,17 @@ AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveF
     if (!PcmLayout::FromFormat(format, layout))
         return AudioResult::BadFormat;
     auto reusable = std::find_if(streams_.begin(), streams_.end(),
-        [&](const auto& s) { return !s->Open() && s->Layout() == layout; });
+        [&](const auto& s) { return !s->Open() && !s->Broken() && s->Layout() == layout; });
     if (reusable == streams_.end()) {
-        // A closed stream of another layout would only hold a server connection open.
+        // A closed stream of another layout would only hold a server connection open,
+        // and a failed one nothing at all.
         std::erase_if(streams_, [](const auto& s) { return !s->Open(); });
         auto stream = std::make_unique<AlsaStream>(layout, volume_);
         const AudioResult code = stream->Connect();
-        if (code != AudioResult::Ok)
+        if (code != AudioResult::Ok) {
+            cause_ = stream->Failure();
             return code;
+        }
         streams_.push_back(std::move(stream));
         reusable = streams_.end() - 1;
     }
@@ -51,6 +54,13 @@ AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveF
     stream->Begin(target);
     handle = reinterpret_cast<StreamHandle>(stream);
     return AudioResult::Ok;
+}
+
+std::string AlsaDevice::FailureCause() const
+{
+    if (serverCause_.empty() || cause_.empty())
+        return cause_;
+    return "Sound server: " + serverCause_ + ". Sound card: " + cause_ + ".";
 }
 
 DeviceStream* AlsaDevice::find(StreamHandle handle) const

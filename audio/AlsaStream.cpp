@@ -24,14 +24,20 @@ constexpr unsigned MaxFillMillis = 40;
 // priority of a sound server's own threads. Where real-time scheduling is not
 // permitted the feeder simply runs at normal priority.
 constexpr int FeederPriority = 3;
+// A lost device is opened again this often, so it is back within a fraction of a
+// second of its server, at the cost of a few wake-ups a second meanwhile.
+constexpr int64_t RetryNs = 200000000;
 
 AudioResult openCode(int error)
 {
     switch (-error) {
+    // No card, no server to reach: nothing there to play on.
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return AudioResult::BadDeviceId;
+    case ECONNREFUSED:
+    case EHOSTDOWN:
+        return AudioResult::NoDriver;
     case EBUSY:
         return AudioResult::Allocated;
     case ENOMEM:
@@ -85,15 +91,21 @@ AudioResult AlsaStream::Connect()
 
 AudioResult AlsaStream::connectPcm()
 {
-    const int error = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-    if (error < 0) {
+    error_ = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    if (error_ < 0) {
         pcm_ = nullptr;
-        return openCode(error);
+        return openCode(error_);
     }
     const AudioResult code = configure();
-    if (code != AudioResult::Ok)
+    if (code != AudioResult::Ok) {
+        snd_pcm_close(pcm_);
+        pcm_ = nullptr;
         return code;
-    scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
+    }
+    if (periodFrames_ > scratchCapacity_) {
+        scratch_.reset(new uint8_t[periodFrames_ * layout_.frameBytes()]);
+        scratchCapacity_ = periodFrames_;
+    }
     return AudioResult::Ok;
 }
 
@@ -113,7 +125,7 @@ AudioResult AlsaStream::configure()
     unsigned buffer = BufferMicros;
     snd_pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
     snd_pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
-    int error = snd_pcm_hw_params(pcm_, hw);
+    int error = error_ = snd_pcm_hw_params(pcm_, hw);
     if (error < 0)
         return error == -EINVAL ? AudioResult::BadFormat : openCode(error);
     snd_pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr);
@@ -131,10 +143,10 @@ AudioResult AlsaStream::configure()
     // data and runs dry right away.
     snd_pcm_sw_params_set_start_threshold(pcm_, sw, snd_pcm_uframes_t(targetFill_));
     snd_pcm_sw_params_set_avail_min(pcm_, sw, periodFrames_);
-    error = snd_pcm_sw_params(pcm_, sw);
+    error = error_ = snd_pcm_sw_params(pcm_, sw);
     if (error < 0)
         return openCode(error);
-    error = snd_pcm_prepare(pcm_);
+    error = error_ = snd_pcm_prepare(pcm_);
     return error < 0 ? openCode(error) : AudioResult::Ok;
 }
 
@@ -194,8 +206,10 @@ void AlsaStream::run()
     pollfd wake{ wakeFd_, POLLIN, 0 };
     for (;;) {
         const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.Head());
-        const timespec tick{ 0, tickNs_ };
-        ppoll(&wake, 1, busy ? &tick : nullptr, nullptr);
+        // A lost device is waited for on the timeout alone: no tick runs meanwhile.
+        const bool lost = !pcm_ && feeding_ && !paused_;
+        const timespec tick{ 0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_ };
+        ppoll(&wake, 1, busy || lost ? &tick : nullptr, nullptr);
         uint64_t count;
         while (read(wakeFd_, &count, sizeof count) < 0 && errno == EINTR) {
         }
@@ -221,7 +235,8 @@ void AlsaStream::execute(Command command)
         paused_ = false;
         break;
     case Command::Reset: {
-        snd_pcm_drop(pcm_);
+        if (pcm_)
+            snd_pcm_drop(pcm_);
         blocks_.RetireAll(*target_);
         cursor_ = blocks_.Head();
         cursorOffset_ = 0;
@@ -229,6 +244,10 @@ void AlsaStream::execute(Command command)
         break;
     }
     case Command::Pause: {
+        if (!pcm_) {
+            paused_ = true;
+            break;
+        }
         int64_t played;
         if (!position(played)) {
             const snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
@@ -264,17 +283,47 @@ void AlsaStream::execute(Command command)
 // Back to a prepared, empty PCM whose position counts from zero again.
 void AlsaStream::restartPcm()
 {
-    snd_pcm_prepare(pcm_);
     produced_ = 0;
     written_ = 0;
     scratchFrames_ = 0;
     scratchOffset_ = 0;
     started_ = false;
+    if (pcm_ && snd_pcm_prepare(pcm_) < 0)
+        lose();
+}
+
+// The device failed in a way a restart does not mend: it goes, and what it held with
+// it. The blocks not reported are played again from the first one's start once it is
+// back (a block cut off is heard again whole); nothing is reported meanwhile.
+void AlsaStream::lose()
+{
+    broken_.store(true, std::memory_order_relaxed);
+    snd_pcm_close(pcm_);
+    pcm_ = nullptr;
+    cursor_ = blocks_.Tail();
+    cursorOffset_ = 0;
+    retryAt_ = now() + RetryNs;
+    restartPcm();
+}
+
+void AlsaStream::reconnect()
+{
+    if (now() < retryAt_)
+        return;
+    if (connectPcm() != AudioResult::Ok)
+        retryAt_ = now() + RetryNs;
 }
 
 void AlsaStream::service()
 {
+    if (!pcm_) {
+        reconnect();
+        if (!pcm_)
+            return;
+    }
     fill();
+    if (!pcm_)
+        return;
     int64_t played;
     if (position(played))
         blocks_.RetirePlayed(cursor_, played, *target_);
@@ -285,7 +334,7 @@ void AlsaStream::fill()
     snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
     if (avail < 0) {
         if (!recover(avail))
-            return;
+            return lose();
         avail = snd_pcm_avail_update(pcm_);
         if (avail < 0)
             return;
@@ -300,7 +349,7 @@ void AlsaStream::fill()
             return;
         if (n < 0) {
             if (!recover(n))
-                return;
+                return lose();
             continue;
         }
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)

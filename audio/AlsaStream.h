@@ -21,7 +21,10 @@ namespace tactavo {
 // as it writes, fills with silence when the queue runs dry (so the position keeps
 // counting), and posts each block as soon as the position shows its last frame played.
 // The connection outlives an open: on close it is dropped and prepared, so the next
-// open of the same layout starts at once.
+// open of the same layout starts at once. When the device fails for good (its sound
+// server went away) the feeder closes it, keeps the blocks not yet reported and opens
+// it again a few times a second; once it is back it plays on from the first of them. A
+// connection that has failed is never handed to a new open.
 class AlsaStream : public DeviceStream {
 public:
     AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume);
@@ -32,6 +35,10 @@ public:
     // Opens and configures the PCM and starts the feeder; a result code on failure.
     AudioResult Connect();
     const PcmLayout& Layout() const { return layout_; }
+    // After a failed Connect: the system's own words for why.
+    const char* Failure() const { return snd_strerror(error_); }
+    // Whether the device has failed since Connect: not to be opened again.
+    bool Broken() const { return broken_.load(std::memory_order_relaxed); }
 
     // GUI thread. Begin starts an open that posts to target, End finishes it.
     void Begin(CompletionQueue& target);
@@ -65,10 +72,14 @@ private:
     void restartPcm();
     static int64_t now();
     bool recover(long error);
+    void lose();
+    void reconnect();
 
     const PcmLayout layout_;
     const std::atomic<uint32_t>& volume_;
     snd_pcm_t* pcm_ = nullptr;
+    int error_ = 0;
+    std::atomic<bool> broken_{false};
     int wakeFd_ = -1;
     std::thread feeder_;
     std::atomic<Command> command_{Command::None};
@@ -89,7 +100,10 @@ private:
     uint32_t cursorOffset_ = 0;
     int64_t produced_ = 0;
     int64_t written_ = 0;
+    // Set while the device is lost: when to try opening it again.
+    int64_t retryAt_ = 0;
     std::unique_ptr<uint8_t[]> scratch_;
+    snd_pcm_uframes_t scratchCapacity_ = 0;
     int64_t scratchOffset_ = 0;
     int64_t scratchFrames_ = 0;
     snd_pcm_uframes_t periodFrames_ = 0;

@@ -6,8 +6,20 @@
 namespace tactavo {
 
 namespace {
+
 OutputDevice* installed = nullptr;
+
+// The sound server's device when one answers, else ALSA's, which is told why not.
+OutputDevice& systemDevice()
+{
+    PulseDevice& server = PulseDevice::instance();
+    if (server.Reachable())
+        return server;
+    AlsaDevice::instance().NoteServerAbsent(server.FailureCause());
+    return AlsaDevice::instance();
 }
+
+} // namespace
 
 AudioResult OutputDevice::PrepareHeader(StreamHandle, BlockHeader& header)
 {
@@ -25,9 +37,7 @@ OutputDevice& outputDevice()
 {
     if (installed)
         return *installed;
-    static OutputDevice& system = PulseDevice::instance().Reachable()
-        ? static_cast<OutputDevice&>(PulseDevice::instance())
-        : AlsaDevice::instance();
+    static OutputDevice& system = systemDevice();
     return system;
 }
 

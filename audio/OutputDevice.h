@@ -6,6 +6,7 @@
 #include "audio/WaveFormat.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tactavo {
 
@@ -43,6 +44,9 @@ public:
     // low 16 bits left, high 16 bits right, 0 silent to 65535 full, linear.
     virtual AudioResult GetVolume(int32_t deviceId, uint32_t& volume) = 0;
     virtual AudioResult SetVolume(int32_t deviceId, uint32_t volume) = 0;
+    // The system's own words for why the last Open failed, for telling the user what
+    // is wrong; empty when it gave none.
+    virtual std::string FailureCause() const { return {}; }
 
 protected:
     static bool KnownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == 0; }

@@ -1,7 +1,11 @@
 #include "audio/PulseContext.h"
 
+#include <pulse/error.h>
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
+#include <pulse/timeval.h>
+
+#include <algorithm>
 
 namespace tactavo {
 
@@ -10,6 +14,9 @@ namespace {
 // A server that takes longer than this to accept a connection or a stream is taken as
 // not there: the program must never hang on start or on a press.
 constexpr int ConnectTimeoutMs = 3000;
+// While the server is gone the loop tries again this often: back within a fraction of
+// a second, at the cost of a few wake-ups a second meanwhile.
+constexpr pa_usec_t RetryUs = 200000;
 
 bool settled(pa_context_state_t state)
 {
@@ -23,6 +30,8 @@ PulseContext::~PulseContext()
     if (!loop_)
         return;
     pa_threaded_mainloop_stop(loop_);
+    if (retry_)
+        pa_threaded_mainloop_get_api(loop_)->time_free(retry_);
     disconnect();
     pa_threaded_mainloop_free(loop_);
 }
@@ -53,39 +62,101 @@ void PulseContext::disconnect()
     context_ = nullptr;
 }
 
-bool PulseContext::Connect()
+// Locked. Replaces the connection by a new one on its way to the server; false when it
+// failed at once. The old one stays when no new one can be made, so the streams' timers
+// always have a connection to be set by.
+bool PulseContext::connectNew()
 {
-    if (!start())
-        return false;
-    Locker locked(*this);
-    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
-        return true;
-    disconnect();
-
     // What the desktop's mixer shows for the program as a whole.
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Tactavo");
     pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "tactavo");
     pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "tactavo");
-    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Tactavo", props);
+    pa_context* context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Tactavo", props);
     pa_proplist_free(props);
-    if (!context_)
+    if (!context)
         return false;
+    disconnect();
+    context_ = context;
     pa_context_set_state_callback(context_, onState, this);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        failure_ = pa_strerror(pa_context_errno(context_));
+        return false;
+    }
+    return true;
+}
+
+bool PulseContext::Connect()
+{
+    if (!start())
+        return false;
+    Locker locked(*this);
+    if (kept_) {
+        WaitUntil([this] { return up_; }, ConnectTimeoutMs);
+        return up_;
+    }
+    if (!connectNew()) {
         disconnect();
         return false;
     }
     WaitUntil([this] { return settled(pa_context_get_state(context_)); }, ConnectTimeoutMs);
-    if (pa_context_get_state(context_) == PA_CONTEXT_READY)
+    if (up_) {
+        kept_ = true;
         return true;
+    }
+    const int error = pa_context_errno(context_);
+    failure_ = pa_strerror(error == PA_OK ? PA_ERR_TIMEOUT : error);
     disconnect();
     return false;
 }
 
-void PulseContext::onState(pa_context*, void* self)
+void PulseContext::Attach(Client& client)
 {
-    static_cast<PulseContext*>(self)->Signal();
+    clients_.push_back(&client);
+}
+
+void PulseContext::Detach(Client& client)
+{
+    std::erase(clients_, &client);
+}
+
+// Locked.
+void PulseContext::retryLater()
+{
+    timeval at;
+    pa_timeval_add(pa_gettimeofday(&at), RetryUs);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    if (retry_)
+        api->time_restart(retry_, &at);
+    else
+        retry_ = api->time_new(api, &at, onRetry, this);
+}
+
+void PulseContext::onState(pa_context* context, void* self)
+{
+    auto* c = static_cast<PulseContext*>(self);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && !c->up_) {
+        c->up_ = true;
+        for (Client* client : c->clients_)
+            client->ConnectionBack();
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        if (c->up_) {
+            c->up_ = false;
+            for (Client* client : c->clients_)
+                client->ConnectionLost();
+        }
+        if (c->kept_)
+            c->retryLater();
+    }
+    c->Signal();
+}
+
+void PulseContext::onRetry(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto* c = static_cast<PulseContext*>(self);
+    if (!c->connectNew())
+        c->retryLater();
 }
 
 bool PulseContext::WaitUntil(const std::function<bool()>& done, int timeoutMs)

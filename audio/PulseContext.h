@@ -4,22 +4,48 @@
 #include <pulse/thread-mainloop.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace tactavo {
 
 // The program's one connection to the sound server, and the thread that services it
 // and every stream on it. Calls into the client library are made with the loop locked;
-// the loop's own callbacks run locked already.
+// the loop's own callbacks run locked already. Once a connection has been made it is
+// kept: when the server goes away the loop tries again a few times a second, and tells
+// the streams on it when it is lost and when it is back.
 class PulseContext {
 public:
+    // A stream on the connection. Called on the loop's thread, locked.
+    class Client {
+    public:
+        virtual void ConnectionLost() = 0;
+        virtual void ConnectionBack() = 0;
+
+    protected:
+        ~Client() = default;
+    };
+
     PulseContext() = default;
     ~PulseContext();
     PulseContext(const PulseContext&) = delete;
     PulseContext& operator=(const PulseContext&) = delete;
 
-    // GUI thread, unlocked. Connects, or connects anew after the server went away;
-    // false when no server answers in time.
+    // GUI thread, unlocked. Connects; once a connection has been kept, waits for it to be
+    // back if it is not. False when no server answers in time.
     bool Connect();
+    // GUI thread, or locked. Whether a connection has been made and is kept from now
+    // on, up or not (only Connect sets it).
+    bool Kept() const { return kept_; }
+    // Locked. Whether the connection is up now.
+    bool Up() const { return up_; }
+    // The client library's own words for why the last connection failed: the GUI
+    // thread may read it while no connection is kept, else only locked.
+    const std::string& Failure() const { return failure_; }
+
+    // Locked, GUI thread.
+    void Attach(Client& client);
+    void Detach(Client& client);
 
     pa_context* Context() const { return context_; }
     pa_threaded_mainloop* Loop() const { return loop_; }
@@ -44,11 +70,19 @@ public:
 
 private:
     bool start();
+    bool connectNew();
     void disconnect();
+    void retryLater();
     static void onState(pa_context* context, void* self);
+    static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
+    pa_time_event* retry_ = nullptr;
+    bool kept_ = false;
+    bool up_ = false;
+    std::string failure_;
+    std::vector<Client*> clients_;
 };
 
 } // namespace tactavo

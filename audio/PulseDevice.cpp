@@ -12,7 +12,11 @@ PulseDevice& PulseDevice::instance()
 
 bool PulseDevice::Reachable()
 {
-    return context_.Connect();
+    if (context_.Connect())
+        return true;
+    if (!context_.Kept())
+        cause_ = context_.Failure();
+    return false;
 }
 
 AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
@@ -23,9 +27,12 @@ AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const Wave
     PcmLayout layout;
     if (!PcmLayout::FromFormat(format, layout))
         return AudioResult::BadFormat;
-    // A server that went away since the last open is connected to anew.
-    if (!context_.Connect())
+    // A server that went away after it had answered is waited for by the stream, which
+    // the connection's loop tells when it is back; one that never answered is asked now.
+    if (!context_.Kept() && !context_.Connect()) {
+        cause_ = context_.Failure();
         return AudioResult::NoDriver;
+    }
     auto stream = std::make_unique<PulseStream>(context_, layout, volume_, target);
     const AudioResult code = stream->Connect(streamName);
     if (code != AudioResult::Ok)

@@ -19,8 +19,11 @@ public:
     // Whether a sound server answers; connects when not connected.
     bool Reachable();
 
+    // Once the server has answered, an open while it is away gives a stream that plays
+    // as soon as it is back.
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
         uint32_t flags, const char* streamName) override;
+    std::string FailureCause() const override { return cause_; }
 
 private:
     PulseDevice() = default;
@@ -29,6 +32,7 @@ private:
     void volumeChanged() override;
 
     PulseContext context_;
+    std::string cause_;
     std::vector<std::unique_ptr<PulseStream>> streams_;
 };
 

@@ -24,6 +24,8 @@ constexpr uint32_t TargetMs = 1070;
 constexpr uint32_t RefillMs = 520;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
+// A stream the server ended while the connection stayed up is made again after this.
+constexpr int64_t RecreateAfterMs = 200;
 // Between the server's timing reports the position is interpolated on the local clock;
 // a fresh report every few seconds keeps the two clocks together (sound cards stray
 // from the system clock by well under 0.1 ms a second).
@@ -47,7 +49,7 @@ AudioResult openCode(int error)
 {
     switch (error) {
     case PA_ERR_NOENTITY:
-        return AudioResult::BadDeviceId;
+        return AudioResult::NoDriver;
     case PA_ERR_NOTSUPPORTED:
     case PA_ERR_INVALID:
         return AudioResult::BadFormat;
@@ -79,6 +81,7 @@ PulseStream::~PulseStream()
 {
     {
         PulseContext::Locker locked(context_);
+        context_.Detach(*this);
         dropStream();
         pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
         if (reportEvent_)
@@ -102,17 +105,23 @@ AudioResult PulseStream::Connect(const char* name)
     reportEvent_ = pa_context_rttime_new(context_.Context(), PA_USEC_INVALID, onReportDue, this);
     if (!wakeEvent_ || !reportEvent_)
         return AudioResult::NoMemory;
+    context_.Attach(*this);
     connectedAt_.store(nowNs(), std::memory_order_relaxed);
+    if (!context_.Up()) {
+        waiting_ = true;
+        return AudioResult::Ok;
+    }
     createStream();
     if (!stream_)
         return openCode(pa_context_errno(context_.Context()));
     context_.WaitUntil([this] {
-        const pa_stream_state_t state = pa_stream_get_state(stream_);
-        return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+        return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY;
     }, StreamTimeoutMs);
-    if (pa_stream_get_state(stream_) == PA_STREAM_READY)
+    // A server that went away meanwhile is waited for like one that was away already.
+    if (!context_.Up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
         return AudioResult::Ok;
     const int error = pa_context_errno(context_.Context());
+    waiting_ = false;
     dropStream();
     return openCode(error);
 }
@@ -132,16 +141,20 @@ void PulseStream::createStream()
     pa_stream_set_write_callback(stream_, onWriteRequest, this);
     pa_stream_set_underflow_callback(stream_, onUnderflow, this);
     pa_stream_set_started_callback(stream_, onStarted, this);
+    pa_stream_set_moved_callback(stream_, onMoved, this);
+    streamless_.store(false);
+    waiting_ = false;
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
     // Playback starts with the first frame written: nothing waits for a pre-buffer.
     const pa_buffer_attr attr{ uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1) };
     written_ = 0;
-    corked_ = false;
     drained_ = false;
     timingAt_ = 0;
     starved_.store(true);
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_INTERPOLATE_TIMING, nullptr, nullptr) < 0)
+    // Not routed to a sink of its own: the stream follows the desktop's default output.
+    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (corked_ ? PA_STREAM_START_CORKED : 0));
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
 
@@ -156,9 +169,32 @@ void PulseStream::dropStream()
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_set_started_callback(stream_, nullptr, nullptr);
+    pa_stream_set_moved_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
+    streamless_.store(true);
+}
+
+// Locked. The stream is gone with whatever the server held of it: the next one plays
+// from the start of the first block not reported (a block cut off is heard again whole).
+void PulseStream::lose()
+{
+    dropStream();
+    waiting_ = true;
+    cursor_ = blocks_.Tail();
+    cursorOffset_ = 0;
+}
+
+void PulseStream::ConnectionLost()
+{
+    lose();
+}
+
+void PulseStream::ConnectionBack()
+{
+    if (waiting_ && !stream_)
+        createStream();
 }
 
 int64_t PulseStream::OpenToFirstWriteNs() const
@@ -171,10 +207,16 @@ bool PulseStream::Queue(BlockHeader& header)
 {
     if (!blocks_.Push(header))
         return false;
-    if (!stream_) {
-        // A reset dropped the last stream; this block starts the next one.
+    if (streamless_.load()) {
+        // A reset dropped the last stream; this block starts the next one, unless the
+        // server is away, when the stream that waits for it plays the block.
         PulseContext::Locker locked(context_);
-        createStream();
+        if (!stream_ && !waiting_) {
+            if (context_.Up())
+                createStream();
+            else
+                waiting_ = true;
+        }
         return true;
     }
     if (starved_.exchange(false))
@@ -205,20 +247,22 @@ void PulseStream::Reset()
 void PulseStream::Pause()
 {
     PulseContext::Locker locked(context_);
+    corked_ = true;
     if (!stream_)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
-    corked_ = true;
     pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
 }
 
 void PulseStream::Restart()
 {
     PulseContext::Locker locked(context_);
-    if (!stream_ || !corked_)
+    if (!corked_)
+        return;
+    corked_ = false;
+    if (!stream_)
         return;
     forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    corked_ = false;
     requestTiming();
 }
 
@@ -232,8 +276,15 @@ void PulseStream::onState(pa_stream* stream, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     s->context_.Signal();
-    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
         s->fill();
+    } else if (!PA_STREAM_IS_GOOD(state)) {
+        // Ended by the server (its sink went with no other to go to, or the server
+        // itself): made again shortly, or once the connection is back.
+        s->lose();
+        s->armReport(int64_t(s->layout_.rate) * RecreateAfterMs / 1000);
+    }
 }
 
 void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
@@ -258,6 +309,12 @@ void PulseStream::onStarted(pa_stream*, void* self)
     static_cast<PulseStream*>(self)->requestTiming();
 }
 
+// On another sink the device's lead is another: the position needs the server's word.
+void PulseStream::onMoved(pa_stream*, void* self)
+{
+    static_cast<PulseStream*>(self)->requestTiming();
+}
+
 void PulseStream::onTiming(pa_stream*, int, void* self)
 {
     static_cast<PulseStream*>(self)->reportPlayed();
@@ -277,6 +334,11 @@ void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_fla
 void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
+    if (!s->stream_) {
+        if (s->waiting_ && s->context_.Up())
+            s->createStream();
+        return;
+    }
     if (pa_rtclock_now() - s->timingAt_ >= TimingEveryUs)
         s->requestTiming();
     s->fill();

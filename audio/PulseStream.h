@@ -19,8 +19,11 @@ namespace tactavo {
 // second is not heard; the loop thread of the connection feeds it in large pieces and
 // wakes for little else than each block's end. A block is reported when the server's
 // playback position passes its last frame; a reset drops what the server holds at
-// once, and a volume change rewrites what it holds beyond what has been heard.
-class PulseStream : public DeviceStream {
+// once, and a volume change rewrites what it holds beyond what has been heard. When
+// the server or the stream goes away, the blocks not yet reported stay queued; once the
+// server is back a new stream plays on from the first of them, so every block is still
+// reported once, in order.
+class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
         CompletionQueue& target);
@@ -29,7 +32,8 @@ public:
     PulseStream& operator=(const PulseStream&) = delete;
 
     // GUI thread, from here on. Creates the stream on the server, named for what it
-    // plays; a result code on failure.
+    // plays; a result code on failure. While the server is away the stream waits for
+    // it and plays once it is back.
     AudioResult Connect(const char* name);
     CompletionQueue& Target() const override { return target_; }
     // False when the queue is full.
@@ -49,13 +53,17 @@ public:
 private:
     void createStream();
     void dropStream();
+    void lose();
     void wake();
+    void ConnectionLost() override;
+    void ConnectionBack() override;
 
     // The connection's loop thread, with the loop locked.
     static void onState(pa_stream* stream, void* self);
     static void onWriteRequest(pa_stream* stream, size_t bytes, void* self);
     static void onUnderflow(pa_stream* stream, void* self);
     static void onStarted(pa_stream* stream, void* self);
+    static void onMoved(pa_stream* stream, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
@@ -79,6 +87,8 @@ private:
     pa_io_event* wakeEvent_ = nullptr;
     pa_time_event* reportEvent_ = nullptr;
     pa_stream* stream_ = nullptr;
+    // Whether stream_ is null, for the GUI thread to look at without the lock.
+    std::atomic<bool> streamless_{true};
     // Set by the loop when it ran out of blocks while the server wanted more and is
     // running short: only then does a new block need to wake it.
     std::atomic<bool> starved_{true};
@@ -91,6 +101,8 @@ private:
     uint32_t cursorOffset_ = 0;
     int64_t written_ = 0;
     bool corked_ = false;
+    // The server or the stream went away: a new stream is made once it is back.
+    bool waiting_ = false;
     bool drained_ = false;
     uint64_t drainedAt_ = 0;
     uint64_t timingAt_ = 0;

@@ -1,4 +1,7 @@
+#include "app/Shell.h"
 #include "app/TactavoApplication.h"
+#include "audio/AudioOutputError.h"
+#include "audio/VirtualDevice.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,6 +54,42 @@ TEST(ErrorPolicy, TimerAndQueuedCallFailuresLeaveTheLoopRunning)
     loopResult = QCoreApplication::exec();
     EXPECT_EQ(loopResult, 7);
     EXPECT_GE(ticks, 2);
+}
+
+// A device that cannot open, and says why in its own words (or does not).
+class AbsentDevice : public VirtualDevice {
+public:
+    explicit AbsentDevice(std::string cause) : cause_(std::move(cause)) { FailNext(Call::Open, AudioResult::NoDriver); }
+    std::string FailureCause() const override { return cause_; }
+
+private:
+    std::string cause_;
+};
+
+// No output to open ends the start with the output's two lines and, where the system
+// gave one, its own cause on a third; nothing of the program is left standing.
+TEST(ErrorPolicy, AnOutputThatCannotOpenEndsTheStartSayingWhy)
+{
+    const std::string twoLines = "Error opening audio device for output.\r\n"
+                                 "A suitable driver is not available to provide valid format selections.";
+    const struct {
+        std::string cause;
+        std::string message;
+    } cases[] = {
+        { "Sound server: Connection refused. Sound card: No such file or directory.",
+            twoLines + "\r\nSound server: Connection refused. Sound card: No such file or directory." },
+        { "", twoLines },
+    };
+    for (const auto& c : cases) {
+        AbsentDevice device(c.cause);
+        try {
+            Shell shell(device);
+            ADD_FAILURE() << "started with no output";
+        } catch (const AudioOutputError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
 }
 
 } // namespace

@@ -8,6 +8,15 @@ Recorder::Recorder()
         [this] { data_ += parec_.readAllStandardOutput(); });
 }
 
+Recorder::Recorder(QString sink, QString address) : Recorder()
+{
+    sink_ = std::move(sink);
+    route_ = false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", address);
+    parec_.setProcessEnvironment(env);
+}
+
 Recorder::~Recorder()
 {
     if (parec_.state() != QProcess::NotRunning) {
@@ -19,8 +28,9 @@ Recorder::~Recorder()
 bool Recorder::start()
 {
     // Set before this process first opens the device, so its streams go there too.
-    qputenv("PULSE_SINK", ProbeSink);
-    parec_.start("parec", { QString("--device=") + ProbeSink + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
+    if (route_)
+        qputenv("PULSE_SINK", ProbeSink);
+    parec_.start("parec", { "--device=" + sink_ + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
                               "--latency-msec=10", "--raw" });
     if (!parec_.waitForStarted(5000)) {
         error_ = "parec did not start: " + parec_.errorString();

@@ -16,6 +16,9 @@ inline constexpr const char* ProbeSink = "probe";
 class Recorder {
 public:
     Recorder();
+    // Records the monitor of sink on the server at address (as PULSE_SERVER gives it)
+    // and leaves this process's playback where it goes.
+    Recorder(QString sink, QString address);
     ~Recorder();
 
     // False (with the reason in error()) when parec cannot record.
@@ -25,6 +28,8 @@ public:
     QString error() const { return error_; }
 
 private:
+    QString sink_ = ProbeSink;
+    bool route_ = true;
     QProcess parec_;
     QByteArray data_;
     QString error_;
