@@ -8,7 +8,7 @@ TactavoApplication::TactavoApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     // The desktop finds the program's menu entry and icon by this name.
-    setDesktopFileName(QStringLiteral("io.github.tactavo.Tactavo"));
+    setDesktopFileName(QStringLiteral(TACTAVO_APP_ID));
 }
 
 bool TactavoApplication::notify(QObject* receiver, QEvent* event)

@@ -70,8 +70,9 @@ bool PulseContext::connectNew()
     // What the desktop's mixer shows for the program as a whole.
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Tactavo");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "tactavo");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "tactavo");
+    // The id names the program's menu entry and icon, so the mixer shows the same icon.
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, TACTAVO_APP_ID);
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, TACTAVO_APP_ID);
     pa_context* context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Tactavo", props);
     pa_proplist_free(props);
     if (!context)

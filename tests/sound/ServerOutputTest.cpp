@@ -67,9 +67,10 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
     writeBlock(signal, 0, signal.size());
     ASSERT_TRUE(pumpUntil([] { return !sinkInputProperties("Click track").isEmpty(); }, 2000));
     const QString properties = sinkInputProperties("Click track");
-    for (const char* expected : { "application.name = \"Tactavo\"", "application.icon_name = \"tactavo\"",
-             "media.role = \"production\"" })
-        EXPECT_TRUE(properties.contains(expected)) << expected << " in\n" << properties.toStdString();
+    for (const QString& expected : { QStringLiteral("application.name = \"Tactavo\""),
+             QStringLiteral("application.icon_name = \"%1\"").arg(TACTAVO_APP_ID),
+             QStringLiteral("media.role = \"production\"") })
+        EXPECT_TRUE(properties.contains(expected)) << expected.toStdString() << " in\n" << properties.toStdString();
 
     outputDevice().SetVolume(DefaultDevice, 0x40004000);
     pumpFor(200);
