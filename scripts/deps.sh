@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever Tactavo needs that this machine lacks.
 # Usage: scripts/deps.sh build|run|test   (each set includes the ones before it)
+#        scripts/deps.sh fuzz                (build, and clang with libFuzzer and llvm-cov)
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libasound2-dev libpulse-dev libgtest-dev fonts-dejavu-core)
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
+fuzz=(clang libclang-rt-14-dev llvm-14)
 test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick openbox)
 
 want=("${build[@]}")
@@ -12,7 +14,8 @@ case "${1:-build}" in
   build) ;;
   run) want+=("${run[@]}") ;;
   test) want+=("${run[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+  fuzz) want+=("${fuzz[@]}") ;;
+  *) echo "usage: $0 build|run|test|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,11 @@ struct Target {
     const char* folder;
     ReaderOutcome (*check)(std::span<const char>);
 };
+
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.folder;
+}
 
 std::string contentsOf(const std::filesystem::path& file)
 {
