@@ -4,6 +4,7 @@
 #include "engine/sounds/BeatSounds.h"
 #include "engine/sounds/RiffImage.h"
 #include "engine/sounds/SoundBank.h"
+#include "fuzz/ShortenedImage.h"
 
 #include <algorithm>
 #include <array>
@@ -30,10 +31,21 @@ QByteArray unowned(std::span<const char> bytes)
     return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-const SoundBank& builtIn()
+// The built-in sounds cut to 20000 bytes of samples: longer than a block at the fastest
+// tempos, shorter at the slowest, so both ways a block ends are reached, and a run costs
+// a sixth of what the whole sounds would.
+constexpr std::size_t BuiltInDataBytes = 20000;
+
+const std::array<std::string, SoundBank::ItemCount>& builtIn()
 {
-    static const SoundBank bank;
-    return bank;
+    static const auto items = [] {
+        const SoundBank bank;
+        std::array<std::string, SoundBank::ItemCount> cut;
+        for (int k = 0; k < SoundBank::ItemCount; ++k)
+            cut[k] = shortenedImage(bank.item(k), BuiltInDataBytes);
+        return cut;
+    }();
+    return items;
 }
 
 int16_t sampleOf(const char* at)
@@ -97,12 +109,12 @@ ReaderOutcome checkBeatSounds(std::span<const char> input)
     settings.soundSet = SoundSet;
 
     const int first = 3 * (SoundSet - 1);
-    const std::span<const char> beat = imageIsTuplet ? builtIn().item(first) : image;
-    const std::span<const char> accent = imageIsTuplet ? builtIn().item(first + 1) : image;
-    const std::span<const char> tuplet = imageIsTuplet ? image : builtIn().item(first + 2);
+    const std::span<const char> beat = imageIsTuplet ? builtIn()[first] : image;
+    const std::span<const char> accent = imageIsTuplet ? builtIn()[first + 1] : image;
+    const std::span<const char> tuplet = imageIsTuplet ? image : builtIn()[first + 2];
     std::array<QByteArray, SoundBank::ItemCount> items;
     for (int k = 0; k < SoundBank::ItemCount; ++k)
-        items[k] = unowned(builtIn().item(k));
+        items[k] = unowned(builtIn()[k]);
     items[first] = unowned(beat);
     items[first + 1] = unowned(accent);
     items[first + 2] = unowned(tuplet);

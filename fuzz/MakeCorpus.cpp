@@ -8,6 +8,7 @@
 #include "engine/sounds/ReferenceTone.h"
 #include "engine/sounds/RiffImage.h"
 #include "engine/sounds/SoundBank.h"
+#include "fuzz/ShortenedImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,16 +34,6 @@ Bytes le(uint32_t value, int width)
     return bytes;
 }
 
-// The image with only its first dataBytes of samples, its sizes made to agree.
-Bytes shortened(std::span<const char> image, std::size_t dataBytes)
-{
-    const tactavo::RiffImage riff(image);
-    Bytes cut(image.data(), riff.dataOffset() + dataBytes);
-    setLe(cut, 4, static_cast<uint32_t>(cut.size() - 8), 4);
-    setLe(cut, riff.dataOffset() - 4, static_cast<uint32_t>(dataBytes), 4);
-    return cut;
-}
-
 // The image with a chunk of the given tag and body (padded when odd) before its data chunk.
 Bytes withChunkBeforeData(const Bytes& image, const Bytes& tag, const Bytes& body, uint32_t declared)
 {
@@ -55,7 +46,7 @@ Bytes withChunkBeforeData(const Bytes& image, const Bytes& tag, const Bytes& bod
 
 Bytes bankItem(const tactavo::SoundBank& bank, int index, std::size_t dataBytes)
 {
-    return shortened(bank.item(index), dataBytes);
+    return tactavo::shortenedImage(bank.item(index), dataBytes);
 }
 
 // Tempo 40 + value % 281, then the tuplet byte (top bit: the image is the tuplet sound).
@@ -79,7 +70,7 @@ void writeRiffImages(const std::filesystem::path& folder, const tactavo::SoundBa
     const tactavo::ReferenceTone tone;
     write(folder, "valid-zoom.wav", zoom);
     write(folder, "valid-hat.wav", bankItem(bank, 14, 1024));
-    write(folder, "valid-reference-tone.wav", shortened(tone.image(), 1024)); // 18-byte format chunk
+    write(folder, "valid-reference-tone.wav", tactavo::shortenedImage(tone.image(), 1024)); // 18-byte format chunk
     write(folder, "valid-odd-chunk-before-data.wav", withChunkBeforeData(zoom, "LIST", "abc", 3));
     write(folder, "valid-trailing-bytes.wav", zoom + "junk");
     Bytes noisy = zoom;
@@ -137,7 +128,7 @@ void writeBeatInputs(const std::filesystem::path& folder, const tactavo::SoundBa
     write(folder, "valid-tempo-320-tuplet-10.bin", beatInput(320, 10, false, snare));
     write(folder, "valid-tempo-40-tuplet-3-click.bin", beatInput(40, 3, true, maracas));
     write(folder, "valid-tempo-41-tuplet-2-click.bin", beatInput(41, 2, true, maracas));
-    write(folder, "valid-no-samples.bin", beatInput(120, 4, false, shortened(bank.item(12), 0)));
+    write(folder, "valid-no-samples.bin", beatInput(120, 4, false, tactavo::shortenedImage(bank.item(12), 0)));
     write(folder, "bad-too-short.bin", "\x3c");
     write(folder, "bad-cut-short-beat.bin", beatInput(100, 1, false, snare.substr(0, 1000)));
     write(folder, "bad-cut-short-click.bin", beatInput(200, 5, true, maracas.substr(0, 43)));

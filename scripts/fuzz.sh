@@ -17,11 +17,11 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 targets=(riff_image wave_format beat_sounds)
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-# The sources each target is there to reach, for its coverage line.
+# The sources each target is there to reach, for its coverage lines.
 declare -A sources=(
-  [riff_image]="engine/sounds/RiffImage.cpp"
-  [wave_format]="audio/WaveFormat.cpp"
-  [beat_sounds]="engine/sounds/BeatSounds.cpp engine/sounds/WaveStream.cpp engine/sounds/RiffImage.cpp"
+  [riff_image]="engine/sounds/RiffImage"
+  [wave_format]="audio/WaveFormat"
+  [beat_sounds]="engine/sounds/(BeatSounds|WaveStream|RiffImage)"
 )
 
 export ASAN_OPTIONS="detect_leaks=1"
@@ -37,8 +37,7 @@ for t in "${targets[@]}"; do
     "build-fuzz/corpus/$t" "fuzz/corpus/$t" >"$out/log" 2>&1 || failed=1
   grep -E "^#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY" "$out/log" || true
   llvm-profdata-14 merge -sparse "$out"/*.profraw -o "$out/merged.profdata"
-  # shellcheck disable=SC2086
-  llvm-cov-14 report "build-fuzz/fuzz/fuzz_$t" -instr-profile="$out/merged.profdata" ${sources[$t]} \
-    | awk 'NR == 1 || /^TOTAL|^[a-z]/'
+  llvm-cov-14 report "build-fuzz/fuzz/fuzz_$t" -instr-profile="$out/merged.profdata" \
+    | grep -E "^Filename|/${sources[$t]}\.cpp "
 done
 [ "$failed" -eq 0 ] || { echo "a fuzz target found a fault: see build-fuzz/crashes and build-fuzz/out/*/log" >&2; exit 1; }
