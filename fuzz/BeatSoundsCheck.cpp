@@ -22,8 +22,7 @@ constexpr int SoundSet = 1;
 
 void require(bool holds, const char* promise)
 {
-    if (!holds)
-        throw std::logic_error(std::string("beat-sound preparation: ") + promise);
+    requirePromise(holds, "beat-sound preparation", promise);
 }
 
 QByteArray unowned(std::span<const char> bytes)

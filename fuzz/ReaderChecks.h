@@ -17,6 +17,8 @@ enum class ReaderOutcome { Accepted, Rejected };
 
 // Whether an error is the RIFF walker's refusal of a malformed image.
 bool isMalformedImageError(const std::runtime_error& error);
+// Throws std::logic_error "<reader>: <promise>" unless the promise holds.
+void requirePromise(bool holds, const char* reader, const char* promise);
 
 // The RIFF walker: the input is the whole image.
 ReaderOutcome checkRiffImage(std::span<const char> input);

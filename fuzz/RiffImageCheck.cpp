@@ -16,8 +16,7 @@ constexpr std::size_t SmallestDataOffset = 12 + 8 + 14 + 8;
 
 void require(bool holds, const char* promise)
 {
-    if (!holds)
-        throw std::logic_error(std::string("RIFF walker: ") + promise);
+    requirePromise(holds, "RIFF walker", promise);
 }
 
 uint32_t le32At(std::span<const char> bytes, std::size_t at)
@@ -29,11 +28,6 @@ uint32_t le32At(std::span<const char> bytes, std::size_t at)
 }
 
 } // namespace
-
-bool isMalformedImageError(const std::runtime_error& error)
-{
-    return std::strncmp(error.what(), "Malformed RIFF WAVE image: ", 27) == 0;
-}
 
 ReaderOutcome checkRiffImage(std::span<const char> input)
 {

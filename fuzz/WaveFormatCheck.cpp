@@ -17,8 +17,7 @@ namespace {
 
 void require(bool holds, const char* promise)
 {
-    if (!holds)
-        throw std::logic_error(std::string("wave-format reader: ") + promise);
+    requirePromise(holds, "wave-format reader", promise);
 }
 
 } // namespace
