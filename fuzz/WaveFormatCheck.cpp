@@ -45,9 +45,12 @@ ReaderOutcome checkWaveFormat(std::span<const char> input)
                 && format.ExtraSize() == qFromLittleEndian<uint16_t>(bytes + 16),
             "a field that is not its little-endian bytes");
 
-    WaveFormat copy;
-    copy.ReadFormatBuffer(after);
-    require(copy.IsEqual(format), "stored form does not read back equal");
+    WaveFormat readBack;
+    readBack.ReadFormatBuffer(after);
+    require(readBack.IsEqual(format), "stored form does not read back equal");
+    WaveFormat assigned;
+    assigned.Assign(format);
+    require(assigned.FormatBuffer() == after, "an assigned copy that differs");
 
     // The stored extra size is not checked on reading; setting it again is, and a refusal
     // must keep the value.
