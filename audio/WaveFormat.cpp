@@ -75,8 +75,11 @@ QByteArray WaveFormat::FormatBuffer() const
 
 void WaveFormat::ReadFormatBuffer(QByteArrayView stored)
 {
+    // An empty view may have no data at all, and memcpy from a null pointer is undefined
+    // even for zero bytes.
     const auto count = std::min<qsizetype>(stored.size(), BufferSize);
-    std::memcpy(buffer_.data(), stored.data(), static_cast<size_t>(count));
+    if (count > 0)
+        std::memcpy(buffer_.data(), stored.data(), static_cast<size_t>(count));
 }
 
 uint16_t WaveFormat::read16(int offset) const

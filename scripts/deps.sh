@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever Tactavo needs that this machine lacks.
 # Usage: scripts/deps.sh build|run|test   (each set includes the ones before it)
+#        scripts/deps.sh fuzz                (build, and clang with libFuzzer and llvm-cov)
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libasound2-dev libpulse-dev
@@ -8,13 +9,15 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev l
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
 test=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox x11-utils imagemagick openbox
   desktop-file-utils appstream)
+fuzz=(clang libclang-rt-14-dev llvm-14)
 
 want=("${build[@]}")
 case "${1:-build}" in
   build) ;;
   run) want+=("${run[@]}") ;;
   test) want+=("${run[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+  fuzz) want+=("${fuzz[@]}") ;;
+  *) echo "usage: $0 build|run|test|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

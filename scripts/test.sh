@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Needs no display and no
 # sound card: it starts a virtual X server and a sound server with a null sink when
-# none is there, and stops what it started.
+# none is there, and stops what it started. With TACTAVO_TEST_BUILD_DIR set it builds
+# nothing and runs the tests of that already built folder (scripts/sanitize.sh does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh test
+build_dir="${TACTAVO_TEST_BUILD_DIR:-}"
+if [ -z "$build_dir" ]; then
+  scripts/build.sh test
+  build_dir=build
+fi
 
 started_x=""
 cleanup() {
@@ -21,4 +26,4 @@ if [ -x scripts/sound-server.sh ]; then
   eval "$(scripts/sound-server.sh env)"
 fi
 
-ctest --test-dir build --output-on-failure -j2 "$@"
+ctest --test-dir "$build_dir" --output-on-failure -j2 "$@"

@@ -100,4 +100,26 @@ TEST(WaveFormat, StoredBufferIsAlways512BytesAndReadsReplaceOnlyWhatIsGiven)
     EXPECT_EQ(format.FormatBuffer(), tooLong.left(512));
 }
 
+// An empty stored value may come with no data pointer at all; reading it must not touch
+// the buffer (nor hand that null pointer on: the sanitizer build checks that).
+TEST(WaveFormat, ReadingAnEmptyStoredValueKeepsTheWholeBuffer)
+{
+    const QByteArray empty("");
+    const struct {
+        const char* what;
+        QByteArrayView stored;
+    } cases[] = {
+        {"null view", QByteArrayView()},
+        {"empty string", QByteArrayView(empty)},
+    };
+    for (const auto& c : cases) {
+        WaveFormat format;
+        format.SetSampleRate(44100);
+        format.SetExtraSize(3);
+        const QByteArray before = format.FormatBuffer();
+        format.ReadFormatBuffer(c.stored);
+        EXPECT_EQ(format.FormatBuffer(), before) << c.what;
+    }
+}
+
 } // namespace tactavo

@@ -1,0 +1,69 @@
+#include "fuzz/ReaderChecks.h"
+
+#include "audio/AudioError.h"
+#include "audio/WaveFormat.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtEndian>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace tactavo {
+
+namespace {
+
+void require(bool holds, const char* promise)
+{
+    requirePromise(holds, "wave-format reader", promise);
+}
+
+} // namespace
+
+ReaderOutcome checkWaveFormat(std::span<const char> input)
+{
+    const auto stored = QByteArrayView(input.data(), static_cast<qsizetype>(input.size()));
+    WaveFormat format;
+    const QByteArray before = format.FormatBuffer();
+    format.ReadFormatBuffer(stored);
+
+    const QByteArray after = format.FormatBuffer();
+    const auto read = std::min<qsizetype>(stored.size(), WaveFormat::BufferSize);
+    require(after.size() == WaveFormat::BufferSize, "stored form not 512 bytes");
+    require(QByteArrayView(after).first(read) == stored.first(read), "the stored bytes not read as given");
+    require(after.mid(read) == before.mid(read), "bytes past the stored value changed");
+
+    const auto* bytes = reinterpret_cast<const uchar*>(after.constData());
+    require(format.FormatTag() == qFromLittleEndian<uint16_t>(bytes)
+                && format.Channels() == qFromLittleEndian<uint16_t>(bytes + 2)
+                && format.SampleRate() == qFromLittleEndian<uint32_t>(bytes + 4)
+                && format.BytesPerSecond() == qFromLittleEndian<uint32_t>(bytes + 8)
+                && format.BlockAlign() == qFromLittleEndian<uint16_t>(bytes + 12)
+                && format.BitsPerSample() == qFromLittleEndian<uint16_t>(bytes + 14)
+                && format.ExtraSize() == qFromLittleEndian<uint16_t>(bytes + 16),
+            "a field that is not its little-endian bytes");
+
+    WaveFormat readBack;
+    readBack.ReadFormatBuffer(after);
+    require(readBack.IsEqual(format), "stored form does not read back equal");
+    WaveFormat assigned;
+    assigned.Assign(format);
+    require(assigned.FormatBuffer() == after, "an assigned copy that differs");
+
+    // The stored extra size is not checked on reading; setting it again is, and a refusal
+    // must keep the value.
+    const uint16_t extra = format.ExtraSize();
+    try {
+        format.SetExtraSize(extra);
+    } catch (const AudioError&) {
+        require(WaveFormat::HeaderSize + extra > WaveFormat::BufferSize, "refused extra bytes that fit");
+        require(format.FormatBuffer() == after, "a refused extra size changed the buffer");
+        return ReaderOutcome::Rejected;
+    }
+    require(WaveFormat::HeaderSize + extra <= WaveFormat::BufferSize, "accepted extra bytes that do not fit");
+    return ReaderOutcome::Accepted;
+}
+
+} // namespace tactavo
