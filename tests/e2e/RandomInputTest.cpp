@@ -250,6 +250,7 @@ protected:
         }
         QElapsedTimer spent;
         spent.start();
+        int sinceGlance = 0;
         while (spent.elapsed() < monkeySeconds * 1000) {
             const Action& action = actions[choose(random)];
             (this->*action.perform)();
@@ -259,6 +260,17 @@ protected:
                 return;
             if (action.pointer)
                 tendWindows(false);
+            // A glance at the LCD after every entry and now and then: the tempo it shows,
+            // whenever it is not covered, stays within 40..320.
+            if (action.perform == &RandomInput::typeNumber || ++sinceGlance == 5) {
+                sinceGlance = 0;
+                lastShot = screenshotOf(panel);
+                const int shown = tempoOnLcd(lastShot);
+                if (shown >= 0 && (shown < 40 || shown > 320)) {
+                    strayTempo = shown;
+                    return;
+                }
+            }
         }
     }
 
@@ -289,6 +301,7 @@ protected:
     QSize screen;
     std::deque<QString> journal;
     QImage lastShot;
+    int strayTempo = -1;   // a tempo out of range seen on the LCD
 };
 
 TEST_F(RandomInput, AMinuteOfItLeavesThePanelAnsweringAndTheBeatAtTheTempoShown)
@@ -299,6 +312,7 @@ TEST_F(RandomInput, AMinuteOfItLeavesThePanelAnsweringAndTheBeatAtTheTempoShown)
         << "the program ended: "
         << (app.exitStatus() == QProcess::CrashExit ? "crashed" : "exit code " + std::to_string(app.exitCode()))
         << lastActions();
+    ASSERT_EQ(strayTempo, -1) << "the LCD showed a tempo out of range" << shotKept() << lastActions();
 
     // A known state: no About, no open entry, Stop, one beat a measure, no tuplet, and
     // the volume above silence.
