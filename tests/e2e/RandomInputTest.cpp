@@ -33,6 +33,7 @@ protected:
         if (!given)
             seed = std::random_device{}() & 0x7fffffff;
         random.seed(seed);
+        tending.seed(seed + 1);
         std::cout << "random input with TACTAVO_MONKEY_SEED=" << seed << std::endl;
         const QStringList size = run("xdotool", {"getdisplaygeometry"}).split(' ');
         screen = size.size() == 2 ? QSize(size[0].toInt(), size[1].trimmed().toInt()) : QSize(1280, 1024);
@@ -214,7 +215,7 @@ protected:
                 if (line.startsWith("Y="))
                     at.setY(line.mid(2).toInt());
             }
-            if (size == panelOuterSize && (closeAbout || chance(0.7))) {
+            if (size == panelOuterSize && (closeAbout || std::bernoulli_distribution(0.7)(tending))) {
                 note("About closed by a click");
                 const QPoint middle = at + QPoint(size.width() / 2, size.height() / 2);
                 xdotool({"windowraise", id});
@@ -298,6 +299,9 @@ protected:
 
     uint32_t seed = 0;
     std::mt19937 random;
+    // Whether an About window is there depends on the program, so what is done about it
+    // draws from its own numbers: the input stays the same for the same seed.
+    std::mt19937 tending;
     QSize screen;
     std::deque<QString> journal;
     QImage lastShot;
