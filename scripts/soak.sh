@@ -5,7 +5,8 @@
 # for every steady stretch, whether each recorded beat came on time (every beat equal
 # to the one before, sample for sample); at the end the off button must end it with 0.
 #   scripts/soak.sh [minutes = 60]
-# Exits with 1 when a beat was off time, the program died or ended with another code.
+# Exits with 1 when a beat was off time, a trainer run left the tempo still, or the
+# program died or ended with a code other than 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-60}"
