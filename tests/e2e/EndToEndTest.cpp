@@ -1,74 +1,14 @@
 #include "ClickTrack.h"
-#include "Recorder.h"
+#include "ProgramOnDisplay.h"
 #include "ui/PanelLayout.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace tactavo {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments, int timeoutMs = 15000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(timeoutMs);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The program on the test display, clicked where a user would click.
-class Program : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display and the sound server (scripts/test.sh provides both)";
-        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(TACTAVO_BINARY), {});
-        ASSERT_TRUE(app.waitForStarted());
-        const QString id = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
-        ASSERT_FALSE(id.isEmpty()) << "the panel never showed";
-        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
-            if (line.startsWith("X="))
-                origin.setX(line.mid(2).toInt());
-            if (line.startsWith("Y="))
-                origin.setY(line.mid(2).toInt());
-        }
-        clock.start();
-    }
-
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
-        }
-    }
-
-    // A left click at a point of the panel, in panel pixels.
-    qint64 click(QPoint at)
-    {
-        const QPoint screen = origin + QPoint(1, 1) + at;
-        run("xdotool", {"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
-        return clock.elapsed();
-    }
-    qint64 switchTo(int mode)
-    {
-        const QRect sw = layout::modeSwitch;
-        const int quarterMiddle[] = {47, 33, 20, 7};   // Stop, Start, Auto, A440
-        return click(QPoint(sw.center().x(), sw.top() + quarterMiddle[mode]));
-    }
-    static void wait(int ms) { QThread::msleep(ms); }
-
-    Recorder recorder;
-    QProcess app;
-    QPoint origin;
-    QElapsedTimer clock;
-};
+using Program = ProgramOnDisplay;
 
 TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
 {

@@ -1,0 +1,67 @@
+#include "ProgramOnDisplay.h"
+
+#include "ui/PanelLayout.h"
+
+#include <QThread>
+
+namespace tactavo {
+
+QString run(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(timeoutMs);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void ProgramOnDisplay::SetUp()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X display and the sound server (scripts/test.sh provides both)";
+    ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(TACTAVO_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted());
+    panel = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
+    ASSERT_FALSE(panel.isEmpty()) << "the panel never showed";
+    findPanel();
+    clock.start();
+}
+
+void ProgramOnDisplay::TearDown()
+{
+    if (app.state() != QProcess::NotRunning) {
+        app.kill();
+        app.waitForFinished();
+    }
+}
+
+void ProgramOnDisplay::findPanel()
+{
+    for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", panel}).split('\n')) {
+        if (line.startsWith("X="))
+            origin.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            origin.setY(line.mid(2).toInt());
+    }
+}
+
+qint64 ProgramOnDisplay::click(QPoint at)
+{
+    const QPoint screen = onScreen(at);
+    run("xdotool", {"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+    return clock.elapsed();
+}
+
+qint64 ProgramOnDisplay::switchTo(int mode)
+{
+    const QRect sw = layout::modeSwitch;
+    return click(QPoint(sw.center().x(), sw.top() + layout::switchKnobCentreY[mode]));
+}
+
+void ProgramOnDisplay::wait(int ms)
+{
+    QThread::msleep(ms);
+}
+
+} // namespace tactavo
