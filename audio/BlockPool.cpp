@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tactavo {
 
@@ -31,6 +32,9 @@ uint8_t* BlockPool::Acquire(int32_t size)
 {
     auto best = released_.end();
     int32_t bestExcess = size;
+    // The released block nearest the request in proportion, should none fit.
+    auto nearest = released_.end();
+    double nearestRatio = 0;
     for (auto it = released_.begin(); it != released_.end(); ++it) {
         const int32_t length = blockLength(*it);
         if (length == size) {
@@ -41,11 +45,23 @@ uint8_t* BlockPool::Acquire(int32_t size)
             best = it;
             bestExcess = length - size;
         }
+        const double ratio = length > size ? double(length) / size : double(size) / length;
+        if (nearest == released_.end() || ratio < nearestRatio) {
+            nearest = it;
+            nearestRatio = ratio;
+        }
     }
     if (best != released_.end()) {
         uint8_t* block = *best;
         released_.erase(best);
         return block;
+    }
+    // Nothing fits, as on every beat of a tempo on its way down: the new block takes the
+    // place of the nearest released one, so a long ramp does not leave the pool holding
+    // a block for every tempo it passed.
+    if (nearest != released_.end()) {
+        freeBlock(*nearest);
+        released_.erase(nearest);
     }
     blocks_.push_back(nullptr);
     void* memory = std::malloc(BlockPrefix + size_t(size));
@@ -56,6 +72,13 @@ uint8_t* BlockPool::Acquire(int32_t size)
     blocks_.back() = memory;
     std::memcpy(memory, &size, sizeof size);
     return static_cast<uint8_t*>(memory) + BlockPrefix;
+}
+
+void BlockPool::freeBlock(uint8_t* block)
+{
+    void* memory = block - BlockPrefix;
+    std::erase(blocks_, memory);
+    std::free(memory);
 }
 
 void BlockPool::Release(uint8_t* block)

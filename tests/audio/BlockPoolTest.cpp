@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <deque>
 #include <vector>
 
 namespace tactavo {
@@ -57,6 +60,36 @@ TEST(BlockPool, BlocksAreAlignedAndKeepTheirContents)
     pool.Release(a);
     EXPECT_EQ(pool.Acquire(3), a);
     EXPECT_EQ(a[0], 1);
+    pool.FreeAll();
+}
+
+// A trainer's ramp down asks for a longer block on every beat: none released fits, so
+// each is new memory. The pool must not keep one block per tempo passed; what the heap
+// holds stays within a few of the longest blocks.
+TEST(BlockPool, ALongRampHoldsNoMoreBlocksThanAreOutAtOnce)
+{
+    constexpr int32_t Shortest = 16538; // a beat at 320 BPM
+    constexpr int32_t Longest = 44100;  // at 120 BPM
+    constexpr size_t Queued = 5;
+    BlockPool pool;
+    std::deque<std::pair<uint8_t*, uint8_t*>> out; // header, data
+    const size_t before = mallinfo2().uordblks;
+    const auto beat = [&](int32_t size) {
+        out.emplace_back(pool.Acquire(48), pool.Acquire(size));
+        if (out.size() > Queued) {
+            pool.Release(out.front().second);
+            pool.Release(out.front().first);
+            out.pop_front();
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int32_t size = Shortest; size <= Longest; size += 40)
+            beat(size);
+        for (int32_t size = Longest; size >= Shortest; size -= 40)
+            beat(size);
+    }
+    const size_t held = mallinfo2().uordblks - before;
+    EXPECT_LT(held, 3 * Queued * size_t(Longest)) << held << " bytes held";
     pool.FreeAll();
 }
 
