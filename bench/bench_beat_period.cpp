@@ -5,13 +5,11 @@
 // Prints the beats and the ones off time (with where the first few start); exits with 1
 // when the recording cannot be read or holds no sound, with 3 when a beat is off time.
 #include "BeatPeriod.h"
+#include "RawRecording.h"
 #include "engine/Settings.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 using namespace tactavo;
@@ -22,14 +20,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE BPM\n", argv[0]);
         return 2;
     }
-    QFile raw(argv[1]);
-    if (!raw.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    std::vector<int16_t> samples;
+    if (!readRawRecording(argv[1], samples))
         return 1;
-    }
-    const QByteArray bytes = raw.readAll();
-    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     const size_t period = size_t(beatBytesForTempo(std::atoi(argv[2])) / 2);
 
     const BeatPeriodCheck check = checkBeatPeriod(samples, period);

@@ -6,13 +6,11 @@
 // recording's usual (median) interval; the first interval is left out, as a sink's
 // monitor misses the first milliseconds of a stream.
 #include "Onsets.h"
-
-#include <QFile>
+#include "RawRecording.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -21,14 +19,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE BPM\n", argv[0]);
         return 2;
     }
-    QFile raw(argv[1]);
-    if (!raw.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    std::vector<int16_t> samples;
+    if (!readRawRecording(argv[1], samples))
         return 1;
-    }
-    const QByteArray bytes = raw.readAll();
-    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     const double nominal = 44100.0 * 60 / std::atof(argv[2]);
 
     // Clicks ring down to near silence well within a beat at 320 BPM (187 ms); anything
