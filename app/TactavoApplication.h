@@ -5,8 +5,9 @@
 namespace tactavo {
 
 // The application object. Once the loop runs, an error that escapes any event
-// handler (input, timers, queued calls, audio notifications) is dropped without a
-// word and the program goes on with the next event.
+// handler (input, timers, queued calls, audio notifications) is dropped: the user sees
+// nothing, one line on stderr (logging category "tactavo.errors") says what failed, and
+// the program goes on with the next event.
 class TactavoApplication : public QApplication {
     Q_OBJECT
 public:

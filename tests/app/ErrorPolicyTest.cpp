@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -54,6 +55,51 @@ TEST(ErrorPolicy, TimerAndQueuedCallFailuresLeaveTheLoopRunning)
     loopResult = QCoreApplication::exec();
     EXPECT_EQ(loopResult, 7);
     EXPECT_GE(ticks, 2);
+}
+
+// Holds what the program logs while it lives, instead of printing it.
+class LogCapture {
+public:
+    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::keep); }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous_);
+        lines().clear();
+    }
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        lines() << QString::fromLatin1(context.category) + QLatin1String(": ") + message;
+    }
+    QtMessageHandler previous_;
+};
+
+// Nothing is shown, but a dropped error leaves one line that names it, so a click track
+// that died after a failed write can be diagnosed. Audio errors' two lines become one.
+TEST(ErrorPolicy, ADroppedErrorIsLoggedOnOneLine)
+{
+    LogCapture log;
+    Faulty target;
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QMetaObject::invokeMethod(qApp, [] { throw AudioOutputError("Error writing audio data.\r\nThe device is gone."); },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, [] { throw 42; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(log.lines().size(), 3);
+    EXPECT_TRUE(log.lines()[0].startsWith("tactavo.errors: ")) << log.lines()[0].toStdString();
+    EXPECT_TRUE(log.lines()[0].endsWith(": handler failed")) << log.lines()[0].toStdString();
+    EXPECT_TRUE(log.lines()[1].endsWith(": Error writing audio data. The device is gone."))
+        << log.lines()[1].toStdString();
+    EXPECT_TRUE(log.lines()[2].endsWith(": an error of no known type")) << log.lines()[2].toStdString();
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains('\n') || line.contains('\r')) << line.toStdString();
 }
 
 // A device that cannot open, and says why in its own words (or does not).
