@@ -5,7 +5,7 @@
 #include "ui/AccessibleTraits.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureView.h"
 
 #include <QKeyEvent>

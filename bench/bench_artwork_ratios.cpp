@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+using namespace tactavo;
+
 namespace {
 
 qint64 bytes(const QImage& image) { return image.sizeInBytes(); }

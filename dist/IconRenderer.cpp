@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace tactavo;
+
 namespace {
 
 QString iconFile(const QString& themeDir, const QString& sizeDir, const QString& name, const char* type)

@@ -8,7 +8,7 @@
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"

@@ -3,7 +3,7 @@
 #include "ui/CounterView.h"
 #include "ui/MainWindow.h"
 #include "ui/NumberBox.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureView.h"
 
 namespace tactavo {

@@ -8,7 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"

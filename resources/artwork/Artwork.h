@@ -12,7 +12,7 @@
 // asked for (1, 1.25, 1.5, 2, 3, ...): it holds size * ratio pixels, rounded up, and
 // carries the ratio, so a painter draws it at its logical size with every edge and
 // letter at the screen's own resolution rather than blown up from a small copy.
-namespace artwork {
+namespace tactavo::artwork {
 
 struct ButtonPictures {
     QImage normal;
@@ -48,4 +48,4 @@ QImage manualPicture(qreal ratio = 1);           // 738 x 639, controls and keyb
 // columns of the volume ticks) with its top-left corner at the given point.
 void drawPart(QPainter& painter, QPointF at, const QImage& picture, const QRectF& part);
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -4,15 +4,14 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "Palette.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -200,4 +199,4 @@ QImage aboutPicture(qreal ratio)
     return image;
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <functional>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -115,4 +115,4 @@ ButtonPictures tinyButton(qreal ratio)
     return knobPair(QSize(13, 13), ratio, circle({6, 6}, 5), {});
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 void drawPart(QPainter& painter, QPointF at, const QImage& picture, const QRectF& part)
 {
@@ -15,9 +15,9 @@ void drawPart(QPainter& painter, QPointF at, const QImage& picture, const QRectF
     painter.drawImage(QRectF(at, part.size()), picture, source);
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork
 
-namespace artwork::draw {
+namespace tactavo::artwork::draw {
 
 QImage blank(QSize size, qreal ratio)
 {
@@ -110,4 +110,4 @@ void recess(QPainter& painter, const QRectF& r, qreal radius, const QColor& floo
     painter.restore();
 }
 
-} // namespace artwork::draw
+} // namespace tactavo::artwork::draw

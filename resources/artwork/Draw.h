@@ -6,7 +6,7 @@
 #include <QRectF>
 
 // Small drawing helpers shared by the pictures.
-namespace artwork::draw {
+namespace tactavo::artwork::draw {
 
 // A transparent picture of the given size in logical pixels, made for a screen
 // of the given device pixel ratio: it holds size * ratio pixels, rounded up so
@@ -47,4 +47,4 @@ void counter(QPainter& painter, const QImage& strip, const QRect& box, int value
 // highlight on the lower-right rim, light coming from the top left.
 void recess(QPainter& painter, const QRectF& r, qreal radius, const QColor& floor);
 
-} // namespace artwork::draw
+} // namespace tactavo::artwork::draw

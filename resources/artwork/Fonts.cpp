@@ -9,7 +9,7 @@ static void initFontResources()
     Q_INIT_RESOURCE(artwork_fonts);
 }
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 constexpr const char* fontFiles[] = {
@@ -57,4 +57,4 @@ QFont Fonts::logo(int pixelSize)
     return make(QStringLiteral("DejaVu Sans"), pixelSize, true, true);
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 // The typefaces built into the program. Every picture takes its fonts from here,
 // so a label looks the same whatever fonts the machine has installed.
@@ -17,4 +17,4 @@ private:
     static void load();
 };
 
-} // namespace artwork
+} // namespace tactavo::artwork

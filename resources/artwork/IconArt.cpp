@@ -8,7 +8,7 @@
 
 #include <QLinearGradient>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 QImage appIcon(int size)
 {
@@ -58,4 +58,4 @@ void paintAppIcon(QPainter& p)
     p.fillRect(QRect(26, 20, 4, 3), palette::knobMark);
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

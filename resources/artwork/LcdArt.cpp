@@ -7,7 +7,7 @@
 #include "SevenSegment.h"
 
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -186,4 +186,4 @@ QList<QImage> pendulumFrames(qreal ratio)
             lcdText(pendulumSize, QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter, ratio)};
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -5,13 +5,12 @@
 #include "Draw.h"
 #include "Fonts.h"
 #include "ManualDrawing.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -225,4 +224,4 @@ QImage manualPicture(qreal ratio)
     return image;
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -2,13 +2,12 @@
 
 #include "Artwork.h"
 #include "Draw.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -97,4 +96,4 @@ void drawPanelLines(QPainter& p)
     p.restore();
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

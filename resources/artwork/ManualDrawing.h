@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 // The front panel as a line drawing for the manual, in the panel's own pixel
 // coordinates: outlines of the case and controls, the LCD as it looks in Auto
 // mode, and all the printing in dark ink.
 void drawPanelLines(QPainter& painter);
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -3,7 +3,7 @@
 #include <QColor>
 
 // The colours of the device. Light falls from the top left everywhere.
-namespace artwork::palette {
+namespace tactavo::artwork::palette {
 
 // Moulded case: dark navy plastic, lighter where the light falls.
 inline const QColor caseLight{0x34, 0x44, 0x62};
@@ -26,4 +26,4 @@ inline const QColor knobLight{0x4a, 0x4e, 0x56};
 inline const QColor knobDark{0x1c, 0x1e, 0x22};
 inline const QColor knobMark{0xe6, 0xe9, 0xee};
 
-} // namespace artwork::palette
+} // namespace tactavo::artwork::palette

@@ -3,16 +3,15 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -105,4 +104,4 @@ QImage panel(qreal ratio)
     return image;
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

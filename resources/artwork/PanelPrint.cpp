@@ -2,13 +2,12 @@
 
 #include "Draw.h"
 #include "Fonts.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QtMath>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -184,4 +183,4 @@ void printPanel(QPainter& painter, const PanelInks& inks)
     painter.restore();
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPainter>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 // Everything printed on the front panel: the product name, the labels around
 // the controls and the tempo range legend. The panel prints it in light inks
@@ -16,4 +16,4 @@ struct PanelInks {
 
 void printPanel(QPainter& painter, const PanelInks& inks);
 
-} // namespace artwork
+} // namespace tactavo::artwork

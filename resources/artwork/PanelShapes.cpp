@@ -1,12 +1,11 @@
 #include "PanelShapes.h"
 
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QtMath>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 QList<QPointF> speakerHoles()
 {
@@ -31,4 +30,4 @@ QList<QPointF> speakerHoles()
     return holes;
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

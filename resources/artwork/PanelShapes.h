@@ -3,9 +3,9 @@
 #include <QList>
 #include <QPointF>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 // Centres of the speaker grille's holes: a honeycomb inside the grille's ellipse.
 QList<QPointF> speakerHoles();
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -5,7 +5,7 @@
 #include <QTransform>
 #include <QtMath>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 // Bits Top..Middle for each digit.
@@ -87,4 +87,4 @@ void SevenSegment::drawDigit(QPainter& painter, const QRectF& box, int digit, co
     painter.restore();
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

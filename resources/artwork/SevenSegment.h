@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace artwork {
+namespace tactavo::artwork {
 
 // Draws the digits of an LCD: seven bars that light in the pattern of a digit.
 // Large digits have bevelled bar ends and a slight forward slant; small ones
@@ -32,4 +32,4 @@ private:
     Style m_style;
 };
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -3,14 +3,13 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
 #include <QtMath>
 
-namespace layout = tactavo::layout;
 
-namespace artwork {
+namespace tactavo::artwork {
 
 namespace {
 
@@ -58,4 +57,4 @@ QList<QImage> switchFrames(qreal ratio)
     return frames;
 }
 
-} // namespace artwork
+} // namespace tactavo::artwork

@@ -1,12 +1,11 @@
 #include "Artwork.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <gtest/gtest.h>
 #include <QtMath>
 #include <functional>
 
-namespace layout = tactavo::layout;
-
+namespace tactavo {
 namespace {
 
 // The device pixel ratios of the screens the pictures must be sharp on.
@@ -116,3 +115,4 @@ TEST(ArtworkButtons, BothPicturesOfAButtonHaveTheSizeOfItsPlaceAtEveryRatio)
 }
 
 } // namespace
+} // namespace tactavo

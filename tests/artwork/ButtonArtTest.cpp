@@ -1,10 +1,10 @@
 #include "Artwork.h"
 #include "ImageChecks.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <gtest/gtest.h>
 
-namespace layout = tactavo::layout;
+namespace tactavo {
 
 using namespace imagechecks;
 
@@ -114,3 +114,4 @@ TEST(AuxiliaryPictures, IconIsOpaqueAtItsMiddle)
 }
 
 } // namespace
+} // namespace tactavo

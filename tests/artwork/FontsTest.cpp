@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+namespace tactavo {
 namespace {
 
 // The labels are drawn in the typefaces built into the program, so they look
@@ -33,3 +34,4 @@ TEST(ArtworkFonts, EachFaceResolvesToTheBuiltInTypeface)
 }
 
 } // namespace
+} // namespace tactavo

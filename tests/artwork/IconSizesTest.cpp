@@ -4,6 +4,8 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+namespace tactavo {
+
 using namespace imagechecks;
 
 namespace {
@@ -36,3 +38,4 @@ TEST(AppIcon, FillsEverySizeOfTheIconTheme)
 }
 
 } // namespace
+} // namespace tactavo

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tactavo {
+
 using namespace imagechecks;
 
 namespace {
@@ -135,3 +137,4 @@ TEST(DigitGlyphs, BeatNumberFramesCountFromOne)
 }
 
 } // namespace
+} // namespace tactavo

@@ -1,11 +1,11 @@
 #include "Artwork.h"
 #include "ImageChecks.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace layout = tactavo::layout;
+namespace tactavo {
 
 using namespace imagechecks;
 
@@ -133,3 +133,4 @@ TEST_F(PanelPicture, SpeakerGrilleIsHolesAtTheLowerRight)
 }
 
 } // namespace
+} // namespace tactavo

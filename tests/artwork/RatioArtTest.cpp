@@ -3,15 +3,14 @@
 // to the same size has blocks or blur.
 #include "Artwork.h"
 #include "ImageChecks.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
-namespace layout = tactavo::layout;
-
+namespace tactavo {
 namespace {
 
 // The share of a label's inked pixels that only partly cover the ink: the pixels
@@ -111,3 +110,4 @@ TEST(ArtAtAnyRatio, ShrunkToItsLogicalSizeEachPictureIsTheRatio1Picture)
 }
 
 } // namespace
+} // namespace tactavo

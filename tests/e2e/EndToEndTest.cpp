@@ -1,6 +1,6 @@
 #include "ClickTrack.h"
 #include "ProgramOnDisplay.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "LcdReading.h"
 
 #include "resources/artwork/Artwork.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #include "ProgramOnDisplay.h"
 
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QThread>
 

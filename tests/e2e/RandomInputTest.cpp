@@ -3,7 +3,7 @@
 #include "LcdReading.h"
 #include "ProgramOnDisplay.h"
 #include "engine/Settings.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QDir>
 #include <QElapsedTimer>

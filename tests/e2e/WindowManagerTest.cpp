@@ -1,4 +1,4 @@
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "app/ManualWindow.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"

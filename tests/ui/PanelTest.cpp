@@ -2,7 +2,7 @@
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"

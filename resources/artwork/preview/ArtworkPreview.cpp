@@ -2,14 +2,14 @@
 // with the panel also shown assembled, at ratio 1 and drawn for a ratio of 3, to look at.
 #include "Artwork.h"
 #include "Draw.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
 
-namespace layout = tactavo::layout;
+using namespace tactavo;
 
 namespace {
 
