@@ -2,7 +2,7 @@
 #include "app/BeatDisplayWindow.h"
 #include "app/ManualWindow.h"
 #include "app/Shell.h"
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureView.h"

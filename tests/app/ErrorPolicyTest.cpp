@@ -1,7 +1,7 @@
 #include "app/Shell.h"
 #include "app/TactavoApplication.h"
 #include "audio/AudioOutputError.h"
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 
 #include <QCoreApplication>
 #include <QEvent>

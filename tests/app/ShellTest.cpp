@@ -4,7 +4,7 @@
 #include "app/EdgeSnap.h"
 #include "app/ManualWindow.h"
 #include "app/Shell.h"
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/CounterView.h"
 #include "ui/MainWindow.h"

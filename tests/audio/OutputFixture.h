@@ -2,7 +2,7 @@
 
 #include "MetronomeFormat.h"
 #include "audio/AudioOutput.h"
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 
 #include <QCoreApplication>
 

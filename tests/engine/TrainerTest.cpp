@@ -1,4 +1,4 @@
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
 
 #include <QCoreApplication>

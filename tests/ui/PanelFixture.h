@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PointerEvents.h"
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 #include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>

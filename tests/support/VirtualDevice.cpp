@@ -1,4 +1,4 @@
-#include "audio/VirtualDevice.h"
+#include "support/VirtualDevice.h"
 
 #include <algorithm>
 #include <utility>
