@@ -61,7 +61,7 @@ Signal kickDrum(std::size_t n, uint64_t seed)
     const double glide = 150.0 / 55.0 - 1.0;
     Signal s = struck(ringModes(n, {{55, 0, 80, glide, 0.012}, {55 * 1.594, -10, 20, glide, 0.012}}), 0.002);
     // The beater: a felt thud and a short click around 3 kHz.
-    addInto(s, noiseBurst(n, seed, Biquad::highPass(1000, 0.6), 0.003), 0.5);
+    addInto(s, noiseBurst(n, seed, Biquad::bandPass(2000, 0.5), 0.004), 0.5);
     addInto(s, noiseBurst(n, seed + 1, Biquad::bandPass(800, 0.7), 0.002), 0.7);
     return s;
 }

@@ -46,7 +46,7 @@ Signal mechanicalClick(std::size_t n, uint64_t seed)
     Signal s = ringModes(n, modesAt(1000, tick, 12));
     addInto(s, noiseBurst(n, seed, Biquad::highPass(2500, 0.7), 0.0008), 1.5);
     // The wooden case answers the tick long after it, far below it.
-    addInto(s, ringModes(n, {{410, -28, 300}, {1090, -32, 300}, {1670, -36, 300}}), 1.0);
+    addInto(s, ringModes(n, {{410, -26, 300}, {1090, -30, 300}, {1670, -34, 300}}), 1.0);
     return s;
 }
 
@@ -54,7 +54,7 @@ Signal clickTrackTone(std::size_t n, double pitch, uint64_t seed)
 {
     // A sine with two overtones that fade within the first 10 ms: bright on the beat,
     // then a plain tone, with no glide to blur where the beat is.
-    Signal s = ringModes(n, {{pitch, 0, 2000}, {2 * pitch, -10, 60}, {3 * pitch, -16, 60}, {5.04 * pitch, -22, 60}});
+    Signal s = ringModes(n, {{pitch, 0, 2000}, {2 * pitch, -2, 40}, {3 * pitch, -6, 40}, {5.04 * pitch, -12, 40}});
     addInto(s, noiseBurst(n, seed, Biquad::highPass(4000, 0.7), 0.0002), 0.6);
     return s;
 }
@@ -70,8 +70,8 @@ Signal closedHat(std::size_t n, uint64_t seed)
         partials.push_back({3000.0 * std::pow(16000.0 / 3000.0, place), -12.0 * noise.unit(), 700});
     }
     Signal s = ringModes(n, partials);
-    addInto(s, noiseBurst(n, seed + 1, Biquad::highPass(2000, 0.6), 0.015), 4.0);
-    addInto(s, noiseBurst(n, seed + 2, Biquad::bandPass(450, 0.8), 0.003), 2.5);
+    addInto(s, noiseBurst(n, seed + 1, Biquad::highPass(1500, 0.6), 0.015), 14.0);
+    addInto(s, noiseBurst(n, seed + 2, Biquad::bandPass(450, 0.8), 0.003), 8.0);
     return s;
 }
 
