@@ -22,14 +22,14 @@ std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios,
 
 } // namespace
 
-Signal bongo(std::size_t n, double fundamental, uint64_t seed)
+Signal bongo(std::size_t n, double fundamental, double slap, uint64_t seed)
 {
     static const std::vector<Ratio> ratios = {
         {1.0, 0}, {1.52, -4}, {2.05, -9}, {2.28, -8}, {2.62, -14}, {2.90, -15}, {3.14, -18}, {3.50, -20},
     };
     Signal s = struck(ringModes(n, membrane(fundamental, ratios, 70, 0.2, 0.012)), 0.002);
     // The slap: the fingers' noise, bright and a few milliseconds long.
-    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.0025), 0.35);
+    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.0025), slap);
     return s;
 }
 

@@ -10,8 +10,8 @@ namespace tactavo {
 // head stretches less once the strike has passed. Each returns n samples of a raw hit for
 // shapeHit, whose master decay sets the final length.
 
-// A bongo played open, with the hand's slap on the head.
-Signal bongo(std::size_t n, double fundamental, uint64_t seed);
+// A bongo played open, with the fingers' slap on the head at slap (1: as loud as the skin).
+Signal bongo(std::size_t n, double fundamental, double slap, uint64_t seed);
 
 // A snare drum struck near the centre: the batter head's modes, the stick's click and the
 // wires' rattle under the snare side.
