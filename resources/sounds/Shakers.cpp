@@ -41,7 +41,7 @@ Signal maracas(std::size_t n, uint64_t seed)
         if (noise.unit() < r)
             addGrain(t, (0.5 + 0.5 * noise.unit()) * (0.15 + 0.85 * r));
     }
-    // The gourd passes its brightest kilohertz: a gentle high-pass.
+    // The shell radiates little below 3 kHz: a gentle high-pass.
     return Biquad::highPass(3000, 0.5).run(s);
 }
 

@@ -42,7 +42,7 @@ Signal snareDrum(std::size_t n, uint64_t seed)
         {3.501, -17}, {3.598, -10}, {4.06, -20}, {4.90, -18},
     };
     Signal s = struck(ringModes(n, membrane(200, ratios, 30, 0.08, 0.01)), 0.0005);
-    // The wires: noise over 300 Hz to 9 kHz with gentle slopes, set going a moment after
+    // The wires: noise from 300 Hz up, falling gently above 6 kHz, set going a moment after
     // the strike and rattling on longer than the head, loud at first and then softer.
     Signal wires = Biquad::lowPass(6000, 0.5).run(Biquad::highPass(300, 0.5).run(whiteNoise(n, seed)));
     for (std::size_t i = 0; i < n; ++i) {
@@ -60,7 +60,7 @@ Signal kickDrum(std::size_t n, uint64_t seed)
     // dies sooner.
     const double glide = 150.0 / 55.0 - 1.0;
     Signal s = struck(ringModes(n, {{55, 0, 80, glide, 0.012}, {55 * 1.594, -10, 20, glide, 0.012}}), 0.002);
-    // The beater: a felt thud and a short click around 3 kHz.
+    // The beater: a felt thud and a few milliseconds of noise around 2 kHz.
     addInto(s, noiseBurst(n, seed, Biquad::bandPass(2000, 0.5), 0.004), 0.5);
     addInto(s, noiseBurst(n, seed + 1, Biquad::bandPass(800, 0.7), 0.002), 0.7);
     return s;

@@ -52,7 +52,7 @@ Signal mechanicalClick(std::size_t n, uint64_t seed)
 
 Signal clickTrackTone(std::size_t n, double pitch, uint64_t seed)
 {
-    // A sine with two overtones that fade within the first 10 ms: bright on the beat,
+    // A sine with three overtones that fade within the first 10 ms: bright on the beat,
     // then a plain tone, with no glide to blur where the beat is.
     Signal s = ringModes(n, {{pitch, 0, 2000}, {2 * pitch, -2, 40}, {3 * pitch, -6, 40}, {5.04 * pitch, -12, 40}});
     addInto(s, noiseBurst(n, seed, Biquad::highPass(4000, 0.7), 0.0002), 0.6);
