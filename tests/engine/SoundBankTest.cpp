@@ -46,6 +46,7 @@ const ItemSpec Items[SoundBank::ItemCount] = {
 // What a listener (or an oscilloscope) would note about one hit.
 struct Measured {
     int peak = 0;
+    std::size_t peakAt = 0;
     std::size_t onset = 0;    // first sample at 10 % of the peak
     std::size_t lastLoud = 0; // last sample at 1 % of the peak
     std::size_t lastNonZero = 0;
@@ -56,7 +57,10 @@ Measured measure(const char* data, std::size_t samples)
 {
     Measured m;
     for (std::size_t i = 0; i < samples; ++i)
-        m.peak = std::max(m.peak, std::abs(int{sampleAt(data, i)}));
+        if (std::abs(int{sampleAt(data, i)}) > m.peak) {
+            m.peak = std::abs(int{sampleAt(data, i)});
+            m.peakAt = i;
+        }
     bool onsetFound = false;
     int crossings = 0;
     for (std::size_t i = 0; i < samples; ++i) {
@@ -119,6 +123,19 @@ TEST_F(SoundBankItems, EveryItemIsAHitAtTheStartThatDecaysIntoSilence)
         EXPECT_NEAR(decayMs, Items[k].hitMs, std::max(3.0, 0.1 * Items[k].hitMs));
         EXPECT_LT(static_cast<double>(m.lastNonZero - m.lastLoud) / SamplesPerMs, 5.0)
             << "exact silence follows the decay";
+    }
+}
+
+TEST_F(SoundBankItems, EveryHitIsLoudestWhereItsBeatIs)
+{
+    // A beat or accent whose loudest moment comes late smears where the beat is. A tuplet
+    // sound may swell, as shaken seeds do, but must peak before the next click cuts it off:
+    // at 320 BPM with ten clicks a beat they are 826 samples apart.
+    for (int k = 0; k < SoundBank::ItemCount; ++k) {
+        SCOPED_TRACE(Items[k].name);
+        const Measured m = measureItem(k);
+        const double attackMs = static_cast<double>(m.peakAt - m.onset) / SamplesPerMs;
+        EXPECT_LT(attackMs, k % 3 == 2 ? 826 / SamplesPerMs : 5.0);
     }
 }
 

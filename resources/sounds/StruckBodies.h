@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Signal.h"
+
+#include <cstdint>
+
+namespace tactavo {
+
+// Hits of hard bodies: ringing modes at the body's own ratios, one quality factor for
+// all of them, and the noise of the strike on top. Each returns n samples of a raw hit
+// for shapeHit, whose master decay sets the final length.
+
+// A slit or temple wood block: a hard stick's knock and a hollow, quickly fading ring.
+Signal woodBlock(std::size_t n, double fundamental, uint64_t seed);
+
+// A clave struck by its partner: one strong bar mode and the free bar's upper ones.
+Signal clave(std::size_t n, double fundamental, uint64_t seed);
+
+// A mechanical metronome's tick: the escapement's sharp click, then the case ringing softly.
+Signal mechanicalClick(std::size_t n, uint64_t seed);
+
+// An electronic click-track tone: a clean, steady pitch from a sharp front, bright at first.
+Signal clickTrackTone(std::size_t n, double pitch, uint64_t seed);
+
+// A closed hi-hat: many inharmonic metal partials from 3 to 16 kHz, the noise of the two
+// cymbals' chick, and the stick's knock far below them.
+Signal closedHat(std::size_t n, uint64_t seed);
+
+} // namespace tactavo
