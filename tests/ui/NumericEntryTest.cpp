@@ -1,9 +1,13 @@
 #include "PanelFixture.h"
+#include "WindowSystemInput.h"
 #include "ui/CounterView.h"
+#include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
+#include "ui/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
+#include "ui/StripView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -142,6 +146,53 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
         typeWhereFocused(Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_FALSE(box()->isVisible()) << c.name;
         EXPECT_EQ(settings().tempo, 150) << c.name;
+    }
+}
+
+// The clicks come through the application as the window system delivers them, with the
+// keyboard focus a click gives on the way: none of the panel's controls and pictures,
+// nor the panel itself, may take the keys from an open box, whatever the button. (A left
+// click on the bare panel commits instead.)
+TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
+{
+    const QPoint bare(240, 135);
+    ASSERT_EQ(window->childAt(window->panelPicture->mapTo(window.get(), bare)), window->panelPicture);
+    const QPoint upper(21, 10);
+    const QPoint startQuarter(13, layout::switchKnobCentreY[1]);
+    const struct { const char* name; QWidget* target; Qt::MouseButton button; QPoint at; } clicks[] = {
+        {"right on the bare panel", window->panelPicture, Qt::RightButton, bare},
+        {"middle on the bare panel", window->panelPicture, Qt::MiddleButton, bare},
+        {"left on vol+", window->volumeRocker, Qt::LeftButton, {32, 8}},
+        {"left on Meter", window->meterButton, Qt::LeftButton, {10, 10}},
+        {"right on Meter", window->meterButton, Qt::RightButton, {10, 10}},
+        {"middle on Tuplet", window->tupletButton, Qt::MiddleButton, {10, 10}},
+        {"left on the mode switch", window->modeSwitch, Qt::LeftButton, startQuarter},
+        {"right on 10", window->tempoStep10Button, Qt::RightButton, upper},
+        {"left on 10", window->tempoStep10Button, Qt::LeftButton, upper},
+        {"left on half", window->halfDoubleRocker, Qt::LeftButton, {10, 8}},
+        {"left on Help", window->helpButton, Qt::LeftButton, {10, 10}},
+        {"left on the meter picture", window->meterPicture, Qt::LeftButton, {8, 6}},
+        {"right on the volume bar", window->volumeBar, Qt::RightButton, {4, 4}},
+    };
+    for (const auto& c : clicks) {
+        metronome().setMode(Mode::Stop);
+        metronome().setTempo(100);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+        windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+        ASSERT_TRUE(box()->hasFocus()) << c.name;
+        windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+        windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+        windowSystem::click(c.target, c.button, c.at);
+        EXPECT_TRUE(box()->isVisible()) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), box()) << c.name;
+        EXPECT_FALSE(window->hasFocus()) << c.name;   // the panel's border stays dark
+        windowSystem::pressKey(window.get(), Qt::Key_5, QStringLiteral("5"));
+        windowSystem::pressKey(window.get(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(box()->isVisible()) << c.name;
+        EXPECT_EQ(panel().tempoCounter.value(), 320u) << c.name;
+        EXPECT_TRUE(window->hasFocus()) << c.name;
     }
 }
 
