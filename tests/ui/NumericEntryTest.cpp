@@ -231,6 +231,14 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
         EXPECT_EQ(panel().tempoCounter.value(), 320u) << c.name;
         EXPECT_TRUE(window->hasFocus()) << c.name;
     }
+
+    windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+    windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+    windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+    windowSystem::click(window->panelPicture, Qt::LeftButton, bare);
+    EXPECT_FALSE(box()->isVisible());
+    EXPECT_EQ(panel().tempoCounter.value(), 77u);
+    EXPECT_TRUE(window->hasFocus());
 }
 
 TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
