@@ -42,7 +42,10 @@ MainWindow::MainWindow(OutputDevice& device)
     entry_ = new NumericEntry(*this, metronome_);
     keyboard_ = std::make_unique<KeyboardControl>(*this, metronome_);
     new PanelAccessibility(*this, metronome_);
-    setFocusPolicy(Qt::StrongFocus);
+    // The panel takes the keys when it is activated and when a number box closes, never
+    // from a click: a click on any of its pictures would otherwise reach the window itself
+    // and take the keys from an open box.
+    setFocusPolicy(Qt::TabFocus);
     metronome_.switchOn();
 }
 

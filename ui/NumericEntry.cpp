@@ -74,11 +74,15 @@ void NumericEntry::onPanelClicked()
         commit();
 }
 
-// A text that is no number fails here and leaves the box open as it is. A negative
-// number, like any out of range, sets the nearest value the setting allows.
+// A text that is no number sets nothing and leaves the box open as it is, to be mended
+// or put away. A negative number, like any out of range, sets the nearest value the
+// setting allows.
 void NumericEntry::commit()
 {
-    const int value = box_->value();
+    const std::optional<int> typed = box_->value();
+    if (!typed)
+        return;
+    const int value = *typed;
     box_->hide();
     window_.setFocus();
     metronome_.changeSetting([this, value] {
