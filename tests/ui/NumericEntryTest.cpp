@@ -5,7 +5,7 @@
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
-#include "ui/PanelLayout.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
