@@ -33,9 +33,10 @@ CommandLine::Answer CommandLine::read(const QStringList& arguments)
     }
     if (parser.isSet(version))
         return {false, 0, QStringLiteral("Tactavo %1\n").arg(QStringLiteral(TACTAVO_VERSION)), {}};
-    if (!parser.positionalArguments().isEmpty())
-        return {false, 1, {}, QStringLiteral("%1: takes no arguments: %2\n%3")
-                .arg(name, parser.positionalArguments().join(QLatin1Char(' ')), tryHelp)};
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString given = parser.positionalArguments().join(QLatin1Char(' '));
+        return {false, 1, {}, QStringLiteral("%1: takes no arguments: %2\n%3").arg(name, given, tryHelp)};
+    }
     return {};
 }
 

@@ -15,8 +15,8 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotTake)
         QStringList arguments;
         bool run;
         int exitCode;
-        QString output;   // a part of standard output (all of it for the version)
-        QString error;    // a part of standard error
+        QString output; // a part of standard output (all of it for the version)
+        QString error;  // a part of standard error
     } cases[] = {
         {{"tactavo"}, true, 0, {}, {}},
         {{}, true, 0, {}, {}},
