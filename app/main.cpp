@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "app/TactavoApplication.h"
 #include "audio/OutputDevice.h"
@@ -38,8 +39,19 @@ void reportStartupFailure(const QString& text)
 
 int main(int argc, char** argv)
 {
+    // Read before the application object exists: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Answer answer = CommandLine::read(arguments);
+    if (!answer.run) {
+        std::cout << answer.output.toStdString() << std::flush;
+        std::cerr << answer.error.toStdString() << std::flush;
+        return answer.exitCode;
+    }
+
     preferX11();
-    // The program takes no options: Qt is shown the program name alone.
+    // Qt is shown the program name alone: its own options are not the program's.
     int qtArgc = argc > 0 ? 1 : 0;
     TactavoApplication app(qtArgc, argv);
     app.setWindowIcon(QIcon(QPixmap::fromImage(artwork::appIcon())));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debian package and installs it, which puts
-# Tactavo in the desktop's menu. `apt-get remove tactavo` takes it away again.
+# Installs what is missing, builds the program (not its tests) and its Debian package,
+# and installs the package, which puts Tactavo in the desktop's menu.
+# `apt-get remove tactavo` takes it away again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-60}"
 scripts/deps.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTACTAVO_WERROR=ON -DTACTAVO_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target tactavo bench_beat_period >/dev/null
 
 work="$(mktemp -d)"

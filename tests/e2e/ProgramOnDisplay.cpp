@@ -5,6 +5,23 @@
 #include <QThread>
 
 namespace tactavo {
+namespace {
+
+// Every test of the program runs on an X display; without one all are skipped, loudly
+// (see SoundServerRequired in SoundTestSupport.cpp, which this program also links).
+class DisplayRequired : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "[  SKIPPED ] needs an X display, and DISPLAY is not set: scripts/test.sh runs these "
+                            "tests on a virtual display of its own";
+    }
+};
+
+[[maybe_unused]] const auto* const displayRequired = ::testing::AddGlobalTestEnvironment(new DisplayRequired);
+
+} // namespace
 
 QString run(const QString& program, const QStringList& arguments, int timeoutMs)
 {
@@ -16,8 +33,6 @@ QString run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 void ProgramOnDisplay::SetUp()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs an X display and the sound server (scripts/test.sh provides both)";
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(QStringLiteral(TACTAVO_BINARY), {});

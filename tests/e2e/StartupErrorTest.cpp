@@ -19,8 +19,6 @@ QString run(const QString& program, const QStringList& arguments, int timeoutMs 
 // before any window of its own shows.
 TEST(StartupError, NoServerAndNoCardEndTheStartWithTheCauseInABox)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs an X display (scripts/test.sh provides one)";
     QTemporaryDir dir;
     // ALSA's only device is a card that is not there.
     QFile config(dir.filePath("asound.conf"));

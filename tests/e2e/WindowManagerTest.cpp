@@ -62,8 +62,6 @@ class UnderAWindowManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display (scripts/test.sh provides one)";
         if (!windowManagerRuns()) {
             // Placing new windows under the pointer puts them over the panel unless the
             // program states where they go.

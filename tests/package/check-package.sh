@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch root and
 # checks what a desktop and a software centre find there: the files, the
-# dependencies, the menu entry and the software-centre data.
-# Usage: check-package.sh <cpack> <build folder> <application id> <version>
+# dependencies, the menu entry, the software-centre data and the licence.
+# Usage: check-package.sh <cpack> <build folder> <application id> <version> <source folder>
 set -euo pipefail
-cpack=$1 build=$2 id=$3 version=$4
+cpack=$1 build=$2 id=$3 version=$4 source=$5
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
+licence=GPL-3.0-or-later
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
@@ -28,6 +29,7 @@ for size in 16 22 24 32 48 64 128 256; do
   expected+=$'\n'./usr/share/icons/hicolor/${size}x${size}/apps/$id.png
 done
 expected+=$'\n'./usr/share/icons/hicolor/scalable/apps/$id.svg
+expected+=$'\n'./usr/share/doc/tactavo/copyright
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 if ! diff <(sort <<<"$expected") <(echo "$actual") >"$scratch/files.diff"; then
   fail "file list differs (< expected, > packaged):"; cat "$scratch/files.diff"
@@ -74,7 +76,7 @@ check_menu_entry() {
     fail "desktop-file-validate reports errors"
   fi
   sed 's/^/  /' "$scratch/desktop.log"
-  grep -Eq ': (error|warning): ' "$scratch/desktop.log" && fail "desktop-file-validate reports errors or warnings"
+  grep -Eq ': (error|warning|hint): ' "$scratch/desktop.log" && fail "desktop-file-validate reports errors, warnings or hints"
   for key in Name GenericName Comment Categories Keywords Icon Exec; do
     [ -n "$(entry "$key")" ] || fail "desktop entry lacks $key"
   done
@@ -87,7 +89,8 @@ check_menu_entry() {
 check_metainfo() {
   local metainfo=$1 latest tag
   echo "appstreamcli validate --no-net:"
-  appstreamcli validate --no-net "$metainfo" >"$scratch/metainfo.log" 2>&1 || fail "appstreamcli validate fails"
+  appstreamcli validate --no-net --strict "$metainfo" >"$scratch/metainfo.log" 2>&1 \
+    || fail "appstreamcli validate reports more than pedantic hints"
   sed 's/^/  /' "$scratch/metainfo.log"
   grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
@@ -97,6 +100,29 @@ check_metainfo() {
   for tag in summary description screenshot content_rating releases; do
     grep -q "<$tag[ >/]" "$metainfo" || fail "metainfo lacks <$tag>"
   done
+  grep -q "<project_license>$licence</project_license>" "$metainfo" || fail "metainfo's project_license is not $licence"
+}
+
+# The licence: the full text at the root of the sources, and the package's copyright
+# file in Debian's machine-readable format, naming it for the program and every font
+# face the program embeds, each licence with its text.
+check_licence() {
+  local copyright=$1 name face faces files
+  [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "copyright is not in Debian's machine-readable format"
+  awk -v RS= '/^Files: \*\n/' "$copyright" | grep -qx "License: $licence" \
+    || fail "copyright does not give $licence for Files: *"
+  for name in $(awk -v RS= '/^Files:/' "$copyright" | sed -n 's/^License: //p' | sort -u); do
+    awk -v RS= -v name="$name" 'index($0, "License: " name "\n") == 1' "$copyright" | grep -q '^ ' \
+      || fail "copyright lacks the text of the licence $name"
+  done
+  grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to the GPL's text"
+  files=$(awk '/^Files:/ { f = 1; sub(/^Files:/, ""); print; next } /^ / && f { print; next } { f = 0 }' "$copyright")
+  faces=$(cat "$build"/resources/artwork/*.qrc | sed -n 's/.*alias="\([^"]*\.ttf\)".*/\1/p')
+  [ -n "$faces" ] || fail "found no list of the fonts the program embeds in $build/resources/artwork"
+  for face in $faces; do
+    grep -Eq "(^| )${face//./\\.}( |$)" <<<"$files" || fail "copyright does not name the embedded font $face"
+  done
 }
 
 # A missing file is already in the file list's differences.
@@ -104,6 +130,9 @@ desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 if [ -f "$desktop" ]; then check_menu_entry "$desktop"; fi
 if [ -f "$metainfo" ]; then check_metainfo "$metainfo"; fi
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
+copyright=$root/usr/share/doc/tactavo/copyright
+if [ -f "$copyright" ]; then check_licence "$copyright"; fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "package checks passed"

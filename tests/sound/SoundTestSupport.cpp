@@ -1,8 +1,12 @@
 #include "SoundTestSupport.h"
 
+#include "Recorder.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <unordered_map>
@@ -102,3 +106,32 @@ std::string describe(const Alignment& alignment)
         text << "recorded " << s.recordedAt << " = reference " << s.referenceAt << " for " << s.length << '\n';
     return text.str();
 }
+
+namespace {
+
+// Every program that links this file plays into the probe sink of the sound server of
+// scripts/sound-server.sh or records from it. Without that server all its tests are
+// skipped, loudly: gtest prints a skip of the global set-up but marks no test skipped,
+// so the message carries gtest's own skip marker, by which ctest lists each test as
+// skipped, and tests/skipped-notice.cmake repeats the reason after the run.
+class SoundServerRequired : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"list", "short", "sinks"});
+        const bool answered = pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit
+            && pactl.exitCode() == 0;
+        bool probe = false;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n'))
+            probe = probe || line.split('\t').value(1) == ProbeSink;
+        if (!answered || !probe)
+            GTEST_SKIP() << "[  SKIPPED ] needs the sound server of scripts/sound-server.sh, and none with a \""
+                         << ProbeSink << "\" sink answers: scripts/test.sh starts one for the tests, or by hand: "
+                         << "scripts/sound-server.sh start && eval \"$(scripts/sound-server.sh env)\"";
+    }
+};
+
+[[maybe_unused]] const auto* const soundServerRequired = ::testing::AddGlobalTestEnvironment(new SoundServerRequired);
+
+} // namespace
