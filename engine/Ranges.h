@@ -24,5 +24,6 @@ inline constexpr ValueRange meterRange{1, 7};              // beats per measure
 inline constexpr ValueRange tupletRange{1, 10};            // clicks per beat
 inline constexpr ValueRange soundSetRange{1, 5};
 inline constexpr ValueRange volumeRange{0, 40};
+inline constexpr ValueRange modeRange{0, 3};               // the slide switch's positions, Stop at the bottom
 
 } // namespace tactavo

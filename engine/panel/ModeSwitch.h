@@ -5,7 +5,7 @@
 namespace tactavo {
 
 // The four-position mode holder: 0 Stop, 1 Start, 2 Auto, 3 A440. A position is
-// clamped to 0..3; only a different position is stored and handed, once and
+// clamped to the switch's range; only a different position is stored and handed, once and
 // synchronously, to the change handler.
 class ModeSwitch {
 public:
