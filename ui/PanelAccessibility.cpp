@@ -194,10 +194,7 @@ void PanelAccessibility::describeRockers()
 {
     const Settings& settings = metronome_.settings();
 
-    // The tempo as its counter holds it: the settings follow the counter only after it
-    // has told its views.
-    const Counter& tempoCounter = metronome_.panel().tempoCounter;
-    const auto tempoNow = [&tempoCounter] { return static_cast<int>(tempoCounter.value()); };
+    const auto tempoNow = [&settings] { return int{settings.tempo}; };
     PictureButton* halfDouble = window_.halfDoubleRocker;
     AccessibleTraits& tempo = describe(halfDouble, QAccessible::Slider, "half / double",
                                        "Halves or doubles the tempo, within 40 to 320.");
@@ -211,7 +208,7 @@ void PanelAccessibility::describeRockers()
     tempo.setValueText([tempoNow] { return QString::number(tempoNow()); });
     tempo.addAction(decrease(input_, PanelControl::HalfDouble, "half", "Left"));
     tempo.addAction(increase(input_, PanelControl::HalfDouble, "double", "Right"));
-    reportChanges(halfDouble, tempoCounter);
+    reportChanges(halfDouble, metronome_.panel().tempoCounter);
 
     // A hold of the rocker moves the volume a level a tick; one that cannot hold moves it
     // by single levels, each set as a tick sets it.

@@ -23,8 +23,7 @@ std::optional<Mode> SwitchSlider::positionAt(int y)
     if (y <= 0 || y >= height)
         return std::nullopt;
     // A quarter is 13.5 pixels: y / 13.5 truncated, in whole numbers.
-    const int positions = modeRange.high - modeRange.low + 1;
-    return static_cast<Mode>(modeRange.high - (2 * y * positions) / (2 * height));
+    return static_cast<Mode>(modeRange.high - (2 * y * modeRange.count()) / (2 * height));
 }
 
 void SwitchSlider::grab(QPoint pos)
