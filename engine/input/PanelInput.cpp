@@ -253,9 +253,11 @@ bool PanelInput::pressKey(PanelKey key)
     case PanelKey::TempoDown5:
         press(PanelControl::TempoStep5, -1);
         break;
-    default:
+    case PanelKey::Tap:
         press(PanelControl::Tap, 1);   // outside Auto mode a tap, whichever half
         break;
+    default:
+        return false;
     }
     return true;
 }
