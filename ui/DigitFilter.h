@@ -5,7 +5,9 @@
 namespace tactavo {
 
 // Whatever reaches a number box, typed, pasted, dropped or composed, keeps only its
-// digits and a minus sign in front, up to the box's length; the rest is dropped.
+// digits and a minus sign in front; each other character is dropped. What stood after
+// the cursor was there before and stays; what arrived before the cursor is kept in
+// order as far as the box's length leaves room.
 class DigitFilter : public QValidator {
     Q_OBJECT
 public:

@@ -45,7 +45,10 @@ MainWindow::MainWindow(OutputDevice& device)
     entry_ = new NumericEntry(*this, input_);
     keyboard_ = new KeyboardControl(*this, input_);
     new PanelAccessibility(*this, metronome_, input_);
-    setFocusPolicy(Qt::StrongFocus);
+    // The panel takes the keys when it is activated and when a number box closes, never
+    // from a click: a click on any of its pictures would otherwise reach the window itself
+    // and take the keys from an open box.
+    setFocusPolicy(Qt::TabFocus);
     metronome_.switchOn();
 }
 

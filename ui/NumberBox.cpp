@@ -3,15 +3,19 @@
 #include "ui/DigitFilter.h"
 
 #include <QKeyEvent>
-#include <stdexcept>
 
 namespace tactavo {
 
+namespace {
+constexpr int maxCharacters = 3;
+} // namespace
+
+// The filter, not the line edit, keeps the text to its length: the line edit would cut a
+// paste short before the filter had dropped the characters it refuses.
 NumberBox::NumberBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setMaxLength(3);
-    setValidator(new DigitFilter(maxLength(), this));
+    setValidator(new DigitFilter(maxCharacters, this));
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A lime frame shows that the typing goes here; without the keyboard it is black.
@@ -20,14 +24,14 @@ NumberBox::NumberBox(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-int NumberBox::value() const
+std::optional<int> NumberBox::value() const
 {
     if (text().isEmpty())
         return 1;
     bool ok = false;
     const int number = text().toInt(&ok);
     if (!ok)
-        throw std::invalid_argument("'" + text().toStdString() + "' is not a valid integer value");
+        return std::nullopt;
     return number;
 }
 
@@ -45,9 +49,13 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (typed == QLatin1String("-")) {
+        // Like any typed character the sign replaces the selection first, so in a box
+        // just opened it starts a new number.
+        if (hasSelectedText())
+            del();
         if (text().startsWith('-'))
             setText(text().mid(1));
-        else if (text().size() < maxLength())
+        else if (text().size() < maxCharacters)
             setText(QLatin1Char('-') + text());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 namespace tactavo {
 
@@ -12,9 +13,9 @@ class NumberBox : public QLineEdit {
 public:
     explicit NumberBox(QWidget* parent);
 
-    // The text as a whole number, 1 when empty; throws std::invalid_argument when the
-    // text is no number (a lone minus sign).
-    int value() const;
+    // The text as a whole number, 1 when empty; none when the text is no number (a lone
+    // minus sign).
+    std::optional<int> value() const;
     void setValue(int value);
 
 signals:

@@ -76,13 +76,16 @@ void NumericEntry::onPanelClicked()
         commit();
 }
 
-// A text that is no number fails here and leaves the box open as it is.
+// A text that is no number sets nothing and leaves the box open as it is, to be mended
+// or put away.
 void NumericEntry::commit()
 {
-    const int value = box_->value();
+    const std::optional<int> typed = box_->value();
+    if (!typed)
+        return;
     close();
     if (target_)
-        input_.enterNumber(target_->control, value);
+        input_.enterNumber(target_->control, *typed);
 }
 
 } // namespace tactavo

@@ -1,15 +1,21 @@
 #include "PanelFixture.h"
+#include "WindowSystemInput.h"
 #include "ui/CounterView.h"
+#include "ui/DigitFilter.h"
+#include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
+#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
+#include "ui/StripView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <functional>
 
 namespace tactavo {
@@ -76,10 +82,13 @@ TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
     EXPECT_EQ(box()->text(), QStringLiteral("-12"));
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("12"));
+    type("5-");
+    EXPECT_EQ(box()->text(), QStringLiteral("125"));   // no room for the sign
 }
 
-// Pasting with Ctrl+V, the middle button's and a drop's insertion, and an input
-// method's commit all obey the typing rules.
+// Pasting with Ctrl+V, the middle button's insertion, a drop and an input method's
+// commit all obey the typing rules: each refused character is dropped, the others are
+// kept in order as far as there is room.
 TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
 {
     const std::function<void(NumberBox*, const QString&)> routes[] = {
@@ -89,23 +98,55 @@ TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
         },
         [](NumberBox* box, const QString& text) { box->insert(text); },
         [](NumberBox* box, const QString& text) {
+            box->clear();   // a drop goes where it is dropped, not over the selection
+            QMimeData dragged;
+            dragged.setText(text);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+        },
+        [](NumberBox* box, const QString& text) {
             QInputMethodEvent composed;
             composed.setCommitString(text);
             QCoreApplication::sendEvent(box, &composed);
         },
     };
     const struct { const char* arriving; const char* kept; int32_t tempo; } cases[] = {
-        {"abc", "", 40}, {"8e1", "81", 81}, {" 77", "77", 77},
+        {"abc", "", 40}, {"8e1", "81", 81}, {" 77", "77", 77}, {"12ab3", "123", 123}, {"2x75", "275", 275},
+        {"a1234", "123", 123}, {" -8 ", "-8", 40},
     };
     for (size_t route = 0; route < std::size(routes); ++route) {
         for (const auto& c : cases) {
             press(window->tempoCounter);   // the whole old value is selected
             routes[route](box(), QString::fromLatin1(c.arriving));
-            EXPECT_EQ(box()->text(), QString::fromLatin1(c.kept)) << "route " << route << ": " << c.arriving;
+            EXPECT_EQ(box()->text().toStdString(), c.kept) << "route " << route << ": " << c.arriving;
             key(Qt::Key_Return);
             EXPECT_FALSE(box()->isVisible()) << "route " << route << ": " << c.arriving;
             EXPECT_EQ(settings().tempo, c.tempo) << "route " << route << ": " << c.arriving;
         }
+    }
+}
+
+// What arrived ends at the cursor; what follows it was in the box already and stays.
+TEST(DigitFilter, KeepsTheBoxsTextAndWhatArrivedAsFarAsThereIsRoom)
+{
+    const DigitFilter filter(3, nullptr);
+    const struct { const char* input; int cursor; const char* kept; int keptCursor; } cases[] = {
+        {"12ab3", 5, "123", 3},
+        {" -8 ", 4, "-8", 2},
+        {"1452", 3, "142", 2},    // "45" into "12": one more digit fits
+        {"9123", 1, "123", 0},    // a full box refuses what arrives, wherever
+        {"5-12", 1, "-12", 0},    // nothing goes before the sign
+        {"1-2", 2, "12", 1},      // a sign only in front
+        {"-13", 3, "-13", 3},
+    };
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.input);
+        int cursor = c.cursor;
+        EXPECT_EQ(filter.validate(text, cursor), QValidator::Acceptable);
+        EXPECT_EQ(text.toStdString(), c.kept) << c.input;
+        EXPECT_EQ(cursor, c.keptCursor) << c.input;
     }
 }
 
@@ -145,6 +186,61 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
     }
 }
 
+// The clicks come through the application as the window system delivers them, with the
+// keyboard focus a click gives on the way: none of the panel's controls and pictures,
+// nor the panel itself, may take the keys from an open box, whatever the button. (A left
+// click on the bare panel commits instead.)
+TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
+{
+    const QPoint bare(240, 135);
+    ASSERT_EQ(window->childAt(window->panelPicture->mapTo(window.get(), bare)), window->panelPicture);
+    const QPoint upper(21, 10);
+    const QPoint startQuarter(13, layout::switchKnobCentreY[1]);
+    const struct { const char* name; QWidget* target; Qt::MouseButton button; QPoint at; } clicks[] = {
+        {"right on the bare panel", window->panelPicture, Qt::RightButton, bare},
+        {"middle on the bare panel", window->panelPicture, Qt::MiddleButton, bare},
+        {"left on vol+", window->volumeRocker, Qt::LeftButton, {32, 8}},
+        {"left on Meter", window->meterButton, Qt::LeftButton, {10, 10}},
+        {"right on Meter", window->meterButton, Qt::RightButton, {10, 10}},
+        {"middle on Tuplet", window->tupletButton, Qt::MiddleButton, {10, 10}},
+        {"left on the mode switch", window->modeSwitch, Qt::LeftButton, startQuarter},
+        {"right on 10", window->tempoStep10Button, Qt::RightButton, upper},
+        {"left on 10", window->tempoStep10Button, Qt::LeftButton, upper},
+        {"left on half", window->halfDoubleRocker, Qt::LeftButton, {10, 8}},
+        {"left on Help", window->helpButton, Qt::LeftButton, {10, 10}},
+        {"left on the meter picture", window->meterPicture, Qt::LeftButton, {8, 6}},
+        {"right on the volume bar", window->volumeBar, Qt::RightButton, {4, 4}},
+    };
+    for (const auto& c : clicks) {
+        metronome().setMode(Mode::Stop);
+        metronome().setTempo(100);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+        windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+        ASSERT_TRUE(box()->hasFocus()) << c.name;
+        windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+        windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+        windowSystem::click(c.target, c.button, c.at);
+        EXPECT_TRUE(box()->isVisible()) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), box()) << c.name;
+        EXPECT_FALSE(window->hasFocus()) << c.name;   // the panel's border stays dark
+        windowSystem::pressKey(window.get(), Qt::Key_5, QStringLiteral("5"));
+        windowSystem::pressKey(window.get(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(box()->isVisible()) << c.name;
+        EXPECT_EQ(panel().tempoCounter.value(), 320u) << c.name;
+        EXPECT_TRUE(window->hasFocus()) << c.name;
+    }
+
+    windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+    windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+    windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
+    windowSystem::click(window->panelPicture, Qt::LeftButton, bare);
+    EXPECT_FALSE(box()->isVisible());
+    EXPECT_EQ(panel().tempoCounter.value(), 77u);
+    EXPECT_TRUE(window->hasFocus());
+}
+
 TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
 {
     metronome().setMode(Mode::Start);
@@ -175,17 +271,26 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(150)));
 }
 
+// The sign, like any typed character, replaces the text the box opened with; a lone
+// sign is no number: Enter sets nothing, and the box stays open with it.
 TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
 {
-    press(window->tempoCounter);
+    metronome().setMode(Mode::Auto);
+    metronome().setTrainerValue(TrainerValue::StartTempo, 275);
+    const size_t opens = device.Streams().size();
+    press(window->trainerStartCounter);
     type("-");
-    EXPECT_EQ(box()->text(), QStringLiteral("100"));   // no room for the sign
-    box()->clear();
-    type("-");
-    EXPECT_THROW(window->entry().onBoxKey(Qt::Key_Return), std::invalid_argument);
+    EXPECT_EQ(box()->text(), QStringLiteral("-"));
+    EXPECT_NO_THROW(key(Qt::Key_Return));
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
-    EXPECT_EQ(settings().tempo, 100);
+    EXPECT_EQ(panel().trainerStartCounter.value(), 275u);
+    EXPECT_EQ(device.Streams().size(), opens);   // nothing restarted
+    key(Qt::Key_Backspace);
+    type("90");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(box()->isVisible());
+    EXPECT_EQ(panel().trainerStartCounter.value(), 90u);
 }
 
 TEST_F(Entry, InAutoTheTempoCounterOpensNothingAndAnotherCounterMovesTheBox)
