@@ -8,7 +8,7 @@
 #include "engine/TrainerValues.h"
 #include "engine/panel/BeatDigit.h"
 #include "engine/panel/FrontPanel.h"
-#include "engine/panel/ModeSwitch.h"
+#include "engine/ModeSwitch.h"
 #include "engine/panel/PanelPictures.h"
 #include "engine/sounds/BeatSounds.h"
 #include "engine/sounds/ReferenceTone.h"

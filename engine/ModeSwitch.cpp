@@ -1,4 +1,4 @@
-#include "engine/panel/ModeSwitch.h"
+#include "engine/ModeSwitch.h"
 
 #include "engine/Ranges.h"
 
