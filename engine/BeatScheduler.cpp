@@ -7,8 +7,8 @@
 namespace tactavo {
 
 BeatScheduler::BeatScheduler(OutputDevice& device, const Settings& settings, BeatSounds& sounds,
-                             FrontPanel& panel, BeatDigit& beatDigit)
-    : settings_(settings), sounds_(sounds), panel_(panel), beatDigit_(beatDigit)
+                             PanelPictures& pictures)
+    : settings_(settings), sounds_(sounds), pictures_(pictures)
 {
     output_.SetDevice(device);
     output_.SetFormat(beatOutputFormat());
@@ -33,19 +33,19 @@ void BeatScheduler::silence()
 
 void BeatScheduler::stop()
 {
-    beatDigit_.showSegments(0);
-    upperLeftNext_ = true;
-    panel_.beatNumber.setVisible(false);
+    pictures_.hideBeat();
     silence();
-    panel_.pendulum.setVisible(false);
 }
 
 void BeatScheduler::start(int primingSteps, Preparation preparation)
 {
     preparation_ = preparation;
     sounds_.prepareBeatSounds(settings_.tuplet);
-    pendulumFrame_ = 0;
-    showBeatStart();
+    // The first beat is about to play.
+    beatPlaying_ = 0;
+    pendulumSwing_ = 0;
+    upperLeftNext_ = false;
+    pictures_.showBeatStart(settings_.meter);
     // Paints the indicators; notifications of blocks queued before the output last
     // closed arrive here while it is inactive, and so change nothing.
     QCoreApplication::processEvents();
@@ -62,20 +62,11 @@ void BeatScheduler::start(int primingSteps, Preparation preparation)
 // the next block is queued.
 void BeatScheduler::onBeatBlockPlayed()
 {
-    int beat = panel_.beatNumber.frame() + 1;
-    if (beat == settings_.meter)
-        beat = 0;
-    panel_.beatNumber.setFrame(beat);
-
-    if (settings_.meter > 1) {
-        beatDigit_.showBeatNumber(static_cast<uint8_t>(beat + 1));
-    } else {
-        beatDigit_.showSegments(upperLeftNext_ ? BeatDigit::upperLeft : BeatDigit::upperRight);
+    beatPlaying_ = (beatPlaying_ + 1) % settings_.meter;
+    pendulumSwing_ = pendulumSwing_ == 0 ? 1 : 0;
+    pictures_.showBeat(settings_.meter, beatPlaying_, pendulumSwing_, upperLeftNext_);
+    if (settings_.meter == 1)
         upperLeftNext_ = !upperLeftNext_;
-    }
-
-    pendulumFrame_ = pendulumFrame_ == 0 ? 1 : 0;
-    panel_.pendulum.setFrame(pendulumFrame_);
 
     if (preparation_ == Preparation::EveryBlock)
         sounds_.prepareBeatSounds(settings_.tuplet);
@@ -112,21 +103,6 @@ void BeatScheduler::primingStep()
     }
     write(sounds_.plainBlock());
     advanceBeatPosition();
-}
-
-// The first beat is about to play: pendulum at rest, beat 1 (or the left bar) shown.
-void BeatScheduler::showBeatStart()
-{
-    panel_.pendulum.setFrame(pendulumFrame_);
-    panel_.pendulum.setVisible(true);
-    if (settings_.meter > 1) {
-        panel_.beatNumber.setFrame(0);
-        panel_.beatNumber.setVisible(true);
-        beatDigit_.showBeatNumber(1);
-    } else {
-        upperLeftNext_ = false;
-        beatDigit_.showSegments(BeatDigit::upperLeft);
-    }
 }
 
 } // namespace tactavo

@@ -2,8 +2,7 @@
 
 #include "audio/AudioOutput.h"
 #include "engine/Settings.h"
-#include "engine/panel/BeatDigit.h"
-#include "engine/panel/FrontPanel.h"
+#include "engine/panel/PanelPictures.h"
 #include "engine/sounds/BeatSounds.h"
 
 #include <span>
@@ -20,8 +19,7 @@ public:
     // blocks, so its blocks are prepared afresh, each at the tempo of its moment.
     enum class Preparation { Once, EveryBlock };
 
-    BeatScheduler(OutputDevice& device, const Settings& settings, BeatSounds& sounds, FrontPanel& panel,
-                  BeatDigit& beatDigit);
+    BeatScheduler(OutputDevice& device, const Settings& settings, BeatSounds& sounds, PanelPictures& pictures);
 
     // The owner has finished building: the output opens itself.
     void openOutput();
@@ -48,16 +46,16 @@ private:
     void write(std::span<const char> block);
     void advanceBeatPosition();
     void primingStep();
-    void showBeatStart();
 
     const Settings& settings_;
     BeatSounds& sounds_;
-    FrontPanel& panel_;
-    BeatDigit& beatDigit_;
+    PanelPictures& pictures_;
     AudioOutput output_;
     Preparation preparation_ = Preparation::Once;
     int beatPosition_ = 0;
-    int pendulumFrame_ = 0;
+    // The beat of the measure now playing, 0 the first, and which way the pendulum swings.
+    int beatPlaying_ = 0;
+    int pendulumSwing_ = 0;
     // Which of the two side segments the big digit lights next with one beat per measure.
     bool upperLeftNext_ = false;
 };

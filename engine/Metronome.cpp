@@ -11,20 +11,14 @@ namespace {
 constexpr int startPrimingSteps = 5;
 constexpr int trainerPrimingSteps = 3;
 
-const ValueRange& rangeOf(TrainerValue value)
-{
-    return value == TrainerValue::Minutes ? trainerMinutesRange : tempoRange;
-}
-
 } // namespace
 
 Metronome::Metronome(OutputDevice& device)
     : device_(device)
     , tonePlayer_(device)
-    , scheduler_(device, settings_, sounds_, panel_, beatDigit_)
+    , scheduler_(device, settings_, sounds_, pictures_)
     , trainer_(settings_, [this](int64_t tempo) { setTempo(tempo); })
 {
-    panel_.tempoCounter.setChangeHandler([this] { onTempoCounterChanged(); });
     modeSwitch_.setChangeHandler([this] { applyMode(); });
 }
 
@@ -43,26 +37,19 @@ void Metronome::setMode(Mode mode)
 
 void Metronome::applyMode()
 {
-    panel_.soundSetName.setVisible(true);
-    showTrainerCounters(false);
     trainer_.stop();
     scheduler_.stop();
     tonePlayer_.stop();
-    panel_.switchPicture.setFrame(modeSwitch_.position());
+    pictures_.showMode(mode());
 
     switch (mode()) {
     case Mode::Stop:
+    case Mode::Auto:
         break;
     case Mode::Start:
         scheduler_.start(startPrimingSteps, BeatScheduler::Preparation::Once);
         break;
-    case Mode::Auto:
-        panel_.soundSetName.setVisible(false);
-        showTrainerCounters(true);
-        break;
     case Mode::A440:
-        panel_.pendulum.setFrame(FrontPanel::pendulumA440Frame);
-        panel_.pendulum.setVisible(true);
         tonePlayer_.play();
         break;
     }
@@ -90,14 +77,17 @@ void Metronome::changeSetting(const std::function<void()>& change)
 
 void Metronome::setTempo(int64_t tempo)
 {
-    panel_.tempoCounter.setValue(static_cast<uint32_t>(tempoRange.clamp(tempo)));
+    const int32_t kept = tempoRange.clamp(tempo);
+    if (kept == settings_.tempo)
+        return;
+    settings_.tempo = kept;
+    settings_.beatBytes = beatBytesForTempo(kept);
+    showSettings();
 }
 
-// The counter is the tempo's master copy: the settings follow what it shows.
-void Metronome::onTempoCounterChanged()
+void Metronome::showSettings()
 {
-    settings_.tempo = static_cast<int32_t>(panel_.tempoCounter.value());
-    settings_.beatBytes = beatBytesForTempo(settings_.tempo);
+    pictures_.showSettings(settings_);
 }
 
 void Metronome::stepTempo(int step)
@@ -125,7 +115,7 @@ void Metronome::tap()
 void Metronome::setMeter(int meter)
 {
     settings_.meter = meterRange.clamp(meter);
-    panel_.meterPicture.setFrame(settings_.meter - 1);
+    showSettings();
 }
 
 void Metronome::cycleMeter()
@@ -136,7 +126,7 @@ void Metronome::cycleMeter()
 void Metronome::setTuplet(int tuplet)
 {
     settings_.tuplet = tupletRange.clamp(tuplet);
-    panel_.tupletPicture.setFrame(settings_.tuplet - 1);
+    showSettings();
 }
 
 void Metronome::cycleTuplet()
@@ -147,7 +137,7 @@ void Metronome::cycleTuplet()
 void Metronome::setSoundSet(int soundSet)
 {
     settings_.soundSet = soundSetRange.clamp(soundSet);
-    panel_.soundSetName.setFrame(settings_.soundSet - 1);
+    showSettings();
 }
 
 void Metronome::cycleSoundSet()
@@ -162,42 +152,27 @@ void Metronome::setVolume(int64_t level)
     settings_.volumeLevel = volumeRange.clamp(level);
     const uint32_t perChannel = static_cast<uint16_t>(settings_.volumeLevel * 1625);
     device_.SetVolume(scheduler_.outputDeviceId(), perChannel | (perChannel << 16));
-    panel_.volumeBar.setWidth(settings_.volumeLevel);
+    showSettings();
 }
 
 void Metronome::setTrainerValue(TrainerValue value, int64_t setting)
 {
-    panel_.trainerCounter(value).setValue(static_cast<uint32_t>(rangeOf(value).clamp(setting)));
+    settings_.trainer[value] = rangeOf(value).clamp(setting);
+    showSettings();
 }
 
 void Metronome::stepTrainerValue(TrainerValue value, int direction)
 {
-    setTrainerValue(value, int64_t{panel_.trainerCounter(value).value()} + direction);
+    setTrainerValue(value, int64_t{settings_.trainer[value]} + direction);
 }
 
 void Metronome::startTrainer()
 {
     silenceBeat();
-    trainer_.load(trainerValuesShown());
+    trainer_.load(settings_.trainer);
     setTempo(trainer_.values().startTempo);
     scheduler_.start(trainerPrimingSteps, BeatScheduler::Preparation::EveryBlock);
     trainer_.startRamps();
-}
-
-void Metronome::showTrainerCounters(bool shown)
-{
-    for (const TrainerValue value :
-         {TrainerValue::StartTempo, TrainerValue::PeakTempo, TrainerValue::FinalTempo, TrainerValue::Minutes})
-        panel_.trainerCounter(value).setVisible(shown);
-}
-
-TrainerValues Metronome::trainerValuesShown() const
-{
-    const auto shown = [this](TrainerValue value) {
-        return static_cast<int32_t>(panel_.trainerCounter(value).value());
-    };
-    return {shown(TrainerValue::StartTempo), shown(TrainerValue::PeakTempo), shown(TrainerValue::FinalTempo),
-            shown(TrainerValue::Minutes)};
 }
 
 } // namespace tactavo

@@ -8,7 +8,8 @@
 #include "engine/TrainerValues.h"
 #include "engine/panel/BeatDigit.h"
 #include "engine/panel/FrontPanel.h"
-#include "engine/panel/ModeSwitch.h"
+#include "engine/ModeSwitch.h"
+#include "engine/panel/PanelPictures.h"
 #include "engine/sounds/BeatSounds.h"
 #include "engine/sounds/ReferenceTone.h"
 #include "engine/sounds/SoundBank.h"
@@ -19,9 +20,10 @@
 namespace tactavo {
 
 // The metronome as a player uses it: the actions of the front panel, each keeping its
-// setting in range and its indicator in step, over the settings, the panel's models,
-// the sounds, the click track, the trainer, tap tempo and the reference tone. Every
-// start begins from the same defaults.
+// setting in range, over the settings, the sounds, the click track, the trainer, tap
+// tempo and the reference tone. The settings hold the values; the panel's models
+// show them, set from them by PanelPictures after every change. Every start begins
+// from the same defaults.
 //
 // A change of how the beat sounds silences it when it begins (silenceBeat) and rebuilds
 // the mode from the new settings when it ends (restartMode); changeSetting does both
@@ -47,7 +49,8 @@ public:
     void restartMode();
     void changeSetting(const std::function<void()>& change);
 
-    // Tempo changes keep to the tempo range; the block length follows.
+    // Tempo changes keep to the tempo range; the block length follows. The tempo it
+    // already has changes nothing, not even the block length.
     void setTempo(int64_t tempo);
     void stepTempo(int step);
     void halveTempo();
@@ -63,7 +66,7 @@ public:
     void cycleSoundSet();
     void setVolume(int64_t level);
 
-    // The trainer's values as the Auto counters show them, each kept to its range.
+    // The values of the next exercise, shown on the Auto counters, each kept to its range.
     void setTrainerValue(TrainerValue value, int64_t setting);
     void stepTrainerValue(TrainerValue value, int direction);
     // Starts the exercise from its start tempo, or starts it again.
@@ -83,15 +86,14 @@ public:
     bool tonePlaying() const { return tonePlayer_.playing(); }
 
 private:
-    void onTempoCounterChanged();
-    void showTrainerCounters(bool shown);
-    TrainerValues trainerValuesShown() const;
+    void showSettings();
 
     OutputDevice& device_;
     Settings settings_;
     FrontPanel panel_;
     ModeSwitch modeSwitch_;
     BeatDigit beatDigit_;
+    PanelPictures pictures_{panel_, beatDigit_};
     SoundBank bank_;
     BeatSounds sounds_{settings_, bank_};
     ReferenceTone referenceTone_;

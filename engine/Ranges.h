@@ -14,6 +14,8 @@ struct ValueRange {
     {
         return static_cast<int32_t>(std::clamp<int64_t>(value, low, high));
     }
+    // How many values there are.
+    constexpr int32_t count() const { return high - low + 1; }
     // The value after `value` when the setting is stepped round: the highest wraps to the lowest.
     constexpr int32_t next(int32_t value) const { return value >= high ? low : value + 1; }
 };
@@ -24,5 +26,6 @@ inline constexpr ValueRange meterRange{1, 7};              // beats per measure
 inline constexpr ValueRange tupletRange{1, 10};            // clicks per beat
 inline constexpr ValueRange soundSetRange{1, 5};
 inline constexpr ValueRange volumeRange{0, 40};
+inline constexpr ValueRange modeRange{0, 3};               // the slide switch's positions, Stop at the bottom
 
 } // namespace tactavo

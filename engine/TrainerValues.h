@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ranges.h"
+
 #include <cstdint>
 
 namespace tactavo {
@@ -14,6 +16,15 @@ struct TrainerValues {
     int32_t peakTempo = 120;
     int32_t finalTempo = 100;
     int32_t minutes = 5;
+
+    int32_t& operator[](TrainerValue value);
+    int32_t operator[](TrainerValue value) const;
 };
+
+// The tempos keep to the tempo range, the minutes to their own.
+constexpr const ValueRange& rangeOf(TrainerValue value)
+{
+    return value == TrainerValue::Minutes ? trainerMinutesRange : tempoRange;
+}
 
 } // namespace tactavo

@@ -1,26 +1,65 @@
 #include "ui/KeyboardControl.h"
 
+#include "engine/input/PanelInput.h"
 #include "ui/MainWindow.h"
 #include "ui/NumericEntry.h"
-#include "ui/PanelButtons.h"
 
+#include <QKeyEvent>
 #include <utility>
 
 namespace tactavo {
 
 namespace {
-using TempoButton = PanelButtons::TempoButton;
-} // namespace
 
-KeyboardControl::KeyboardControl(MainWindow& window, Metronome& metronome)
-    : window_(window), metronome_(metronome)
+std::optional<PanelKey> panelKeyOf(int key)
 {
-    releaseWait_.setTickHandler([this] { finishPendingRelease(); });
+    switch (key) {
+    case Qt::Key_Left:
+        return PanelKey::Half;
+    case Qt::Key_Right:
+        return PanelKey::Double;
+    case Qt::Key_Up:
+        return PanelKey::TempoUp1;
+    case Qt::Key_Down:
+        return PanelKey::TempoDown1;
+    case Qt::Key_PageUp:
+        return PanelKey::TempoUp5;
+    case Qt::Key_PageDown:
+        return PanelKey::TempoDown5;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return PanelKey::Tap;
+    case Qt::Key_Space:
+        return PanelKey::StartStop;
+    default:
+        return std::nullopt;
+    }
 }
 
-bool KeyboardControl::inAutoMode() const
+} // namespace
+
+KeyboardControl::KeyboardControl(MainWindow& window, PanelInput& input)
+    : QObject(&window), window_(window), input_(input)
 {
-    return metronome_.mode() == Mode::Auto;
+    releaseWait_.setTickHandler([this] { finishPendingRelease(); });
+    window.installEventFilter(this);
+}
+
+// Every key reaches the panel's own handlers first; a press they do not take goes on to
+// the window, a release never does.
+bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return keyPressed(key->key(), key->modifiers(), key->text());
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        keyReleased(static_cast<QKeyEvent*>(event)->key());
+        return true;
+    }
+    return false;
 }
 
 bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -61,41 +100,12 @@ void KeyboardControl::finishPendingRelease()
         actOnRelease(*key);
 }
 
-// The half/double rocker minds the mode itself; the other keys do nothing in Auto mode.
 bool KeyboardControl::actOnPress(int key)
 {
     if (window_.entry().open())
         return false;
-    PanelButtons& buttons = window_.buttons();
-    switch (key) {
-    case Qt::Key_Left:
-        buttons.pressHalfDoubleRocker(RockerSide::Left);
-        return true;
-    case Qt::Key_Right:
-        buttons.pressHalfDoubleRocker(RockerSide::Right);
-        return true;
-    }
-    if (inAutoMode())
-        return false;
-    switch (key) {
-    case Qt::Key_Up:
-        buttons.pressTempoButton(TempoButton::Step1, 1);
-        return true;
-    case Qt::Key_Down:
-        buttons.pressTempoButton(TempoButton::Step1, -1);
-        return true;
-    case Qt::Key_PageUp:
-        buttons.pressTempoButton(TempoButton::Step5, 1);
-        return true;
-    case Qt::Key_PageDown:
-        buttons.pressTempoButton(TempoButton::Step5, -1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        buttons.pressTapButton(1);   // outside Auto mode a tap, whichever half
-        return true;
-    }
-    return false;
+    const std::optional<PanelKey> meaning = panelKeyOf(key);
+    return meaning && input_.pressKey(*meaning);
 }
 
 void KeyboardControl::actOnRelease(int key)
@@ -106,42 +116,21 @@ void KeyboardControl::actOnRelease(int key)
     }
     if (window_.entry().open())
         return;
-    PanelButtons& buttons = window_.buttons();
-    switch (key) {
-    case Qt::Key_Space:
-        metronome_.setMode(metronome_.mode() == Mode::Start ? Mode::Stop : Mode::Start);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        buttons.releaseHalfDoubleRocker();
-        return;
-    }
-    if (inAutoMode())
-        return;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F7) {
-        const int meter = key - Qt::Key_F1 + 1;
-        metronome_.changeSetting([this, meter] { metronome_.setMeter(meter); });
+        input_.setMeterByKey(key - Qt::Key_F1 + 1);
         return;
     }
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        buttons.releaseLargeButton();
-        return;
-    }
+    if (const std::optional<PanelKey> meaning = panelKeyOf(key))
+        input_.releaseKey(*meaning);
 }
 
 // A digit sets the tuplet, 0 standing for 10.
 void KeyboardControl::characterTyped(QChar character)
 {
-    if (window_.entry().open() || inAutoMode() || !character.isDigit() || character.digitValue() < 0)
+    if (window_.entry().open() || !character.isDigit() || character.digitValue() < 0)
         return;
     const int digit = character.digitValue();
-    metronome_.changeSetting([this, digit] { metronome_.setTuplet(digit == 0 ? 10 : digit); });
+    input_.setTupletByKey(digit == 0 ? 10 : digit);
 }
 
 } // namespace tactavo

@@ -2,7 +2,7 @@
 
 #include "engine/Timer.h"
 
-#include <QChar>
+#include <QObject>
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -10,19 +10,21 @@
 namespace tactavo {
 
 class MainWindow;
-class Metronome;
+class PanelInput;
 
-// The keys of the panel. The tempo keys, the arrows and Enter press and release the
-// panel's buttons through the same actions as the pointer, so a key behaves exactly
-// like the mouse on that button; F1..F7 set the meter, the digits the tuplet, Space
-// starts and stops.
+// The keys of the panel, seen before the window's own handling of them. The tempo
+// keys, the arrows and Enter press and release the panel's buttons through the panel's
+// input, so a key behaves exactly like the mouse on that button; F1..F7 set the meter,
+// the digits the tuplet, Space starts and stops. While a number is being typed the keys
+// serve the number box only.
 //
 // A held key repeats its press only: the window system may report each repeat as a
 // release followed at once by a press, whatever it flags, so a release waits briefly
 // and a press of the same key within that wait makes it a repeat.
-class KeyboardControl {
+class KeyboardControl : public QObject {
+    Q_OBJECT
 public:
-    KeyboardControl(MainWindow& window, Metronome& metronome);
+    KeyboardControl(MainWindow& window, PanelInput& input);
 
     // Answers whether the key was taken (Alt+F4 is taken and does nothing). The text
     // is what the press types.
@@ -36,15 +38,17 @@ public:
     static constexpr uint32_t repeatPairWait = 30;
     const Timer& releaseWait() const { return releaseWait_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    bool inAutoMode() const;
     bool actOnPress(int key);
     void actOnRelease(int key);
     void characterTyped(QChar character);
     void finishPendingRelease();
 
     MainWindow& window_;
-    Metronome& metronome_;
+    PanelInput& input_;
     std::optional<int> pendingRelease_;
     std::optional<int> ignoredKey_;
     Timer releaseWait_{repeatPairWait};

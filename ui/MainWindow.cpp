@@ -12,11 +12,12 @@
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
-#include "ui/VolumeControl.h"
+#include "ui/SwitchSlider.h"
+#include "ui/WindowDrag.h"
+#include "ui/WindowRequests.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -37,11 +38,13 @@ MainWindow::MainWindow(OutputDevice& device)
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel();
-    buttons_ = new PanelButtons(*this, metronome_);
-    volume_ = new VolumeControl(*volumeRocker, metronome_, this);
-    entry_ = new NumericEntry(*this, metronome_);
-    keyboard_ = std::make_unique<KeyboardControl>(*this, metronome_);
-    new PanelAccessibility(*this, metronome_);
+    new WindowDrag(*this, *panelPicture);
+    new SwitchSlider(*modeSwitch, input_);
+    new PanelButtons(*this, input_);
+    new WindowRequests(*this, input_);
+    entry_ = new NumericEntry(*this, input_);
+    keyboard_ = new KeyboardControl(*this, input_);
+    new PanelAccessibility(*this, metronome_, input_);
     // The panel takes the keys when it is activated and when a number box closes, never
     // from a click: a click on any of its pictures would otherwise reach the window itself
     // and take the keys from an open box.
@@ -96,17 +99,6 @@ void MainWindow::buildPanel()
     tapButton = new PictureButton(large, layout::tapButton, c);
     visualButton = new PictureButton(tiny, layout::visualButton, c);
     offButton = new PictureButton(tiny, layout::offButton, c);
-
-    connect(panelPicture, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        startPanelDrag(pos);
-    });
-    connect(panelPicture, &SkinWidget::moved, this, &MainWindow::dragPanelTo);
-    connect(panelPicture, &SkinWidget::released, this, &MainWindow::endPanelDrag);
-    connect(modeSwitch, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        grabSwitch(pos);
-    });
-    connect(modeSwitch, &SkinWidget::moved, this, &MainWindow::slideSwitchTo);
-    connect(modeSwitch, &SkinWidget::released, this, &MainWindow::releaseSwitch);
 }
 
 void MainWindow::centreOnScreen()
@@ -144,68 +136,6 @@ void MainWindow::paintEvent(QPaintEvent*)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-}
-
-// Every key reaches the panel's own handlers first; they tell a held key's repeats
-// from its one real release themselves.
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (!keyboard_->keyPressed(event->key(), event->modifiers(), event->text()))
-        QWidget::keyPressEvent(event);
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    keyboard_->keyReleased(event->key());
-}
-
-// The anchor stays where the panel was grabbed: the panel moves with the window, so
-// every move's offset within the picture is the distance still to go.
-void MainWindow::startPanelDrag(QPoint pos)
-{
-    dragging_ = true;
-    dragAnchor_ = pos;
-}
-
-void MainWindow::dragPanelTo(QPoint pos)
-{
-    if (dragging_)
-        move(x() + pos.x() - dragAnchor_.x(), y() + pos.y() - dragAnchor_.y());
-}
-
-void MainWindow::endPanelDrag()
-{
-    dragging_ = false;
-}
-
-std::optional<Mode> MainWindow::switchPositionAt(int y)
-{
-    const int height = layout::modeSwitch.height();
-    if (y <= 0 || y >= height)
-        return std::nullopt;
-    // A quarter is 13.5 pixels: y / 13.5 truncated, in whole numbers.
-    return static_cast<Mode>(3 - (2 * y * 4) / (2 * height));
-}
-
-void MainWindow::grabSwitch(QPoint pos)
-{
-    switchHeld_ = true;
-    slideSwitchTo(pos);
-}
-
-// The mode follows the pointer quarter by quarter; the metronome applies a mode only
-// when it really changes.
-void MainWindow::slideSwitchTo(QPoint pos)
-{
-    if (!switchHeld_)
-        return;
-    if (const std::optional<Mode> mode = switchPositionAt(pos.y()))
-        metronome_.setMode(*mode);
-}
-
-void MainWindow::releaseSwitch()
-{
-    switchHeld_ = false;
 }
 
 } // namespace tactavo

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/Metronome.h"
+#include "engine/input/PanelInput.h"
 
-#include <QPoint>
 #include <QWidget>
-#include <memory>
-#include <optional>
 
 namespace tactavo {
 
@@ -14,11 +12,9 @@ class KeyboardControl;
 class LevelBarView;
 class NumericEntry;
 class OutputDevice;
-class PanelButtons;
 class PictureButton;
 class PictureView;
 class StripView;
-class VolumeControl;
 
 // The windows the front panel's buttons show and hide; they exist for the whole run.
 struct CompanionWindows {
@@ -28,7 +24,8 @@ struct CompanionWindows {
 };
 
 // The front panel: a frameless window with a 1-pixel border around the panel
-// picture, every control laid over it at its place, dragged by the panel itself.
+// picture, every control laid over it at its place, dragged by the panel itself. It
+// builds and places the controls; what they do is the panel input's.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,20 +34,15 @@ public:
     ~MainWindow() override;
 
     Metronome& metronome() { return metronome_; }
+    PanelInput& input() { return input_; }
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
     const CompanionWindows& companions() const { return companions_; }
-    PanelButtons& buttons() { return *buttons_; }
-    VolumeControl& volume() { return *volume_; }
     NumericEntry& entry() { return *entry_; }
     KeyboardControl& keyboard() { return *keyboard_; }
     void centreOnScreen();
     // Makes the panel the window the keys go to again: to the number box while it is
     // open, else to the panel itself.
     void reclaimKeyboard();
-
-    // The mode a pointer at height y over the 54-pixel switch picture selects, by
-    // quarters from A440 at the top to Stop at the bottom; none on or beyond an edge.
-    static std::optional<Mode> switchPositionAt(int y);
 
     // The panel's controls, in stacking order.
     PictureView* panelPicture = nullptr;
@@ -83,29 +75,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     void buildPanel();
-    void startPanelDrag(QPoint pos);
-    void dragPanelTo(QPoint pos);
-    void endPanelDrag();
-    void grabSwitch(QPoint pos);
-    void slideSwitchTo(QPoint pos);
-    void releaseSwitch();
 
     Metronome metronome_;
+    PanelInput input_{metronome_};
     CompanionWindows companions_;
     QWidget* client_ = nullptr;
-    PanelButtons* buttons_ = nullptr;
-    VolumeControl* volume_ = nullptr;
     NumericEntry* entry_ = nullptr;
-    std::unique_ptr<KeyboardControl> keyboard_;
-    bool switchHeld_ = false;
-    bool dragging_ = false;
-    QPoint dragAnchor_;
+    KeyboardControl* keyboard_ = nullptr;
 };
 
 } // namespace tactavo

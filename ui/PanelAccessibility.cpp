@@ -1,22 +1,18 @@
 #include "ui/PanelAccessibility.h"
 
 #include "engine/Metronome.h"
+#include "engine/input/PanelInput.h"
 #include "ui/AccessibleSkinControl.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
 #include "ui/MainWindow.h"
-#include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
-#include "ui/SyntheticInput.h"
 
 #include <QAccessibleValueChangeEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace tactavo {
 
@@ -31,43 +27,38 @@ const QString soundSetNames[] = {QStringLiteral("metro1"), QStringLiteral("metro
                                  QStringLiteral("bongo"), QStringLiteral("drum")};
 const QString pendulumNames[] = {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("A440 Hz")};
 
-// Where a click falls on the halves of a large button and of a rocker.
-QPoint upperHalf(const QWidget* button) { return {button->width() / 2, button->height() / 4}; }
-QPoint lowerHalf(const QWidget* button) { return {button->width() / 2, button->height() * 3 / 4}; }
-QPoint leftHalf(const QWidget* rocker) { return {rocker->width() / 4, rocker->height() / 2}; }
-QPoint rightHalf(const QWidget* rocker) { return {rocker->width() * 3 / 4, rocker->height() / 2}; }
-QPoint centreOf(const QWidget* control) { return control->rect().center(); }
-
 AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char* name, const char* description)
 {
     return AccessibleTraits::give(*control, role, QString::fromUtf8(name), QString::fromUtf8(description));
 }
 
-// An action that clicks the control at a point, as the pointer would.
-Action clickAction(const QString& name, QWidget* control, QPoint at, const char* description, const char* key = "")
+// An action that works a control as a quick click on it, or on one of its halves, would.
+Action activation(PanelInput& input, const QString& name, PanelControl control, int direction,
+                  const char* description, const char* key = "")
 {
-    return {name, QString::fromUtf8(description), QString::fromUtf8(key), [control, at] { clickAt(control, at); }};
+    return {name, QString::fromUtf8(description), QString::fromUtf8(key),
+            [&input, control, direction] { input.activate(control, direction); }};
 }
 
-Action press(QWidget* control, QPoint at, const char* description, const char* key = "")
+Action press(PanelInput& input, PanelControl control, int direction, const char* description, const char* key = "")
 {
-    return clickAction(QAccessibleActionInterface::pressAction(), control, at, description, key);
+    return activation(input, QAccessibleActionInterface::pressAction(), control, direction, description, key);
 }
 
-Action increase(QWidget* control, QPoint at, const char* description, const char* key = "")
+Action increase(PanelInput& input, PanelControl control, const char* description, const char* key = "")
 {
-    return clickAction(QAccessibleActionInterface::increaseAction(), control, at, description, key);
+    return activation(input, QAccessibleActionInterface::increaseAction(), control, 1, description, key);
 }
 
-Action decrease(QWidget* control, QPoint at, const char* description, const char* key = "")
+Action decrease(PanelInput& input, PanelControl control, const char* description, const char* key = "")
 {
-    return clickAction(QAccessibleActionInterface::decreaseAction(), control, at, description, key);
+    return activation(input, QAccessibleActionInterface::decreaseAction(), control, -1, description, key);
 }
 
 } // namespace
 
-PanelAccessibility::PanelAccessibility(MainWindow& window, Metronome& metronome)
-    : QObject(&window), window_(window), metronome_(metronome)
+PanelAccessibility::PanelAccessibility(MainWindow& window, Metronome& metronome, PanelInput& input)
+    : QObject(&window), window_(window), metronome_(metronome), input_(input)
 {
     // Installing twice is harmless: a factory already installed is not added again.
     QAccessible::installFactory(&AccessibleSkinControl::create);
@@ -96,32 +87,29 @@ void PanelAccessibility::describeReadouts()
     const FrontPanel& panel = metronome_.panel();
     const Settings& settings = metronome_.settings();
 
-    describeCounter(window_.tempoCounter, panel.tempoCounter, "Tempo", "Beats per minute; press to type a tempo.",
-                    tempoRange);
-    describeCounter(window_.trainerStartCounter, panel.trainerStartCounter, "T1",
+    describeCounter(window_.tempoCounter, PanelControl::TempoCounter, panel.tempoCounter, "Tempo",
+                    "Beats per minute; press to type a tempo.", tempoRange);
+    describeCounter(window_.trainerStartCounter, PanelControl::TrainerStartCounter, panel.trainerStartCounter, "T1",
                     "Auto mode: the tempo the exercise starts at.", tempoRange);
-    describeCounter(window_.trainerPeakCounter, panel.trainerPeakCounter, "T2", "Auto mode: the tempo it rises to.",
-                    tempoRange);
-    describeCounter(window_.trainerFinalCounter, panel.trainerFinalCounter, "T3", "Auto mode: the tempo it ends at.",
-                    tempoRange);
-    describeCounter(window_.trainerMinutesCounter, panel.trainerMinutesCounter, "Time",
-                    "Auto mode: the exercise's minutes.", trainerMinutesRange);
+    describeCounter(window_.trainerPeakCounter, PanelControl::TrainerPeakCounter, panel.trainerPeakCounter, "T2",
+                    "Auto mode: the tempo it rises to.", tempoRange);
+    describeCounter(window_.trainerFinalCounter, PanelControl::TrainerFinalCounter, panel.trainerFinalCounter, "T3",
+                    "Auto mode: the tempo it ends at.", tempoRange);
+    describeCounter(window_.trainerMinutesCounter, PanelControl::TrainerMinutesCounter, panel.trainerMinutesCounter,
+                    "Time", "Auto mode: the exercise's minutes.", trainerMinutesRange);
 
     AccessibleTraits& meter = describe(window_.meterPicture, QAccessible::StaticText, "Meter", "Beats per measure.");
     meter.setValueText([&settings] { return QStringLiteral("%1/4").arg(settings.meter); });
     // The meter and the tuplet take a number as their keys set them: F1..F7, the digits.
-    meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high, [this](int wanted) {
-                         strikeKey(&window_, Qt::Key_F1 + meterRange.clamp(wanted) - 1);
-                     }});
+    meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high,
+                     [this](int wanted) { input_.setMeterByKey(meterRange.clamp(wanted)); }});
     reportChanges(window_.meterPicture, panel.meterPicture);
 
     AccessibleTraits& tuplet =
         describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet", "Clicks per beat; 1 is none.");
     tuplet.setValueText([&settings] { return QString::number(settings.tuplet); });
-    tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high, [this](int wanted) {
-                          const int digit = tupletRange.clamp(wanted) % 10;
-                          strikeKey(&window_, Qt::Key_0 + digit, QString::number(digit));
-                      }});
+    tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high,
+                      [this](int wanted) { input_.setTupletByKey(tupletRange.clamp(wanted)); }});
     reportChanges(window_.tupletPicture, panel.tupletPicture);
 
     AccessibleTraits& sound = describe(window_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
@@ -149,84 +137,78 @@ void PanelAccessibility::describeReadouts()
 
 // A counter reads its number, opens the entry box when pressed, and takes a number the
 // way the box does.
-void PanelAccessibility::describeCounter(CounterView* view, const Counter& counter, const char* name,
-                                         const char* description, ValueRange range)
+void PanelAccessibility::describeCounter(CounterView* view, PanelControl control, const Counter& counter,
+                                         const char* name, const char* description, ValueRange range)
 {
     AccessibleTraits& traits = describe(view, QAccessible::StaticText, name, description);
     traits.setValueText([&counter] { return QString::number(counter.value()); });
     traits.setNumber({[&counter] { return static_cast<int>(counter.value()); }, range.low, range.high,
-                      [this, view, range](int value) { typeInto(view, range.clamp(value)); }});
-    traits.addAction(press(view, centreOf(view), "type a number"));
+                      [this, control, range](int value) { typeInto(control, range.clamp(value)); }});
+    traits.addAction(press(input_, control, 1, "type a number"));
     reportChanges(view, counter);
 }
 
-void PanelAccessibility::typeInto(CounterView* view, int value)
+// As a number typed into the counter's box: the box is put away and the number entered.
+void PanelAccessibility::typeInto(PanelControl counter, int value)
 {
-    clickAt(view, centreOf(view));
-    NumericEntry& entry = window_.entry();
-    NumberBox& box = entry.box();
-    if (!entry.open() || box.pos() != view->pos())
+    if (!input_.takesNumber(counter))
         return;   // the tempo takes no typing in Auto mode
-    box.setText(QString::number(value));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&box, &enter);
+    window_.entry().close();
+    input_.enterNumber(counter, value);
 }
 
 void PanelAccessibility::describeButtons()
 {
-    const auto button = [](PictureButton* b, const char* name, const char* description) -> AccessibleTraits& {
-        AccessibleTraits& traits = describe(b, QAccessible::Button, name, description);
-        traits.addAction(press(b, centreOf(b), description));
-        return traits;
+    const auto button = [this](PictureButton* b, PanelControl control, const char* name, const char* description) {
+        describe(b, QAccessible::Button, name, description).addAction(press(input_, control, 1, description));
     };
-    button(window_.helpButton, "Help", "Shows the manual; in Auto mode, the back of the device.");
-    button(window_.tupletButton, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
-    button(window_.meterButton, "Meter", "Next meter: 1/4 to 7/4.");
-    button(window_.soundButton, "Sound", "Next sound set; in Auto mode, starts the exercise.");
-    button(window_.visualButton, "visual", "Shows or hides the big beat display.");
-    button(window_.offButton, "off", "Stops and quits.");
+    button(window_.helpButton, PanelControl::Help, "Help", "Shows the manual; in Auto mode, the back of the device.");
+    button(window_.tupletButton, PanelControl::Tuplet, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
+    button(window_.meterButton, PanelControl::Meter, "Meter", "Next meter: 1/4 to 7/4.");
+    button(window_.soundButton, PanelControl::Sound, "Sound", "Next sound set; in Auto mode, starts the exercise.");
+    button(window_.visualButton, PanelControl::Visual, "visual", "Shows or hides the big beat display.");
+    button(window_.offButton, PanelControl::Off, "off", "Stops and quits.");
 
-    describeLargeButton(window_.tempoStep1Button, "Up", "Down");
-    describeLargeButton(window_.tempoStep5Button, "PgUp", "PgDown");
-    describeLargeButton(window_.tempoStep10Button, "", "");
-    describeLargeButton(window_.tapButton, "", "");
+    describeLargeButton(window_.tempoStep1Button, PanelControl::TempoStep1, "Up", "Down");
+    describeLargeButton(window_.tempoStep5Button, PanelControl::TempoStep5, "PgUp", "PgDown");
+    describeLargeButton(window_.tempoStep10Button, PanelControl::TempoStep10, "", "");
+    describeLargeButton(window_.tapButton, PanelControl::Tap, "", "");
     PictureButton* tap = window_.tapButton;
     tap->setAccessibleDescription(
         QStringLiteral("Taps the tempo; in Auto mode, the upper half raises and the lower half lowers Time."));
-    AccessibleTraits::of(tap)->addAction(press(tap, upperHalf(tap), "tap", "Return"));
+    AccessibleTraits::of(tap)->addAction(press(input_, PanelControl::Tap, 1, "tap", "Return"));
 }
 
 // The large buttons have an upper half that raises and a lower half that lowers.
-void PanelAccessibility::describeLargeButton(PictureButton* button, const char* upKey, const char* downKey)
+void PanelAccessibility::describeLargeButton(PictureButton* button, PanelControl control, const char* upKey,
+                                             const char* downKey)
 {
     AccessibleTraits& traits = describe(button, QAccessible::Button, "",
                                         "The upper half raises the tempo, the lower half lowers it; in Auto mode "
                                         "they set the exercise's value.");
-    traits.addAction(increase(button, upperHalf(button), "upper half", upKey));
-    traits.addAction(decrease(button, lowerHalf(button), "lower half", downKey));
+    traits.addAction(increase(input_, control, "upper half", upKey));
+    traits.addAction(decrease(input_, control, "lower half", downKey));
 }
 
 void PanelAccessibility::describeRockers()
 {
     const Settings& settings = metronome_.settings();
 
-    // The tempo as its counter holds it: the settings follow the counter only after it
-    // has told its views.
-    const Counter& tempoCounter = metronome_.panel().tempoCounter;
-    const auto tempoNow = [&tempoCounter] { return static_cast<int>(tempoCounter.value()); };
+    const auto tempoNow = [&settings] { return int{settings.tempo}; };
     PictureButton* halfDouble = window_.halfDoubleRocker;
     AccessibleTraits& tempo = describe(halfDouble, QAccessible::Slider, "half / double",
                                        "Halves or doubles the tempo, within 40 to 320.");
-    tempo.setNumber({tempoNow, tempoRange.low, tempoRange.high, [tempoNow, halfDouble](int wanted) {
+    PanelInput& input = input_;
+    tempo.setNumber({tempoNow, tempoRange.low, tempoRange.high, [tempoNow, &input](int wanted) {
                          if (wanted > tempoNow())
-                             clickAt(halfDouble, rightHalf(halfDouble));
+                             input.activate(PanelControl::HalfDouble, 1);
                          else if (wanted < tempoNow())
-                             clickAt(halfDouble, leftHalf(halfDouble));
+                             input.activate(PanelControl::HalfDouble, -1);
                      }});
     tempo.setValueText([tempoNow] { return QString::number(tempoNow()); });
-    tempo.addAction(decrease(halfDouble, leftHalf(halfDouble), "half", "Left"));
-    tempo.addAction(increase(halfDouble, rightHalf(halfDouble), "double", "Right"));
-    reportChanges(halfDouble, tempoCounter);
+    tempo.addAction(decrease(input_, PanelControl::HalfDouble, "half", "Left"));
+    tempo.addAction(increase(input_, PanelControl::HalfDouble, "double", "Right"));
+    reportChanges(halfDouble, metronome_.panel().tempoCounter);
 
     // A hold of the rocker moves the volume a level a tick; one that cannot hold moves it
     // by single levels, each set as a tick sets it.
@@ -243,19 +225,17 @@ void PanelAccessibility::describeRockers()
     reportChanges(volume, metronome_.panel().volumeBar);
 }
 
-// The switch moves as a press on a quarter of its picture moves it.
+// The switch moves as the pointer slides it, to a position within its range.
 void PanelAccessibility::describeModeSwitch()
 {
     StripView* modeSwitch = window_.modeSwitch;
     Metronome& metronome = metronome_;
+    PanelInput& input = input_;
     AccessibleTraits& traits =
         describe(modeSwitch, QAccessible::Slider, "Mode", "Stop, Start, Auto (the tempo trainer) or A440.");
-    const auto slideTo = [modeSwitch](int position) {
-        position = std::clamp(position, 0, 3);
-        clickAt(modeSwitch, {modeSwitch->width() / 2, layout::switchKnobCentreY[position]});
-    };
+    const auto slideTo = [&input](int position) { input.slideSwitchTo(static_cast<Mode>(modeRange.clamp(position))); };
     const auto position = [&metronome] { return static_cast<int>(metronome.mode()); };
-    traits.setNumber({position, 0, 3, slideTo});
+    traits.setNumber({position, modeRange.low, modeRange.high, slideTo});
     traits.setValueText([position] { return modeNames[position()]; });
     traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"), QString(),
                       [slideTo, position] { slideTo(position() + 1); }});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ranges.h"
+#include "engine/input/PanelControl.h"
 
 #include <QObject>
 #include <QVariant>
@@ -15,36 +16,38 @@ class CounterView;
 class Indicator;
 class MainWindow;
 class Metronome;
+class PanelInput;
 class PictureButton;
 
 // The panel as a screen reader sees it: every control named with the panel's own
 // words and given its role (buttons, sliders for the switch and the rockers, static
 // text for the LCD readouts with what they show), the captions that Auto mode changes
 // renamed with it, and a value change reported whenever the engine changes what a
-// control shows. What a user does through assistive technology goes through the same
-// pointer and key paths as a click or a typed number.
+// control shows. What a user does through assistive technology is done by the panel's
+// input, as a click, a key or a typed number would have it done.
 class PanelAccessibility : public QObject {
     Q_OBJECT
 public:
-    PanelAccessibility(MainWindow& window, Metronome& metronome);
+    PanelAccessibility(MainWindow& window, Metronome& metronome, PanelInput& input);
 
 private:
     void describeWindow();
     void describeReadouts();
-    void describeCounter(CounterView* view, const Counter& counter, const char* name, const char* description,
-                         ValueRange range);
+    void describeCounter(CounterView* view, PanelControl control, const Counter& counter, const char* name,
+                         const char* description, ValueRange range);
     void describeButtons();
-    void describeLargeButton(PictureButton* button, const char* upKey, const char* downKey);
+    void describeLargeButton(PictureButton* button, PanelControl control, const char* upKey, const char* downKey);
     void describeRockers();
     void describeModeSwitch();
     void nameForMode();
     // Reports a change of control's value whenever model changes what it shows.
     void reportChanges(QWidget* control, const Indicator& model);
-    // A number typed into the counter's entry box and committed with Enter.
-    void typeInto(CounterView* view, int value);
+    // A number typed into the counter and committed, where the counter takes one now.
+    void typeInto(PanelControl counter, int value);
 
     MainWindow& window_;
     Metronome& metronome_;
+    PanelInput& input_;
     struct Reported {
         QWidget* control;
         QVariant last;

@@ -13,8 +13,6 @@ void Counter::setValue(uint32_t value)
         return;
     value_ = value;
     emit changed();
-    if (onChange_)
-        onChange_();
 }
 
 } // namespace tactavo

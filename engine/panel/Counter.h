@@ -3,14 +3,11 @@
 #include "engine/panel/Indicator.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace tactavo {
 
 // An LCD counter: a fixed number of decimal digits showing an unsigned value.
-// Setting the value it holds does nothing; a different value is stored, repainted
-// and then passed once, synchronously, to the change handler, which may clamp it by
-// setting the counter again (that nested call completes before the outer one goes on).
+// Setting the value it shows does nothing; a different value is shown and repainted.
 class Counter : public Indicator {
     Q_OBJECT
 public:
@@ -20,12 +17,9 @@ public:
     void setValue(uint32_t value);
     int digits() const { return digits_; }
 
-    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
-
 private:
     uint32_t value_;
     int digits_;
-    std::function<void()> onChange_;
 };
 
 } // namespace tactavo

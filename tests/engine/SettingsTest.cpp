@@ -141,24 +141,36 @@ TEST_F(MetronomeState, SettingTheShownValueRecomputesNothing)
     EXPECT_EQ(settings.beatBytes, beatBytesForTempo(101));
 }
 
-TEST(CounterSemantics, ChangeIsRepaintedThenHandledOnceAndClampsNested)
+// The settings hold the value and the counter shows it: a value is kept to its range
+// before it is stored, and the counter repaints once, when the settings and the block
+// length already hold it; the value already held changes nothing at all.
+TEST_F(MetronomeState, ANewTempoIsStoredClampedThenShownOnce)
+{
+    std::vector<std::string> log;
+    QObject::connect(&panel.tempoCounter, &Counter::changed, [&] {
+        log.push_back("paint " + std::to_string(panel.tempoCounter.value()) + " holding " +
+                      std::to_string(settings.tempo) + " " + std::to_string(settings.beatBytes));
+    });
+    metronome.setTempo(100);
+    EXPECT_TRUE(log.empty());
+    metronome.setTempo(500);
+    metronome.setTempo(320);
+    metronome.setTempo(400);
+    const std::vector<std::string> expected{"paint 320 holding 320 16538"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(CounterSemantics, OnlyADifferentValueIsStoredAndRepainted)
 {
     Counter counter(5, 3);
-    std::vector<std::string> log;
-    QObject::connect(&counter, &Counter::changed, [&] { log.push_back("paint " + std::to_string(counter.value())); });
-    counter.setChangeHandler([&] {
-        log.push_back("handle " + std::to_string(counter.value()));
-        if (counter.value() > 9)
-            counter.setValue(9);
-        log.push_back("handled " + std::to_string(counter.value()));
-    });
-
+    std::vector<uint32_t> painted;
+    QObject::connect(&counter, &Counter::changed, [&] { painted.push_back(counter.value()); });
     counter.setValue(5);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(painted.empty());
     counter.setValue(12);
-    const std::vector<std::string> expected{"paint 12", "handle 12", "paint 9", "handle 9",
-                                            "handled 9", "handled 9"};
-    EXPECT_EQ(log, expected);
+    counter.setValue(12);
+    counter.setValue(9);
+    EXPECT_EQ(painted, (std::vector<uint32_t>{12, 9}));
 }
 
 TEST(ModeSwitchSemantics, OnlyADifferentClampedPositionRunsTheHandler)

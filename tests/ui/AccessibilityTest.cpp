@@ -7,7 +7,6 @@
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
-#include "ui/VolumeControl.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -160,7 +159,7 @@ TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
              "Start"},
             {"volume", [&] {
                  sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
-                 w.volume().repeatTimer().tick();
+                 w.input().volumeRepeatTimer().tick();
                  sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
              },
              {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}}, w.volCaption, "11"},

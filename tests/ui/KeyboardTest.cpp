@@ -3,7 +3,6 @@
 #include "ui/KeyboardControl.h"
 #include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
-#include "ui/PanelButtons.h"
 #include "ui/PictureButton.h"
 
 #include <QKeyEvent>
@@ -257,7 +256,7 @@ TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
             metronome().setMode(Mode::Start);
             const size_t opensBefore = opens();
             const auto observe = [&] {
-                const Timer& repeat = window->buttons().tempoRepeatTimer();
+                const Timer& repeat = window->input().tempoRepeatTimer();
                 return Observed{settings().tempo, int(mode()), metronome().beatPlaying(), repeat.enabled(), repeat.interval(),
                                 opens() - opensBefore};
             };

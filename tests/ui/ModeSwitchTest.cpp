@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "ui/StripView.h"
+#include "ui/SwitchSlider.h"
 
 namespace tactavo {
 namespace {
@@ -21,7 +22,7 @@ TEST(SwitchQuarters, EachPixelRowSelectsItsQuarter)
         {53, Stop}, {54, std::nullopt}, {-5, std::nullopt}, {80, std::nullopt},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(MainWindow::switchPositionAt(r.y), r.position) << "y " << r.y;
+        EXPECT_EQ(SwitchSlider::positionAt(r.y), r.position) << "y " << r.y;
 }
 
 TEST_F(SlideSwitch, APressSelectsTheQuarterUnderThePointer)

@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-#include "ui/PanelButtons.h"
 #include "ui/PictureButton.h"
 
 #include <QScreen>
@@ -148,7 +147,7 @@ TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
 TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
 {
     metronome().setTempo(300);
-    const Timer& repeat = window->buttons().tempoRepeatTimer();
+    const Timer& repeat = window->input().tempoRepeatTimer();
     send(window->tempoStep10Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
     EXPECT_EQ(settings().tempo, 310);
     EXPECT_EQ(repeat.interval(), 500u);
@@ -207,7 +206,7 @@ TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
         othersWaited = false;
         send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     });
-    const Timer& hold = window->buttons().trainerHoldTimer();
+    const Timer& hold = window->input().trainerHoldTimer();
     send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     EXPECT_TRUE(othersWaited);   // no event ran inside the press
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);

@@ -1,6 +1,5 @@
 #include "PanelFixture.h"
 #include "ui/PictureButton.h"
-#include "ui/VolumeControl.h"
 
 namespace tactavo {
 namespace {
@@ -14,7 +13,7 @@ protected:
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            window->volume().repeatTimer().tick();
+            window->input().volumeRepeatTimer().tick();
     }
     uint32_t deviceVolume()
     {
@@ -31,12 +30,12 @@ TEST_F(Volume, TheRockersHalvesLowerAndRaise)
     for (const auto& p : presses) {
         metronome().setVolume(10);
         send(QEvent::MouseButtonPress, Qt::LeftButton, p.x);
-        EXPECT_TRUE(window->volume().repeatTimer().enabled());
+        EXPECT_TRUE(window->input().volumeRepeatTimer().enabled());
         EXPECT_EQ(level(), 10);   // the first step waits for the first tick
         ticks(1);
         EXPECT_EQ(level(), p.level) << "x " << p.x;
         send(QEvent::MouseButtonRelease, Qt::LeftButton, p.x);
-        EXPECT_FALSE(window->volume().repeatTimer().enabled());
+        EXPECT_FALSE(window->input().volumeRepeatTimer().enabled());
     }
 }
 
@@ -80,10 +79,10 @@ TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
 TEST_F(Volume, TheRightButtonNeitherStartsNorStopsAHold)
 {
     send(QEvent::MouseButtonPress, Qt::RightButton, 30);
-    EXPECT_FALSE(window->volume().repeatTimer().enabled());
+    EXPECT_FALSE(window->input().volumeRepeatTimer().enabled());
     send(QEvent::MouseButtonPress, Qt::LeftButton, 30);
     send(QEvent::MouseButtonRelease, Qt::RightButton, 30);
-    EXPECT_TRUE(window->volume().repeatTimer().enabled());
+    EXPECT_TRUE(window->input().volumeRepeatTimer().enabled());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "engine/panel/ModeSwitch.h"
+#include "engine/ModeSwitch.h"
 
-#include <algorithm>
+#include "engine/Ranges.h"
 
 namespace tactavo {
 
 void ModeSwitch::setPosition(int position)
 {
-    position = std::clamp(position, 0, 3);
+    position = modeRange.clamp(position);
     if (position == position_)
         return;
     position_ = position;

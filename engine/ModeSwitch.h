@@ -4,9 +4,9 @@
 
 namespace tactavo {
 
-// The four-position mode holder: 0 Stop, 1 Start, 2 Auto, 3 A440. A position is
-// clamped to 0..3; only a different position is stored and handed, once and
-// synchronously, to the change handler.
+// The mode, held as the slide switch's position: 0 Stop, 1 Start, 2 Auto, 3 A440. A
+// position is clamped to the switch's range; only a different position is stored and
+// handed, once and synchronously, to the change handler. The switch's picture shows it.
 class ModeSwitch {
 public:
     int position() const { return position_; }
