@@ -6,8 +6,8 @@
 #   start  start the server chosen by TACTAVO_SOUND_SERVER:
 #            pulseaudio  (the default) a PulseAudio daemon of our own;
 #            pipewire    a PipeWire daemon, WirePlumber and pipewire-pulse of our own,
-#                        the graph's quantum forced to 1024 frames, the desktop's usual
-#                        at 48 kHz and the hardest for a program that must stop at once;
+#                        the graph's quantum forced to 1024 frames (23 ms), a desktop's
+#                        usual and the hardest for a program that must stop at once;
 #            session     no daemon: load whichever sink is missing into the server the
 #                        caller's session already reaches.
 #          Idempotent.
@@ -15,6 +15,8 @@
 #          modules it loaded) and remove the state folder; nothing else. Starts and stops
 #          are counted, so callers that overlap share one server and the last stop takes
 #          it down.
+#   down   take the server down now, whoever else still uses it (one an interrupted run
+#          left, or one a single owner such as ctest's fixture starts and stops).
 #   env    print the export lines that make ALSA's "default", parec and pactl reach that
 #          server and play into "out":  eval "$(scripts/sound-server.sh env)"
 #          (the sound tests set PULSE_SINK=probe for themselves)
@@ -37,12 +39,20 @@ runtime="$state/run"
 sink=out
 probe=probe
 
-# Every daemon recorded at start is still the one we started.
+# running PID NAME: the daemon we started under that PID still runs (one whose parent
+# has gone may linger as a zombie where nothing reaps orphans, as in some containers).
+running() {
+  local stat
+  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ] && [[ "${stat##*) }" != Z* ]]
+}
+
+# Every daemon recorded at start still runs.
 ours_running() {
   [ -s "$pidfile" ] || return 1
   local pid name
   while read -r pid name; do
-    kill -0 "$pid" 2>/dev/null && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$name" ] || return 1
+    running "$pid" "$name" || return 1
   done <"$pidfile"
 }
 
@@ -117,8 +127,22 @@ libcamera_monitor.enabled = false
 default_access.properties["enable-flatpak-portal"] = false
 EOF
   echo "bluez_monitor.enabled = false" >"$state/home/.config/wireplumber/bluetooth.lua.d/51-tactavo-no-devices.lua"
+  # parec records a monitor as it does on PulseAudio: each sample the mean of the two
+  # channels (PipeWire mixes down at -3 dB a channel, PulseAudio at -6 dB), and from the
+  # sink it was told, not following the default sink to another (WirePlumber moves a
+  # monitor's recorders with the default, PulseAudio does not).
+  mkdir -p "$state/home/.config/pipewire/pipewire-pulse.conf.d"
+  cat >"$state/home/.config/pipewire/pipewire-pulse.conf.d/51-tactavo-parec.conf" <<'EOF'
+pulse.rules = [
+  { matches = [ { application.name = "parec" } ]
+    actions = { update-props = { channelmix.normalize = true node.dont-reconnect = true } } }
+]
+EOF
   daemon pipewire
   until_up "PipeWire" env PIPEWIRE_RUNTIME_DIR="$runtime" pw-cli info 0 || return 1
+  # The graph runs at the sinks' rate, so that what a test plays reaches the monitor
+  # sample for sample (a resampler changes every sample), in quanta of 1024 frames.
+  env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null || return 1
   env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-quantum 1024 >/dev/null || return 1
   daemon wireplumber
   daemon pipewire-pulse
@@ -144,7 +168,6 @@ start() {
   if "start_$server" && until_up "The $server server" our_pactl info \
     && our_pactl load-module module-null-sink "sink_name=$sink" rate=44100 >/dev/null \
     && our_pactl load-module module-null-sink "sink_name=$probe" rate=44100 >/dev/null \
-    && our_pactl set-default-sink "$sink" \
     && until_up "The default sink" default_is_out; then
     echo 1 >"$usersfile"
     return 0
@@ -153,8 +176,11 @@ start() {
   return 1
 }
 
-# The session manager applies a new default a moment after it is set.
-default_is_out() { our_pactl info | grep -qx "Default Sink: $sink"; }
+# PipeWire's pulse server refuses a default until the session manager is up, which
+# applies it a moment later.
+default_is_out() {
+  our_pactl info | grep -qx "Default Sink: $sink" || { our_pactl set-default-sink "$sink" && false; }
+}
 
 stop() {
   lock
@@ -171,13 +197,12 @@ take_down() {
     # The last started first: the clients before the daemon they talk to.
     local pid name pids=()
     while read -r pid name; do
-      if kill -0 "$pid" 2>/dev/null && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$name" ]; then
-        pids=("$pid" "${pids[@]}")
-      fi
+      if running "$pid" "$name"; then pids=("$pid $name" "${pids[@]}"); fi
     done <"$pidfile"
-    for pid in "${pids[@]}"; do
+    for entry in "${pids[@]}"; do
+      read -r pid name <<<"$entry"
       kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      for _ in $(seq 50); do running "$pid" "$name" || break; sleep 0.1; done
     done
   fi
   if [ -f "$modulefile" ]; then
@@ -200,6 +225,7 @@ env_lines() {
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
+  down) lock && take_down ;;
   env) env_lines ;;
-  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|env" >&2; exit 2 ;;
+  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|down|env" >&2; exit 2 ;;
 esac
