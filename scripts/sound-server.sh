@@ -17,6 +17,8 @@
 #          it down.
 #   down   take the server down now, whoever else still uses it (one an interrupted run
 #          left, or one a single owner such as ctest's fixture starts and stops).
+#   listen play what reaches "out" on the caller's own server, to hear a program tried on
+#          ours by hand (until interrupted)
 #   env    print the export lines that make ALSA's "default", parec and pactl reach that
 #          server and play into "out":  eval "$(scripts/sound-server.sh env)"
 #          (the sound tests set PULSE_SINK=probe for themselves)
@@ -56,16 +58,17 @@ ours_running() {
   done <"$pidfile"
 }
 
-# pactl against our daemon, or against whatever the caller's environment reaches.
-our_pactl() {
+# on_ours COMMAND...: a sound client against our daemon, or against whatever the
+# caller's environment reaches.
+on_ours() {
   if [ "$server" = session ]; then
-    pactl "$@"
+    "$@"
   else
-    XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" pactl "$@"
+    XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" "$@"
   fi
 }
 
-has_sink() { our_pactl list short sinks 2>/dev/null | awk '{print $2}' | grep -qx "$1"; }
+has_sink() { on_ours pactl list short sinks 2>/dev/null | awk '{print $2}' | grep -qx "$1"; }
 
 users() { cat "$usersfile" 2>/dev/null || echo 0; }
 
@@ -157,7 +160,7 @@ start() {
   rm -f "$pidfile" "$usersfile"
   if [ "$server" = session ]; then
     for name in "$sink" "$probe"; do
-      has_sink "$name" || our_pactl load-module module-null-sink "sink_name=$name" rate=44100 >>"$modulefile"
+      has_sink "$name" || on_ours pactl load-module module-null-sink "sink_name=$name" rate=44100 >>"$modulefile"
     done
     echo 1 >"$usersfile"
     return 0
@@ -165,9 +168,9 @@ start() {
 
   mkdir -p "$runtime" "$state/home/.config/pulse"
   chmod 700 "$runtime" "$state/home"
-  if "start_$server" && until_up "The $server server" our_pactl info \
-    && our_pactl load-module module-null-sink "sink_name=$sink" rate=44100 >/dev/null \
-    && our_pactl load-module module-null-sink "sink_name=$probe" rate=44100 >/dev/null \
+  if "start_$server" && until_up "The $server server" on_ours pactl info \
+    && on_ours pactl load-module module-null-sink "sink_name=$sink" rate=44100 >/dev/null \
+    && on_ours pactl load-module module-null-sink "sink_name=$probe" rate=44100 >/dev/null \
     && until_up "The default sink" default_is_out; then
     echo 1 >"$usersfile"
     return 0
@@ -179,7 +182,7 @@ start() {
 # PipeWire's pulse server refuses a default until the session manager is up, which
 # applies it a moment later.
 default_is_out() {
-  our_pactl info | grep -qx "Default Sink: $sink" || { our_pactl set-default-sink "$sink" && false; }
+  on_ours pactl info | grep -qx "Default Sink: $sink" || { on_ours pactl set-default-sink "$sink" && false; }
 }
 
 stop() {
@@ -207,7 +210,7 @@ take_down() {
   fi
   if [ -f "$modulefile" ]; then
     while read -r module; do
-      our_pactl unload-module "$module" 2>/dev/null || true
+      on_ours pactl unload-module "$module" 2>/dev/null || true
     done <"$modulefile"
   fi
   rm -rf "$state"
@@ -226,6 +229,7 @@ case "${1:-}" in
   start) start ;;
   stop) stop ;;
   down) lock && take_down ;;
+  listen) on_ours pactl info >/dev/null && on_ours parec -d "$sink.monitor" --latency-msec=20 | pacat --latency-msec=20 ;;
   env) env_lines ;;
-  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|down|env" >&2; exit 2 ;;
+  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|down|listen|env" >&2; exit 2 ;;
 esac
