@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 // Resources of a static library are not registered by themselves.
@@ -22,8 +23,14 @@ void Fonts::load()
 {
     static const bool loaded = [] {
         initFontResources();
-        for (const char* file : fontFiles)
-            QFontDatabase::addApplicationFont(QStringLiteral(":/artwork/fonts/") + QLatin1String(file));
+        // Handed over where they lie in the program's read-only pages (stored uncompressed,
+        // see CMakeLists.txt): read by path, each face would be copied onto the heap twice,
+        // once by the font database and once more by FreeType.
+        for (const char* file : fontFiles) {
+            const QResource face(QStringLiteral(":/artwork/fonts/") + QLatin1String(file));
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+        }
         return true;
     }();
     Q_UNUSED(loaded);
