@@ -2,7 +2,8 @@
 // built with the benchmarks) measured in the same run, on the same display and sound
 // server; and the start-up time of both, from starting the process to its window being
 // mapped. Needs an X display (DISPLAY), a sound server and xdotool.
-//   bench_resident_memory [seconds of playing = 10] [start-ups of each = 5]
+//   bench_resident_memory [seconds of playing = 10] [start-ups of each = 5] [program = this build's tactavo]
+// (another build of the program, e.g. an older one, to compare with)
 // Prints, for each program, the resident total, anonymous and file-backed memory from
 // /proc/PID/smaps_rollup, the mappings holding the most from /proc/PID/smaps, the ratio
 // of the two totals, and the median and best start-up times.
@@ -194,7 +195,7 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int startups = std::max(1, argc > 2 ? std::atoi(argv[2]) : 5);
     const QString bare = QStringLiteral(BARE_WINDOW_BINARY);
-    const QString tactavo = QStringLiteral(TACTAVO_BINARY);
+    const QString tactavo = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(TACTAVO_BINARY);
     MapWatcher watcher;
 
     // Alternated, so that whatever else the machine does falls on both alike.
