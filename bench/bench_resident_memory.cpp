@@ -32,8 +32,7 @@ constexpr double KiBPerMiB = 1024.0;
 // display without a window manager every top-level window is a child of the root.
 class MapWatcher {
 public:
-    MapWatcher()
-        : connection(xcb_connect(nullptr, nullptr))
+    MapWatcher() : connection(xcb_connect(nullptr, nullptr))
     {
         if (xcb_connection_has_error(connection)) {
             std::fprintf(stderr, "cannot reach the X display named by DISPLAY\n");
@@ -44,7 +43,8 @@ public:
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
         const char name[] = "_NET_WM_PID";
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr), &std::free);
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
         pidAtom = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
         xcb_flush(connection);
     }
@@ -76,7 +76,8 @@ private:
     qint64 ownerOf(xcb_window_t window)
     {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
             &std::free);
         if (!reply || xcb_get_property_value_length(reply.get()) != 4)
             return -1;
@@ -226,11 +227,12 @@ int main(int argc, char** argv)
     std::printf("Tactavo while playing: %.1f-%.1f MiB, %.2f times the bare window (target at most 1.30)\n",
                 *std::min_element(playing.begin(), playing.end()), *std::max_element(playing.begin(), playing.end()),
                 playing.back() / bareMiB);
-    std::printf("start-up to window mapped (%d each): Tactavo median %.0f ms, best %.0f ms; bare median %.0f ms, best %.0f ms; "
-                "Tactavo slower by %.0f ms (median)\n",
-                startups, median(tactavoStartups), *std::min_element(tactavoStartups.begin(), tactavoStartups.end()),
-                median(bareStartups), *std::min_element(bareStartups.begin(), bareStartups.end()),
-                median(tactavoStartups) - median(bareStartups));
+    std::printf(
+        "start-up to window mapped (%d each): Tactavo median %.0f ms, best %.0f ms; bare median %.0f ms, best %.0f ms; "
+        "Tactavo slower by %.0f ms (median)\n",
+        startups, median(tactavoStartups), *std::min_element(tactavoStartups.begin(), tactavoStartups.end()),
+        median(bareStartups), *std::min_element(bareStartups.begin(), bareStartups.end()),
+        median(tactavoStartups) - median(bareStartups));
     stop(panel);
     stop(bareWindow);
     return 0;
