@@ -5,10 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh test
-trap 'scripts/sound-server.sh stop' EXIT
+started_x=""
+trap 'scripts/sound-server.sh stop; [ -z "$started_x" ] || kill "$started_x"' EXIT
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
 
+echo "== resident memory while playing and start-up, beside a bare Qt window"
+if [ -z "${DISPLAY:-}" ]; then
+  source scripts/virtual-display.sh
+  start_virtual_display 120 140
+fi
+build/bench/bench_resident_memory
 echo "== drawing the artwork at each device pixel ratio"
 build/bench/bench_artwork_ratios
 echo "== preparing the beat sounds"

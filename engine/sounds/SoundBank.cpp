@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace tactavo {
@@ -16,7 +15,7 @@ struct ItemSource {
     const char* file;
 };
 
-// The four "Maracas" items are one sound, loaded once and shared.
+// The four "Maracas" items are one sound, read from the same built-in bytes.
 constexpr std::array<ItemSource, SoundBank::ItemCount> Items = {{
     {"zoom", "zoom.wav"},
     {"clave", "clave.wav"},
@@ -41,33 +40,20 @@ void checkIndex(int index)
         throw std::out_of_range("No sound item " + std::to_string(index));
 }
 
-int firstItemOfFile(int index)
-{
-    int k = 0;
-    while (std::string_view(Items[k].file) != Items[index].file)
-        ++k;
-    return k;
-}
-
 } // namespace
-
-SoundBank::SoundBank()
-{
-    for (int k = 0; k < ItemCount; ++k) {
-        const int first = firstItemOfFile(k);
-        items_[k] = first < k ? items_[first] : loadSoundResource(QString::fromLatin1(Items[k].file));
-    }
-}
 
 SoundBank::SoundBank(std::array<QByteArray, ItemCount> items)
     : items_(std::move(items))
+    , builtIn_(false)
 {
 }
 
 std::span<const char> SoundBank::item(int index) const
 {
     checkIndex(index);
-    const QByteArray& image = items_[index];
+    QByteArray& image = items_[index];
+    if (builtIn_ && image.isNull())
+        image = loadSoundResource(QString::fromLatin1(Items[index].file));
     return {image.constData(), static_cast<std::size_t>(image.size())};
 }
 

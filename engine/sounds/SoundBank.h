@@ -14,8 +14,9 @@ class SoundBank {
 public:
     static constexpr int ItemCount = 15;
 
-    // Loads the built-in items.
-    SoundBank();
+    // The built-in items, each looked up when first asked for: even a look-up brings the
+    // pages around an item into memory, and a session mostly plays one set.
+    SoundBank() = default;
     // A bank of other images, in the same order of sets and roles.
     explicit SoundBank(std::array<QByteArray, ItemCount> items);
 
@@ -23,7 +24,8 @@ public:
     static const char* name(int index);
 
 private:
-    std::array<QByteArray, ItemCount> items_;
+    mutable std::array<QByteArray, ItemCount> items_;
+    bool builtIn_ = true;
 };
 
 } // namespace tactavo

@@ -1,6 +1,6 @@
 #include "engine/sounds/SoundResource.h"
 
-#include <QFile>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -21,10 +21,14 @@ namespace tactavo {
 QByteArray loadSoundResource(const QString& fileName)
 {
     registerSounds();
-    QFile file(QStringLiteral(":/sounds/") + fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QStringLiteral(":/sounds/") + fileName);
+    if (!resource.isValid())
         throw std::runtime_error("Built-in sound " + fileName.toStdString() + " is missing");
-    return file.readAll();
+    // Stored uncompressed (resources/sounds), the bytes are read where they lie in the
+    // program's read-only pages: only the sounds that play become resident, and no copy.
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
 } // namespace tactavo
