@@ -8,8 +8,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev l
   libgtest-dev fonts-dejavu-core fontconfig dpkg-dev file)
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
 test=(xvfb xauth xdotool libxcb1-dev pulseaudio pulseaudio-utils pipewire pipewire-bin pipewire-pulse wireplumber sox
-  x11-utils imagemagick openbox
-  desktop-file-utils appstream)
+  x11-utils imagemagick openbox desktop-file-utils appstream)
 fuzz=(clang libclang-rt-14-dev llvm-14)
 
 want=("${build[@]}")
