@@ -73,7 +73,7 @@ void forget(pa_operation* operation)
 
 PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
     CompletionQueue& target)
-    : context_(context), layout_(layout), volume_(volume), target_(target), blocks_(layout.frameBytes())
+    : context_(context), layout_(layout), volume_(volume), target_(&target), blocks_(layout.frameBytes())
 {
 }
 
@@ -151,9 +151,12 @@ void PulseStream::createStream()
     written_ = 0;
     drained_ = false;
     timingAt_ = 0;
+    timingStale_ = false;
     starved_.store(true);
     // Not routed to a sink of its own: the stream follows the desktop's default output.
-    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (corked_ ? PA_STREAM_START_CORKED : 0));
+    resyncs_ = 0;
+    const auto flags
+        = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (corked_ || parked_ ? PA_STREAM_START_CORKED : 0));
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
@@ -173,6 +176,7 @@ void PulseStream::dropStream()
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
+    resyncs_ = 0;
     streamless_.store(true);
 }
 
@@ -234,21 +238,43 @@ void PulseStream::wake()
 void PulseStream::Reset()
 {
     PulseContext::Locker locked(context_);
-    // The flush drops what the server holds and has not played; taking the stream away
-    // after it also ends what its device had already been given.
-    if (stream_)
+    // Corked first, so the server takes back what its device has been given beyond what
+    // is heard (PulseAudio rewinds it; PipeWire plays out the graph's current cycle),
+    // then emptied.
+    if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
+        if (!parked_ && !corked_)
+            forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
         forget(pa_stream_flush(stream_, nullptr, nullptr));
-    dropStream();
-    blocks_.RetireAll(target_);
+        // A flush moves the server's write position (PulseAudio back to what it has
+        // played): the next block goes where the server says it now is.
+        ++resyncs_;
+        forget(pa_stream_update_timing_info(stream_, onResynced, this));
+    }
+    parked_ = true;
+    drained_ = false;
+    pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+    blocks_.RetireAll(*target_);
     cursor_ = blocks_.Head();
     cursorOffset_ = 0;
+    starved_.store(true);
+}
+
+void PulseStream::Reopen(CompletionQueue& target)
+{
+    PulseContext::Locker locked(context_);
+    target_ = &target;
+    // A new open is not paused; the stream stays corked until its first block.
+    corked_ = false;
+    connectedAt_.store(nowNs(), std::memory_order_relaxed);
+    firstWriteAt_.store(0, std::memory_order_relaxed);
 }
 
 void PulseStream::Pause()
 {
     PulseContext::Locker locked(context_);
+    const bool running = !corked_ && !parked_;
     corked_ = true;
-    if (!stream_)
+    if (!stream_ || !running)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
@@ -260,10 +286,10 @@ void PulseStream::Restart()
     if (!corked_)
         return;
     corked_ = false;
-    if (!stream_)
+    if (!stream_ || parked_)
         return;
     forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    requestTiming();
+    awaitTiming();
 }
 
 void PulseStream::VolumeChanged()
@@ -317,7 +343,20 @@ void PulseStream::onMoved(pa_stream*, void* self)
 
 void PulseStream::onTiming(pa_stream*, int, void* self)
 {
-    static_cast<PulseStream*>(self)->reportPlayed();
+    auto* s = static_cast<PulseStream*>(self);
+    s->timingStale_ = false;
+    s->reportPlayed();
+}
+
+void PulseStream::onResynced(pa_stream* stream, int success, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    if (stream != s->stream_ || s->resyncs_ == 0 || --s->resyncs_ > 0)
+        return;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (success && timing && !timing->write_index_corrupt)
+        s->written_ = timing->write_index / int64_t(s->layout_.frameBytes());
+    s->fill();
 }
 
 void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
@@ -346,8 +385,9 @@ void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct tim
 
 void PulseStream::fill()
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || resyncs_ > 0)
         return;
+    const int64_t before = written_;
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
@@ -375,9 +415,23 @@ void PulseStream::fill()
         want -= frames;
         drained_ = false;
     }
-    if (written_ > 0 && firstWriteAt_.load(std::memory_order_relaxed) == 0)
-        firstWriteAt_.store(nowNs(), std::memory_order_release);
+    if (written_ != before) {
+        if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
+            firstWriteAt_.store(nowNs(), std::memory_order_release);
+        if (parked_)
+            unpark();
+    }
     reportPlayed();
+}
+
+// Lets the stream play now that it holds its first frames, unless the caller paused it.
+void PulseStream::unpark()
+{
+    parked_ = false;
+    if (corked_)
+        return;
+    forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    awaitTiming();
 }
 
 // Places the next blocks in out, back to back from the first frame not yet written,
@@ -450,12 +504,12 @@ void PulseStream::rewrite()
 // one will have been.
 void PulseStream::reportPlayed()
 {
-    if (!stream_ || corked_)
+    if (!stream_ || corked_ || parked_)
         return;
     int64_t played;
     if (!position(played))
         return;
-    blocks_.RetirePlayed(cursor_, played, target_);
+    blocks_.RetirePlayed(cursor_, played, *target_);
     const size_t tail = blocks_.Tail();
     if (tail != cursor_)
         armReport(blocks_[tail].end - played);
@@ -466,7 +520,7 @@ void PulseStream::reportPlayed()
 bool PulseStream::holdsEnough()
 {
     int64_t played;
-    return !corked_ && blocks_.Tail() != cursor_ && position(played)
+    return !corked_ && !parked_ && blocks_.Tail() != cursor_ && position(played)
         && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
 }
 
@@ -480,6 +534,8 @@ uint64_t PulseStream::deviceLeadUs() const
 // Frames the listener has heard.
 bool PulseStream::position(int64_t& played)
 {
+    if (timingStale_)
+        return false;
     if (drained_) {
         if (pa_rtclock_now() >= drainedAt_ + deviceLeadUs()) {
             played = written_;
@@ -497,6 +553,15 @@ void PulseStream::requestTiming()
 {
     timingAt_ = pa_rtclock_now();
     forget(pa_stream_update_timing_info(stream_, onTiming, this));
+}
+
+// Right after a cork is lifted the client library would go on from its last report, made
+// while corked, as if the stream had played all the time since: the position waits for
+// the server's word.
+void PulseStream::awaitTiming()
+{
+    timingStale_ = true;
+    requestTiming();
 }
 
 void PulseStream::armReport(int64_t frames)
