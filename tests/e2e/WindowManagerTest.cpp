@@ -1,8 +1,10 @@
 #include "ui/PanelLayout.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
-#include <QTemporaryFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -67,7 +69,8 @@ protected:
         if (!windowManagerRuns()) {
             // Placing new windows under the pointer puts them over the panel unless the
             // program states where they go.
-            ASSERT_TRUE(config.open());
+            QFile config(state.filePath("rc.xml"));
+            ASSERT_TRUE(config.open(QIODevice::WriteOnly));
             config.write(R"(<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <placement><policy>UnderMouse</policy></placement>
@@ -75,6 +78,10 @@ protected:
 </openbox_config>
 )");
             config.close();
+            // Its log goes to the cache folder: the test's own, not the user's.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_CACHE_HOME", state.filePath("cache"));
+            manager.setProcessEnvironment(environment);
             manager.start("openbox", {"--sm-disable", "--config-file", config.fileName()});
             ASSERT_TRUE(manager.waitForStarted()) << "openbox (scripts/deps.sh test installs it)";
             QElapsedTimer waited;
@@ -124,7 +131,7 @@ protected:
         return at;
     }
 
-    QTemporaryFile config;
+    QTemporaryDir state;  // the window manager's configuration and log
     QProcess manager;
     QProcess app;
     QString panel;

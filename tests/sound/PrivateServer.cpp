@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-PrivateServer::PrivateServer()
+#include <csignal>
+
+PrivateServer::PrivateServer() : pipeWire_(qgetenv("TACTAVO_SOUND_SERVER") == "pipewire")
 {
     QDir(dir_.path()).mkpath("home");
     QDir(dir_.path()).mkpath("run");
@@ -13,9 +15,24 @@ PrivateServer::PrivateServer()
     qunsetenv("PULSE_SINK");
 }
 
+QString PrivateServer::control() const
+{
+    return "unix:" + (pipeWire_ ? pipeWireState() + "/run/pulse/native" : socket("control"));
+}
+
 bool PrivateServer::start(bool programSocket, const QStringList& sinks)
 {
     QFile::remove(socket("native"));
+    if (!(pipeWire_ ? startPipeWire(sinks) : startPulseAudio(sinks)))
+        return false;
+    // The default source set once: a change of the default sink must not move the
+    // recorders from the monitors they were told to record.
+    return pactl({ "set-default-sink", sinks.front() }) && pactl({ "set-default-source", sinks.front() + ".monitor" })
+        && (!programSocket || openProgramSocket());
+}
+
+bool PrivateServer::startPulseAudio(const QStringList& sinks)
+{
     QFile::remove(socket("control"));
     QStringList args{ "--daemonize=no", "-n", "--exit-idle-time=-1", "--log-target=stderr" };
     for (const QString& sink : sinks)
@@ -26,17 +43,47 @@ bool PrivateServer::start(bool programSocket, const QStringList& sinks)
     env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
     daemon_.setProcessEnvironment(env);
     daemon_.start("pulseaudio", args);
-    if (!daemon_.waitForStarted(5000) || !pumpUntil([this] { return QFile::exists(socket("control")); }, 10000))
-        return false;
-    // The default source set once: a change of the default sink must not move the
-    // recorders from the monitors they were told to record.
-    return pactl({ "set-default-sink", sinks.front() }) && pactl({ "set-default-source", sinks.front() + ".monitor" })
-        && (!programSocket || openProgramSocket());
+    return daemon_.waitForStarted(5000) && pumpUntil([this] { return QFile::exists(socket("control")); }, 10000);
 }
 
+// The script's server has the sinks "out" and "probe"; any other is loaded here.
+bool PrivateServer::startPipeWire(const QStringList& sinks)
+{
+    if (!pipeWireScript("start"))
+        return false;
+    pipeWireUp_ = true;
+    for (const QString& sink : sinks) {
+        if (sink != ProbeSink && !pactl({ "load-module", "module-null-sink", "rate=44100", "sink_name=" + sink }))
+            return false;
+    }
+    return true;
+}
+
+bool PrivateServer::pipeWireScript(const QString& command)
+{
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TACTAVO_SOUND_SERVER", "pipewire");
+    env.insert("TACTAVO_SOUND_DIR", dir_.filePath("server"));
+    script.setProcessEnvironment(env);
+    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    script.start(TACTAVO_SOUND_SERVER_SCRIPT, { command });
+    return script.waitForFinished(20000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+// On PipeWire the program's socket is a second pulse server on the same graph.
 bool PrivateServer::openProgramSocket()
 {
-    return pactl({ "load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native") });
+    if (!pipeWire_)
+        return pactl({ "load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native") });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir_.filePath("home"));
+    env.insert("PIPEWIRE_RUNTIME_DIR", pipeWireState() + "/run");
+    env.insert("PULSE_RUNTIME_PATH", dir_.path());
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    daemon_.setProcessEnvironment(env);
+    daemon_.start("pipewire-pulse", {});
+    return daemon_.waitForStarted(5000) && pumpUntil([this] { return QFile::exists(socket("native")); }, 10000);
 }
 
 bool PrivateServer::pactl(const QStringList& args)
@@ -51,8 +98,20 @@ bool PrivateServer::pactl(const QStringList& args)
 
 void PrivateServer::kill()
 {
-    if (daemon_.state() == QProcess::NotRunning)
+    if (daemon_.state() != QProcess::NotRunning) {
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+    if (!pipeWireUp_)
         return;
-    daemon_.kill();
-    daemon_.waitForFinished(5000);
+    // The daemons the script recorded, all at once; then the script clears what is left.
+    QFile pids(pipeWireState() + "/pids");
+    if (pids.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : pids.readAll().split('\n')) {
+            if (const int pid = line.split(' ').front().toInt(); pid > 0)
+                ::kill(pid, SIGKILL);
+        }
+    }
+    pipeWireScript("stop");
+    pipeWireUp_ = false;
 }

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 // A sound server of a test's own, with the null sinks the recorders listen to, that
-// the test can kill and start again. The recorders and pactl reach it on a control
-// socket; this process reaches it on a socket of its own, which can be opened after the
-// recorders run, so that they hear the first sound of a program that comes back.
+// the test can kill and start again: a PulseAudio daemon, or with TACTAVO_SOUND_SERVER
+// set to pipewire, PipeWire with its session manager and pulse server (started by
+// scripts/sound-server.sh). The recorders and pactl reach it on a control socket; this
+// process reaches it on a socket of its own, which can be opened after the recorders
+// run, so that they hear the first sound of a program that comes back.
 class PrivateServer {
 public:
     // Everything in this process reaches this server from now on, and plays to its
@@ -18,7 +20,7 @@ public:
     ~PrivateServer() { kill(); }
 
     // The recorders' and pactl's address.
-    QString control() const { return "unix:" + socket("control"); }
+    QString control() const;
 
     // sinks: the null sinks, the first one the default; ProbeSink unless told. The
     // program's socket is opened at once unless told otherwise.
@@ -31,7 +33,15 @@ public:
 
 private:
     QString socket(const char* name) const { return dir_.filePath(name); }
+    bool startPulseAudio(const QStringList& sinks);
+    bool startPipeWire(const QStringList& sinks);
+    // The PipeWire daemons' state folder, as scripts/sound-server.sh names it.
+    QString pipeWireState() const { return dir_.filePath("server-pw"); }
+    bool pipeWireScript(const QString& command);
 
+    const bool pipeWire_;
+    bool pipeWireUp_ = false;
     QTemporaryDir dir_;
+    // The PulseAudio daemon, or on PipeWire the pulse server of this process's socket.
     QProcess daemon_;
 };
