@@ -26,7 +26,7 @@ constexpr uint32_t RefillMs = 520;
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
 constexpr int64_t RecreateAfterMs = 200;
-// Between the server's timing reports the position is interpolated on the local clock;
+// Between the server's timing reports the position is moved on by the local clock;
 // a fresh report every few seconds keeps the two clocks together (sound cards stray
 // from the system clock by well under 0.1 ms a second).
 constexpr uint64_t TimingEveryUs = 5000000;
@@ -142,6 +142,7 @@ void PulseStream::createStream()
     pa_stream_set_underflow_callback(stream_, onUnderflow, this);
     pa_stream_set_started_callback(stream_, onStarted, this);
     pa_stream_set_moved_callback(stream_, onMoved, this);
+    pa_stream_set_suspended_callback(stream_, onSuspended, this);
     streamless_.store(false);
     waiting_ = false;
     const uint32_t frameBytes = layout_.frameBytes();
@@ -156,7 +157,7 @@ void PulseStream::createStream()
     // Not routed to a sink of its own: the stream follows the desktop's default output.
     resyncs_ = 0;
     const auto flags
-        = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (corked_ || parked_ ? PA_STREAM_START_CORKED : 0));
+        = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
@@ -173,6 +174,7 @@ void PulseStream::dropStream()
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_set_started_callback(stream_, nullptr, nullptr);
     pa_stream_set_moved_callback(stream_, nullptr, nullptr);
+    pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -319,10 +321,15 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
 }
 
 // The server has played everything it was given: what its device still holds is heard
-// within the device's lead, and then every placed block has been played.
-void PulseStream::onUnderflow(pa_stream*, void* self)
+// within the device's lead, and then every placed block has been played. A stream let
+// go from its cork may run dry before its first frames arrive (PipeWire says so after
+// they have been written): an underflow from before the last frame written is old news.
+void PulseStream::onUnderflow(pa_stream* stream, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
+    const int64_t at = pa_stream_get_underflow_index(stream);
+    if (at >= 0 && at < s->written_ * int64_t(s->layout_.frameBytes()))
+        return;
     s->drained_ = true;
     s->drainedAt_ = pa_rtclock_now();
     s->armReport(int64_t(s->deviceLeadUs() * s->layout_.rate / 1000000));
@@ -341,10 +348,18 @@ void PulseStream::onMoved(pa_stream*, void* self)
     static_cast<PulseStream*>(self)->requestTiming();
 }
 
+// A suspended sink plays nothing, and a resumed one goes on from where it was: either
+// way the position waits for the server's word.
+void PulseStream::onSuspended(pa_stream*, void* self)
+{
+    static_cast<PulseStream*>(self)->awaitTiming();
+}
+
 void PulseStream::onTiming(pa_stream*, int, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     s->timingStale_ = false;
+    s->timingReplyAt_ = pa_rtclock_now();
     s->reportPlayed();
 }
 
@@ -353,6 +368,7 @@ void PulseStream::onResynced(pa_stream* stream, int success, void* self)
     auto* s = static_cast<PulseStream*>(self);
     if (stream != s->stream_ || s->resyncs_ == 0 || --s->resyncs_ > 0)
         return;
+    s->timingReplyAt_ = pa_rtclock_now();
     const pa_timing_info* timing = pa_stream_get_timing_info(stream);
     if (success && timing && !timing->write_index_corrupt)
         s->written_ = timing->write_index / int64_t(s->layout_.frameBytes());
@@ -525,10 +541,14 @@ bool PulseStream::holdsEnough()
 }
 
 // How far ahead of the listener the server's device plays, as the server last said.
+// PipeWire's says nothing (0) and yet takes a whole period of the graph at a time, at the
+// period's start: the stream is then taken to run the lead it asked for.
 uint64_t PulseStream::deviceLeadUs() const
 {
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    return timing ? timing->sink_usec : DefaultDeviceLatencyUs;
+    if (!timing)
+        return DefaultDeviceLatencyUs;
+    return timing->sink_usec > 0 ? timing->sink_usec : timing->configured_sink_usec;
 }
 
 // Frames the listener has heard.
@@ -542,10 +562,18 @@ bool PulseStream::position(int64_t& played)
             return true;
         }
     }
-    pa_usec_t time;
-    if (pa_stream_get_time(stream_, &time) < 0)
+    // The client library's own interpolation smooths over a history that a cork, a
+    // flush and PipeWire's whole-period steps of the read position lead astray (a
+    // second ahead after a reused stream's first uncork): the position is the server's
+    // last word, moved on by the time since it was current.
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (!timing || timing->read_index_corrupt)
         return false;
-    played = std::min<int64_t>(written_, int64_t(time * layout_.rate / 1000000));
+    int64_t micros = int64_t(timing->transport_usec) - int64_t(deviceLeadUs());
+    if (timing->playing && !corked_ && !parked_ && !pa_stream_is_suspended(stream_))
+        micros += int64_t(pa_rtclock_now() - timingReplyAt_);
+    const int64_t frames = timing->read_index / int64_t(layout_.frameBytes()) + micros * int64_t(layout_.rate) / 1000000;
+    played = std::clamp<int64_t>(frames, 0, written_);
     return true;
 }
 

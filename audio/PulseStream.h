@@ -72,6 +72,7 @@ private:
     static void onUnderflow(pa_stream* stream, void* self);
     static void onStarted(pa_stream* stream, void* self);
     static void onMoved(pa_stream* stream, void* self);
+    static void onSuspended(pa_stream* stream, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
     static void onResynced(pa_stream* stream, int success, void* self);
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
@@ -125,6 +126,7 @@ private:
     uint64_t drainedAt_ = 0;
     uint64_t timingAt_ = 0;
     bool timingStale_ = false;
+    uint64_t timingReplyAt_ = 0;
 };
 
 } // namespace tactavo
