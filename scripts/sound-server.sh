@@ -41,19 +41,22 @@ runtime="$state/run"
 sink=out
 probe=probe
 
-# running PID NAME: the daemon we started under that PID still runs (one whose parent
-# has gone may linger as a zombie where nothing reaps orphans, as in some containers).
+# running PID [NAME]: the process still runs (one whose parent has gone may linger as a
+# zombie where nothing reaps orphans, as in some containers), and is NAME, not another
+# program that got the PID since.
 running() {
   local stat
   stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ] && [[ "${stat##*) }" != Z* ]]
+  [[ "${stat##*) }" != Z* ]] && { [ -z "${2:-}" ] || [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ]; }
 }
 
-# Every daemon recorded at start still runs.
+# Every daemon recorded at start still runs. While "starting", one may not be the daemon
+# yet (env and setsid exec it in turn): only its PID counts.
 ours_running() {
   [ -s "$pidfile" ] || return 1
   local pid name
   while read -r pid name; do
+    if [ "${1:-}" = starting ]; then name=""; fi
     running "$pid" "$name" || return 1
   done <"$pidfile"
 }
@@ -102,7 +105,7 @@ until_up() {
   shift
   for _ in $(seq 100); do
     "$@" >/dev/null 2>&1 && return 0
-    ours_running || break
+    ours_running starting || break
     sleep 0.1
   done
   echo "sound-server: $what did not come up; its logs:" >&2
