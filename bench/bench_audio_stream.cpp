@@ -251,15 +251,23 @@ int main(int argc, char** argv)
     format.SetBitsPerSample(16);
     out.SetFormat(format);
     std::function<void()> onPlayed;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Idle: the program neither pumps nor plays; only the device's own threads could wake.
+    // Closed after a block has played, as in Stop, the device keeps an empty stream.
     const double idleSeconds = 10;
     const auto sleepIdle = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds)); };
-    const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    const ThreadUsage neverOpenIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
     out.Open();
     const ThreadUsage openIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    bool played = false;
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { played = true; };
+    const std::vector<int16_t> silence(Rate / 10);
+    out.Write(silence.data(), int32_t(silence.size() * 2));
+    pumpUntil([&] { return played; });
     out.Close();
+    pumpFor(200);
+    const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Streaming: one block written per block played, the queue kept Primed long.
     const uint64_t streamSeed = 1;
@@ -449,8 +457,10 @@ int main(int argc, char** argv)
         median(callMs));
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
         playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
-    std::printf("idle: %lld wake-ups a second with no output open, %lld with one open and nothing queued\n",
-        static_cast<long long>(closedIdle.wakeups), static_cast<long long>(openIdle.wakeups));
+    std::printf("idle: %lld wake-ups a second before any output was open, %lld with one open and nothing queued, "
+                "%lld after it played and was closed\n",
+        static_cast<long long>(neverOpenIdle.wakeups), static_cast<long long>(openIdle.wakeups),
+        static_cast<long long>(closedIdle.wakeups));
     const long recorderKiB = long(recorder.bufferBytes() / 1024);
     std::printf("resident memory, the recorder's buffer left out: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB "
                 "(%ld KiB anonymous) at the end\n",
