@@ -321,15 +321,12 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
 }
 
 // The server has played everything it was given: what its device still holds is heard
-// within the device's lead, and then every placed block has been played. A stream let
-// go from its cork may run dry before its first frames arrive (PipeWire says so after
-// they have been written): an underflow from before the last frame written is old news.
-void PulseStream::onUnderflow(pa_stream* stream, void* self)
+// within the device's lead, and then every placed block has been played. (PipeWire's
+// says so while it still holds the part of a period that would not fill one, which it
+// plays only with what comes after it.)
+void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    const int64_t at = pa_stream_get_underflow_index(stream);
-    if (at >= 0 && at < s->written_ * int64_t(s->layout_.frameBytes()))
-        return;
     s->drained_ = true;
     s->drainedAt_ = pa_rtclock_now();
     s->armReport(int64_t(s->deviceLeadUs() * s->layout_.rate / 1000000));
