@@ -33,10 +33,15 @@ AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const Wave
         cause_ = context_.Failure();
         return AudioResult::NoDriver;
     }
-    auto stream = std::make_unique<PulseStream>(context_, layout, volume_, target);
-    const AudioResult code = stream->Connect(streamName);
-    if (code != AudioResult::Ok)
-        return code;
+    std::unique_ptr<PulseStream> stream = takeIdle(layout, streamName);
+    if (stream) {
+        stream->Reopen(target);
+    } else {
+        stream = std::make_unique<PulseStream>(context_, layout, volume_, target);
+        const AudioResult code = stream->Connect(streamName);
+        if (code != AudioResult::Ok)
+            return code;
+    }
     handle = reinterpret_cast<StreamHandle>(stream.get());
     streams_.push_back(std::move(stream));
     return AudioResult::Ok;
@@ -51,10 +56,28 @@ DeviceStream* PulseDevice::find(StreamHandle handle) const
     return nullptr;
 }
 
-// Each open is a stream of its own on the server: the next open makes a new one.
+std::unique_ptr<PulseStream> PulseDevice::takeIdle(const PcmLayout& layout, const char* name)
+{
+    const auto same = [&](const auto& s) { return s->Layout() == layout && s->Name() == name; };
+    const auto idle = std::find_if(idle_.begin(), idle_.end(), same);
+    if (idle == idle_.end())
+        return nullptr;
+    std::unique_ptr<PulseStream> stream = std::move(*idle);
+    idle_.erase(idle);
+    return stream;
+}
+
+// The stream is empty (a close has reset it) and corked: kept for the next open, in
+// place of an older one of the same kind.
 void PulseDevice::end(DeviceStream& stream)
 {
-    std::erase_if(streams_, [&](const auto& s) { return s.get() == &stream; });
+    const auto closed = std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == &stream; });
+    if (closed == streams_.end())
+        return;
+    std::unique_ptr<PulseStream> kept = std::move(*closed);
+    streams_.erase(closed);
+    const std::unique_ptr<PulseStream> older = takeIdle(kept->Layout(), kept->Name().c_str());
+    idle_.push_back(std::move(kept));
 }
 
 // What the server holds was written at the old level.

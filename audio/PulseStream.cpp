@@ -26,7 +26,7 @@ constexpr uint32_t RefillMs = 520;
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
 constexpr int64_t RecreateAfterMs = 200;
-// Between the server's timing reports the position is interpolated on the local clock;
+// Between the server's timing reports the position is moved on by the local clock;
 // a fresh report every few seconds keeps the two clocks together (sound cards stray
 // from the system clock by well under 0.1 ms a second).
 constexpr uint64_t TimingEveryUs = 5000000;
@@ -73,7 +73,7 @@ void forget(pa_operation* operation)
 
 PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
     CompletionQueue& target)
-    : context_(context), layout_(layout), volume_(volume), target_(target), blocks_(layout.frameBytes())
+    : context_(context), layout_(layout), volume_(volume), target_(&target), blocks_(layout.frameBytes())
 {
 }
 
@@ -142,6 +142,7 @@ void PulseStream::createStream()
     pa_stream_set_underflow_callback(stream_, onUnderflow, this);
     pa_stream_set_started_callback(stream_, onStarted, this);
     pa_stream_set_moved_callback(stream_, onMoved, this);
+    pa_stream_set_suspended_callback(stream_, onSuspended, this);
     streamless_.store(false);
     waiting_ = false;
     const uint32_t frameBytes = layout_.frameBytes();
@@ -151,9 +152,12 @@ void PulseStream::createStream()
     written_ = 0;
     drained_ = false;
     timingAt_ = 0;
+    timingStale_ = false;
     starved_.store(true);
     // Not routed to a sink of its own: the stream follows the desktop's default output.
-    const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | (corked_ ? PA_STREAM_START_CORKED : 0));
+    resyncs_ = 0;
+    const auto flags
+        = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
@@ -170,9 +174,11 @@ void PulseStream::dropStream()
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_set_started_callback(stream_, nullptr, nullptr);
     pa_stream_set_moved_callback(stream_, nullptr, nullptr);
+    pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
+    resyncs_ = 0;
     streamless_.store(true);
 }
 
@@ -234,21 +240,43 @@ void PulseStream::wake()
 void PulseStream::Reset()
 {
     PulseContext::Locker locked(context_);
-    // The flush drops what the server holds and has not played; taking the stream away
-    // after it also ends what its device had already been given.
-    if (stream_)
+    // Corked first, so the server takes back what its device has been given beyond what
+    // is heard (PulseAudio rewinds it; PipeWire plays out the graph's current cycle),
+    // then emptied.
+    if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
+        if (!parked_ && !corked_)
+            forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
         forget(pa_stream_flush(stream_, nullptr, nullptr));
-    dropStream();
-    blocks_.RetireAll(target_);
+        // A flush moves the server's write position (PulseAudio back to what it has
+        // played): the next block goes where the server says it now is.
+        ++resyncs_;
+        forget(pa_stream_update_timing_info(stream_, onResynced, this));
+    }
+    parked_ = true;
+    drained_ = false;
+    pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+    blocks_.RetireAll(*target_);
     cursor_ = blocks_.Head();
     cursorOffset_ = 0;
+    starved_.store(true);
+}
+
+void PulseStream::Reopen(CompletionQueue& target)
+{
+    PulseContext::Locker locked(context_);
+    target_ = &target;
+    // A new open is not paused; the stream stays corked until its first block.
+    corked_ = false;
+    connectedAt_.store(nowNs(), std::memory_order_relaxed);
+    firstWriteAt_.store(0, std::memory_order_relaxed);
 }
 
 void PulseStream::Pause()
 {
     PulseContext::Locker locked(context_);
+    const bool running = !corked_ && !parked_;
     corked_ = true;
-    if (!stream_)
+    if (!stream_ || !running)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
@@ -260,10 +288,10 @@ void PulseStream::Restart()
     if (!corked_)
         return;
     corked_ = false;
-    if (!stream_)
+    if (!stream_ || parked_)
         return;
     forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    requestTiming();
+    awaitTiming();
 }
 
 void PulseStream::VolumeChanged()
@@ -293,7 +321,9 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
 }
 
 // The server has played everything it was given: what its device still holds is heard
-// within the device's lead, and then every placed block has been played.
+// within the device's lead, and then every placed block has been played. (PipeWire's
+// says so while it still holds the part of a period that would not fill one, which it
+// plays only with what comes after it.)
 void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
@@ -315,9 +345,31 @@ void PulseStream::onMoved(pa_stream*, void* self)
     static_cast<PulseStream*>(self)->requestTiming();
 }
 
+// A suspended sink plays nothing, and a resumed one goes on from where it was: either
+// way the position waits for the server's word.
+void PulseStream::onSuspended(pa_stream*, void* self)
+{
+    static_cast<PulseStream*>(self)->awaitTiming();
+}
+
 void PulseStream::onTiming(pa_stream*, int, void* self)
 {
-    static_cast<PulseStream*>(self)->reportPlayed();
+    auto* s = static_cast<PulseStream*>(self);
+    s->timingStale_ = false;
+    s->timingReplyAt_ = pa_rtclock_now();
+    s->reportPlayed();
+}
+
+void PulseStream::onResynced(pa_stream* stream, int success, void* self)
+{
+    auto* s = static_cast<PulseStream*>(self);
+    if (stream != s->stream_ || s->resyncs_ == 0 || --s->resyncs_ > 0)
+        return;
+    s->timingReplyAt_ = pa_rtclock_now();
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (success && timing && !timing->write_index_corrupt)
+        s->written_ = timing->write_index / int64_t(s->layout_.frameBytes());
+    s->fill();
 }
 
 void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
@@ -346,8 +398,9 @@ void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct tim
 
 void PulseStream::fill()
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || resyncs_ > 0)
         return;
+    const int64_t before = written_;
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
@@ -375,9 +428,23 @@ void PulseStream::fill()
         want -= frames;
         drained_ = false;
     }
-    if (written_ > 0 && firstWriteAt_.load(std::memory_order_relaxed) == 0)
-        firstWriteAt_.store(nowNs(), std::memory_order_release);
+    if (written_ != before) {
+        if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
+            firstWriteAt_.store(nowNs(), std::memory_order_release);
+        if (parked_)
+            unpark();
+    }
     reportPlayed();
+}
+
+// Lets the stream play now that it holds its first frames, unless the caller paused it.
+void PulseStream::unpark()
+{
+    parked_ = false;
+    if (corked_)
+        return;
+    forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    awaitTiming();
 }
 
 // Places the next blocks in out, back to back from the first frame not yet written,
@@ -450,12 +517,12 @@ void PulseStream::rewrite()
 // one will have been.
 void PulseStream::reportPlayed()
 {
-    if (!stream_ || corked_)
+    if (!stream_ || corked_ || parked_)
         return;
     int64_t played;
     if (!position(played))
         return;
-    blocks_.RetirePlayed(cursor_, played, target_);
+    blocks_.RetirePlayed(cursor_, played, *target_);
     const size_t tail = blocks_.Tail();
     if (tail != cursor_)
         armReport(blocks_[tail].end - played);
@@ -466,30 +533,44 @@ void PulseStream::reportPlayed()
 bool PulseStream::holdsEnough()
 {
     int64_t played;
-    return !corked_ && blocks_.Tail() != cursor_ && position(played)
+    return !corked_ && !parked_ && blocks_.Tail() != cursor_ && position(played)
         && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
 }
 
 // How far ahead of the listener the server's device plays, as the server last said.
+// PipeWire's says nothing (0) and yet takes a whole period of the graph at a time, at the
+// period's start: the stream is then taken to run the lead it asked for.
 uint64_t PulseStream::deviceLeadUs() const
 {
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    return timing ? timing->sink_usec : DefaultDeviceLatencyUs;
+    if (!timing)
+        return DefaultDeviceLatencyUs;
+    return timing->sink_usec > 0 ? timing->sink_usec : timing->configured_sink_usec;
 }
 
 // Frames the listener has heard.
 bool PulseStream::position(int64_t& played)
 {
+    if (timingStale_)
+        return false;
     if (drained_) {
         if (pa_rtclock_now() >= drainedAt_ + deviceLeadUs()) {
             played = written_;
             return true;
         }
     }
-    pa_usec_t time;
-    if (pa_stream_get_time(stream_, &time) < 0)
+    // The client library's own interpolation smooths over a history that a cork, a
+    // flush and PipeWire's whole-period steps of the read position lead astray (a
+    // second ahead after a reused stream's first uncork): the position is the server's
+    // last word, moved on by the time since it was current.
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (!timing || timing->read_index_corrupt)
         return false;
-    played = std::min<int64_t>(written_, int64_t(time * layout_.rate / 1000000));
+    int64_t micros = int64_t(timing->transport_usec) - int64_t(deviceLeadUs());
+    if (timing->playing && !corked_ && !parked_ && !pa_stream_is_suspended(stream_))
+        micros += int64_t(pa_rtclock_now() - timingReplyAt_);
+    const int64_t frames = timing->read_index / int64_t(layout_.frameBytes()) + micros * int64_t(layout_.rate) / 1000000;
+    played = std::clamp<int64_t>(frames, 0, written_);
     return true;
 }
 
@@ -497,6 +578,15 @@ void PulseStream::requestTiming()
 {
     timingAt_ = pa_rtclock_now();
     forget(pa_stream_update_timing_info(stream_, onTiming, this));
+}
+
+// Right after a cork is lifted the client library would go on from its last report, made
+// while corked, as if the stream had played all the time since: the position waits for
+// the server's word.
+void PulseStream::awaitTiming()
+{
+    timingStale_ = true;
+    requestTiming();
 }
 
 void PulseStream::armReport(int64_t frames)

@@ -22,7 +22,9 @@ namespace tactavo {
 // once, and a volume change rewrites what it holds beyond what has been heard. When
 // the server or the stream goes away, the blocks not yet reported stay queued; once the
 // server is back a new stream plays on from the first of them, so every block is still
-// reported once, in order.
+// reported once, in order. A reset keeps the stream on the server, corked and emptied,
+// so that nothing runs while it is idle and the next block starts at once: a new stream
+// is a new node in a PipeWire graph, which takes its session manager some 20 ms to link.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
@@ -35,11 +37,17 @@ public:
     // plays; a result code on failure. While the server is away the stream waits for
     // it and plays once it is back.
     AudioResult Connect(const char* name);
-    CompletionQueue& Target() const override { return target_; }
+    // GUI thread, while the stream holds no blocks: a later open takes the idle stream
+    // over, reporting to its own queue from now on.
+    void Reopen(CompletionQueue& target);
+    const std::string& Name() const { return name_; }
+    const PcmLayout& Layout() const { return layout_; }
+    CompletionQueue& Target() const override { return *target_; }
     // False when the queue is full.
     bool Queue(BlockHeader& header) override;
     bool Empty() const override { return blocks_.Empty(); }
-    // Discards everything queued at once and posts each block as finished, in order.
+    // Discards everything queued at once and posts each block as finished, in order;
+    // the stream stays on the server, corked, until the next block.
     void Reset() override;
     // Stops where the listener is; Restart goes on from there.
     void Pause() override;
@@ -64,10 +72,13 @@ private:
     static void onUnderflow(pa_stream* stream, void* self);
     static void onStarted(pa_stream* stream, void* self);
     static void onMoved(pa_stream* stream, void* self);
+    static void onSuspended(pa_stream* stream, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
+    static void onResynced(pa_stream* stream, int success, void* self);
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
+    void unpark();
     int64_t produce(uint8_t* out, int64_t frames, uint32_t volume);
     void rewrite();
     void reportPlayed();
@@ -75,12 +86,13 @@ private:
     bool position(int64_t& played);
     uint64_t deviceLeadUs() const;
     void requestTiming();
+    void awaitTiming();
     void armReport(int64_t frames);
 
     PulseContext& context_;
     const PcmLayout layout_;
     const std::atomic<uint32_t>& volume_;
-    CompletionQueue& target_;
+    CompletionQueue* target_;
     std::string name_;
     BlockQueue blocks_;
     int wakeFd_ = -1;
@@ -100,12 +112,21 @@ private:
     size_t cursor_ = 0;
     uint32_t cursorOffset_ = 0;
     int64_t written_ = 0;
+    // Paused by the caller.
     bool corked_ = false;
+    // Corked because it holds nothing yet: since it was made or last reset. Its first
+    // frames are written before it is let go, so it starts from their first sample.
+    bool parked_ = true;
+    // Timing requests sent after a flush and not yet answered: until the last is, where
+    // the next frame goes is not known and nothing is written.
+    int resyncs_ = 0;
     // The server or the stream went away: a new stream is made once it is back.
     bool waiting_ = false;
     bool drained_ = false;
     uint64_t drainedAt_ = 0;
     uint64_t timingAt_ = 0;
+    bool timingStale_ = false;
+    uint64_t timingReplyAt_ = 0;
 };
 
 } // namespace tactavo

@@ -251,15 +251,23 @@ int main(int argc, char** argv)
     format.SetBitsPerSample(16);
     out.SetFormat(format);
     std::function<void()> onPlayed;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Idle: the program neither pumps nor plays; only the device's own threads could wake.
+    // Closed after a block has played, as in Stop, the device keeps an empty stream.
     const double idleSeconds = 10;
     const auto sleepIdle = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds)); };
-    const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    const ThreadUsage neverOpenIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
     out.Open();
     const ThreadUsage openIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    bool played = false;
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { played = true; };
+    const std::vector<int16_t> silence(Rate / 10);
+    out.Write(silence.data(), int32_t(silence.size() * 2));
+    pumpUntil([&] { return played; });
     out.Close();
+    pumpFor(200);
+    const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Streaming: one block written per block played, the queue kept Primed long.
     const uint64_t streamSeed = 1;
@@ -295,10 +303,14 @@ int main(int argc, char** argv)
     pumpFor(500);
 
     // Reset and volume: 200 ms into the second block, close the output or turn its
-    // volume down to nothing, and see when the signal stopped being heard.
+    // volume down to nothing, and see when the signal stopped being heard. The first
+    // block's report is when, by the stream's own account, the second began to be heard:
+    // on that clock each of its samples is due, and the last one heard tells how long
+    // after the call a sound due then still came out.
     struct CutTrial {
         uint64_t seed;
         int64_t atNs;
+        int64_t secondDueNs;
     };
     const auto cutTrials = [&](uint64_t firstSeed, const std::function<void()>& cut) {
         std::vector<CutTrial> trials;
@@ -306,12 +318,14 @@ int main(int argc, char** argv)
             const uint64_t seed = firstSeed + t;
             bool first = true;
             bool done = false;
+            int64_t reportedNs = 0;
             onPlayed = [&] {
                 if (!first)
                     return;
                 first = false;
+                reportedNs = nowNs();
                 QTimer::singleShot(200, [&] {
-                    trials.push_back({ seed, nowNs() });
+                    trials.push_back({ seed, nowNs(), reportedNs });
                     cut();
                     done = true;
                 });
@@ -336,20 +350,25 @@ int main(int argc, char** argv)
     struct OpenTrial {
         uint64_t seed;
         int64_t atNs;
+        int64_t reportedNs;
     };
     std::vector<OpenTrial> opens;
     std::vector<double> toServerMs, callMs;
     for (int t = 0; t < 20; ++t) {
         bool done = false;
-        onPlayed = [&] { done = true; };
+        int64_t reportedNs = 0;
+        onPlayed = [&] {
+            reportedNs = nowNs();
+            done = true;
+        };
         const uint64_t seed = 200 + uint64_t(t);
         const auto block = makeBlock(seed, 0, Rate / 10);
         const int64_t start = nowNs();
         out.Open();
         out.Write(block.data(), int32_t(block.size() * 2));
         callMs.push_back(double(nowNs() - start) / 1e6);
-        opens.push_back({ seed, start });
         pumpUntil([&] { return done; });
+        opens.push_back({ seed, start, reportedNs });
         toServerMs.push_back(double(device.OpenToFirstWriteNs(out.Stream())) / 1e6);
         out.Close();
         pumpFor(100);
@@ -403,7 +422,25 @@ int main(int argc, char** argv)
     std::printf("reset to silence: median %.1f ms, max %.1f ms; volume change heard after median %.1f ms, max %.1f ms "
                 "(10 trials each)\n",
         median(resetMs), largest(resetMs), median(volumeMs), largest(volumeMs));
-    std::vector<double> heardMs;
+    const auto dueAfterCut = [&](const std::vector<CutTrial>& trials) {
+        std::vector<double> ms;
+        for (const CutTrial& t : trials) {
+            const size_t from = findSample(rec, t.seed, BlockSamples);
+            const size_t last = heardUntil(rec, t.seed, BlockSamples);
+            if (from == rec.size() || last <= from)
+                continue;
+            ms.push_back(double(t.secondDueNs + int64_t(last - from) * 1000000000 / Rate - t.atNs) / 1e6);
+        }
+        return ms;
+    };
+    const std::vector<double> resetDueMs = dueAfterCut(resets);
+    const std::vector<double> volumeDueMs = dueAfterCut(volumes);
+    std::printf("by the stream's own clock, the last sound heard after a reset was due median %.1f ms, max %.1f ms "
+                "after the call; after a volume change, median %.1f ms, max %.1f ms\n",
+        median(resetDueMs), largest(resetDueMs), median(volumeDueMs), largest(volumeDueMs));
+    // By the recorder's clock, and by the stream's: the block is reported when its last
+    // sample has been heard, so its first was due a block's length before.
+    std::vector<double> heardMs, dueMs;
     for (const OpenTrial& t : opens) {
         for (uint64_t i = 0; i < Rate / 20; ++i) {
             const size_t k = findSample(rec, t.seed, i);
@@ -412,14 +449,18 @@ int main(int argc, char** argv)
             heardMs.push_back(double(recorder.playedAtNs(k) - int64_t(i) * 1000000000 / Rate - t.atNs) / 1e6);
             break;
         }
+        dueMs.push_back(double(t.reportedNs - int64_t(Rate / 10) * 1000000000 / Rate - t.atNs) / 1e6);
     }
     std::printf("open to first sample: at the server median %.2f ms, max %.2f ms; heard median %.1f ms, max %.1f ms; "
-                "Open()+Write() call median %.2f ms\n",
-        median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(callMs));
+                "due by the stream's clock median %.1f ms, max %.1f ms; Open()+Write() call median %.2f ms\n",
+        median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(dueMs), largest(dueMs),
+        median(callMs));
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
         playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
-    std::printf("idle: %lld wake-ups a second with no output open, %lld with one open and nothing queued\n",
-        static_cast<long long>(closedIdle.wakeups), static_cast<long long>(openIdle.wakeups));
+    std::printf("idle: %lld wake-ups a second before any output was open, %lld with one open and nothing queued, "
+                "%lld after it played and was closed\n",
+        static_cast<long long>(neverOpenIdle.wakeups), static_cast<long long>(openIdle.wakeups),
+        static_cast<long long>(closedIdle.wakeups));
     const long recorderKiB = long(recorder.bufferBytes() / 1024);
     std::printf("resident memory, the recorder's buffer left out: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB "
                 "(%ld KiB anonymous) at the end\n",

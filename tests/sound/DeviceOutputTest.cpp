@@ -125,6 +125,36 @@ TEST_P(DeviceOutput, EachReopenPlaysItsBlocksFromTheStart)
     }
 }
 
+// A close in the middle of a block with seconds queued, then an open that plays a new
+// block at once, as every restart of the beat does: nothing queued before the close is
+// heard after it, the new block is heard from its start, whole, and reported once.
+TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
+{
+    const auto before = noise(4 * Rate, 8);
+    const auto after = noise(Rate / 2, 9);
+    out.Open();
+    writeBlock(before, 0, Rate / 4);
+    writeBlock(before, Rate / 4, before.size() - Rate / 4);
+    ASSERT_TRUE(waitForReports(1));
+    pumpFor(200);
+    out.Close();
+    reported.clear();
+    out.Open();
+    writeBlock(after, 0, after.size());
+    ASSERT_TRUE(waitForReports(1));
+    pumpFor(300);
+    const std::vector<int16_t> recorded = recorder.stop();
+    const Alignment old = align(recorded, before);
+    ASSERT_FALSE(old.segments.empty());
+    const Alignment heard = align(recorded, after);
+    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+    for (const Segment& s : old.segments)
+        EXPECT_LT(s.recordedAt, heard.segments[0].recordedAt) << "heard after the close: " << describe(old);
+    EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
+    EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, after.size());
+    EXPECT_EQ(reported, std::vector<int32_t>{ int32_t(after.size() * 2) });
+}
+
 TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
 {
     WaveFormat format = metronomeFormat();

@@ -269,6 +269,47 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
     setOutputDevice(nullptr);
 }
 
+// An output closed before the server went away opens again once it is back (the
+// stream kept for it went with the server) and plays its new blocks whole, reported once.
+TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
+{
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    setOutputDevice(&PulseDevice::instance());
+
+    AudioOutput out;
+    out.SetFormat(metronomeFormat());
+    std::vector<int32_t> reported;
+    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t size) { reported.push_back(size); };
+    const NoiseBlocks first(1, Rate / 5, 61);
+    out.Open();
+    first.write(out, 0);
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 1; }, 10000));
+    out.Close();
+    reported.clear();
+
+    server.kill();
+    pumpFor(300);
+    ASSERT_TRUE(server.start(false));
+    Recorder recorder(ProbeSink, server.control());
+    ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+    ASSERT_TRUE(server.openProgramSocket());
+    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    const NoiseBlocks played(3, Rate / 2, 71);
+    out.Open();
+    for (size_t i = 0; i < 3; ++i)
+        played.write(out, i);
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3; }, 10000)) << reported.size() << " reported";
+    EXPECT_EQ(reported, played.reported(0, 2));
+    const Alignment heard = align(recorder.stop(), played.reference);
+    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+    EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
+    EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, played.reference.size());
+    out.Close();
+    setOutputDevice(nullptr);
+}
+
 // The desktop suspends the sink (as it does when the device is idle or taken away) and
 // resumes it: the output goes on from where it was. The server drops what its device had
 // rendered ahead when it suspends (a few milliseconds); nothing is heard twice.
