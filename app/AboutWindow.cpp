@@ -1,11 +1,11 @@
 #include "app/AboutWindow.h"
 
 #include "app/FramePlacement.h"
+#include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureView.h"
 
 #include <QKeyEvent>

@@ -39,15 +39,15 @@ BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWin
     setFixedSize(clientSize + QSize(2, 2));
     digitView = new BeatDigitView(digit, this);
     digitView->setGeometry(digitPlace.translated(1, 1));
-    connect(digitView, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        startDrag(pos);
-    });
+    connect(digitView, &SkinWidget::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { startDrag(pos); });
     connect(digitView, &SkinWidget::moved, this, &BeatDisplayWindow::dragTo);
     connect(digitView, &SkinWidget::released, this, &BeatDisplayWindow::endDrag);
     AccessibleTraits::give(*this, QAccessible::Window, QStringLiteral("Beat display"),
                            QStringLiteral("The beat as one big digit; drag to move."));
-    AccessibleTraits::give(*digitView, QAccessible::StaticText, QStringLiteral("Beat"), {})
-        .setValueText([&digit] { return beatShown(digit); });
+    AccessibleTraits::give(*digitView, QAccessible::StaticText, QStringLiteral("Beat"), {}).setValueText([&digit] {
+        return beatShown(digit);
+    });
     move(0, 0);
 }
 
@@ -63,9 +63,18 @@ void BeatDisplayWindow::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void BeatDisplayWindow::mousePressEvent(QMouseEvent* event) { startDrag(event->position().toPoint()); }
-void BeatDisplayWindow::mouseMoveEvent(QMouseEvent* event) { dragTo(event->position().toPoint()); }
-void BeatDisplayWindow::mouseReleaseEvent(QMouseEvent*) { endDrag(); }
+void BeatDisplayWindow::mousePressEvent(QMouseEvent* event)
+{
+    startDrag(event->position().toPoint());
+}
+void BeatDisplayWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    dragTo(event->position().toPoint());
+}
+void BeatDisplayWindow::mouseReleaseEvent(QMouseEvent*)
+{
+    endDrag();
+}
 
 void BeatDisplayWindow::startDrag(QPoint pos)
 {

@@ -26,8 +26,7 @@ QString describe(std::exception_ptr error)
 
 } // namespace
 
-TactavoApplication::TactavoApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+TactavoApplication::TactavoApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The desktop finds the program's menu entry and icon by this name.
     setDesktopFileName(QStringLiteral(TACTAVO_APP_ID));

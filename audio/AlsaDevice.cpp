@@ -27,8 +27,8 @@ AlsaDevice::AlsaDevice()
     snd_lib_error_set_handler(quiet);
 }
 
-AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
-    CompletionQueue& target, uint32_t, const char*)
+AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+                             uint32_t, const char*)
 {
     if (!KnownDevice(deviceId))
         return AudioResult::BadDeviceId;
@@ -36,7 +36,7 @@ AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveF
     if (!PcmLayout::FromFormat(format, layout))
         return AudioResult::BadFormat;
     auto reusable = std::find_if(streams_.begin(), streams_.end(),
-        [&](const auto& s) { return !s->Open() && !s->Broken() && s->Layout() == layout; });
+                                 [&](const auto& s) { return !s->Open() && !s->Broken() && s->Layout() == layout; });
     if (reusable == streams_.end()) {
         // A closed stream of another layout would only hold a server connection open,
         // and a failed one nothing at all.

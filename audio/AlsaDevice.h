@@ -15,7 +15,7 @@ public:
     static AlsaDevice& instance();
 
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
-        uint32_t flags, const char* streamName) override;
+                     uint32_t flags, const char* streamName) override;
     // Why the last open failed; with the sound server's reason too when the program
     // was told it could not be reached.
     std::string FailureCause() const override;

@@ -75,10 +75,10 @@ AudioResult AlsaStream::Connect()
     feeder_ = std::thread([this, &code] {
         // The connection is made from here, already at the feeder's priority, so the
         // threads the sound server's client library starts for it share that priority.
-        const sched_param priority{ FeederPriority };
+        const sched_param priority{FeederPriority};
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         const AudioResult result = connectPcm();
-        code = result;  // Connect's local: not to be read after the release
+        code = result; // Connect's local: not to be read after the release
         commandDone_.release();
         if (result == AudioResult::Ok)
             run();
@@ -182,9 +182,18 @@ bool AlsaStream::Queue(BlockHeader& header)
     return true;
 }
 
-void AlsaStream::Reset() { send(Command::Reset); }
-void AlsaStream::Pause() { send(Command::Pause); }
-void AlsaStream::Restart() { send(Command::Restart); }
+void AlsaStream::Reset()
+{
+    send(Command::Reset);
+}
+void AlsaStream::Pause()
+{
+    send(Command::Pause);
+}
+void AlsaStream::Restart()
+{
+    send(Command::Restart);
+}
 
 void AlsaStream::End()
 {
@@ -203,12 +212,12 @@ void AlsaStream::send(Command command)
 
 void AlsaStream::run()
 {
-    pollfd wake{ wakeFd_, POLLIN, 0 };
+    pollfd wake{wakeFd_, POLLIN, 0};
     for (;;) {
         const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.Head());
         // A lost device is waited for on the timeout alone: no tick runs meanwhile.
         const bool lost = !pcm_ && feeding_ && !paused_;
-        const timespec tick{ 0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_ };
+        const timespec tick{0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_};
         ppoll(&wake, 1, busy || lost ? &tick : nullptr, nullptr);
         uint64_t count;
         while (read(wakeFd_, &count, sizeof count) < 0 && errno == EINTR) {
@@ -344,7 +353,7 @@ void AlsaStream::fill()
         if (scratchFrames_ == 0 && !produce(std::min<int64_t>(room, int64_t(periodFrames_))))
             return;
         const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, scratch_.get() + scratchOffset_ * layout_.frameBytes(),
-            snd_pcm_uframes_t(std::min(scratchFrames_, room)));
+                                                   snd_pcm_uframes_t(std::min(scratchFrames_, room)));
         if (n == -EAGAIN)
             return;
         if (n < 0) {
@@ -383,7 +392,7 @@ bool AlsaStream::produce(int64_t count)
         block.start = produced_ + done - cursorOffset_;
         const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
         layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
-            size_t(n), volume);
+                            size_t(n), volume);
         done += n;
         cursorOffset_ += uint32_t(n);
         started_ = true;

@@ -3,8 +3,8 @@
 #include "audio/AudioResult.h"
 #include "audio/BlockHeader.h"
 #include "audio/BlockQueue.h"
-#include "audio/DeviceStream.h"
 #include "audio/CompletionQueue.h"
+#include "audio/DeviceStream.h"
 #include "audio/PcmLayout.h"
 
 #include <alsa/asoundlib.h>

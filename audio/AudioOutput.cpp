@@ -20,7 +20,7 @@ AudioOutput::AudioOutput(QObject* owner)
     };
     subjectLink_ = std::make_unique<SubjectLink>(this, &format_);
     subjectLink_->OnObserverError = [this](AudioSubject* sender, AudioObserver* observer, const std::exception& e,
-                                        bool& raise) {
+                                           bool& raise) {
         if (OnObserverError)
             OnObserverError(sender, observer, e, raise);
     };
@@ -216,7 +216,7 @@ void AudioOutput::OnBlockDone(const BlockDone& done)
             if (out->openTag_ == tag && out->queued_ > 0)
                 --out->queued_;
         }
-    } countDown{ this, done.openTag };
+    } countDown{this, done.openTag};
     HeaderDone(done.header);
 }
 

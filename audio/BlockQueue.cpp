@@ -2,8 +2,7 @@
 
 namespace tactavo {
 
-BlockQueue::BlockQueue(uint32_t frameBytes)
-    : frameBytes_(frameBytes), blocks_(new Block[Capacity]())
+BlockQueue::BlockQueue(uint32_t frameBytes) : frameBytes_(frameBytes), blocks_(new Block[Capacity]())
 {
 }
 
@@ -12,8 +11,7 @@ bool BlockQueue::Push(BlockHeader& header)
     const size_t head = head_.load(std::memory_order_relaxed);
     if (head - tail_.load(std::memory_order_acquire) == Capacity)
         return false;
-    blocks_[head % Capacity] = { header.data, header.size / frameBytes_,
-        &header, header.openTag, 0, 0 };
+    blocks_[head % Capacity] = {header.data, header.size / frameBytes_, &header, header.openTag, 0, 0};
     head_.store(head + 1, std::memory_order_release);
     return true;
 }
@@ -27,7 +25,7 @@ void BlockQueue::RetirePlayed(size_t limit, int64_t played, CompletionQueue& tar
 {
     size_t tail = tail_.load(std::memory_order_relaxed);
     while (tail != limit && blocks_[tail % Capacity].end <= played) {
-        target.Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
+        target.Post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
         ++tail;
     }
     tail_.store(tail, std::memory_order_release);
@@ -37,7 +35,7 @@ void BlockQueue::RetireAll(CompletionQueue& target)
 {
     const size_t head = Head();
     for (size_t tail = tail_.load(std::memory_order_relaxed); tail != head; ++tail)
-        target.Post({ blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag });
+        target.Post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
     tail_.store(head, std::memory_order_release);
 }
 

@@ -19,11 +19,11 @@ public:
     static constexpr size_t Capacity = CompletionQueue::Capacity;
     struct Block {
         const uint8_t* data;
-        uint32_t frames;  // whole frames: an odd byte at the end of a block is not played
+        uint32_t frames; // whole frames: an odd byte at the end of a block is not played
         BlockHeader* header;
         uint64_t openTag;
-        int64_t start;  // the stream positions of its first frame and of the frame after
-        int64_t end;    // its last, once the feeder has placed it
+        int64_t start; // the stream positions of its first frame and of the frame after
+        int64_t end;   // its last, once the feeder has placed it
     };
 
     explicit BlockQueue(uint32_t frameBytes);

@@ -10,24 +10,42 @@ const char* patternFor(AudioResult code)
 {
     using namespace AudioMessages;
     switch (code) {
-    case AudioResult::BadDeviceId: return BadDeviceId;
-    case AudioResult::NotEnabled: return NotEnabled;
-    case AudioResult::Allocated: return Allocated;
-    case AudioResult::InvalidHandle: return InvalidHandle;
-    case AudioResult::NoDriver: return NoDriver;
-    case AudioResult::NoMemory: return NoMemory;
-    case AudioResult::NotSupported: return NotSupported;
-    case AudioResult::InvalidFlag: return InvalidFlag;
-    case AudioResult::InvalidParam: return InvalidParam;
-    case AudioResult::HandleBusy: return HandleBusy;
-    case AudioResult::BadFormat: return BadFormat;
-    case AudioResult::StillPlaying: return StillPlaying;
-    case AudioResult::Unprepared: return Unprepared;
-    case AudioResult::Synchronous: return Sync;
-    case AudioResult::CodecNotPossible: return NotPossible;
-    case AudioResult::CodecBusy: return Busy;
-    case AudioResult::CodecUnprepared: return Unprepared;
-    default: return Unexpected;
+    case AudioResult::BadDeviceId:
+        return BadDeviceId;
+    case AudioResult::NotEnabled:
+        return NotEnabled;
+    case AudioResult::Allocated:
+        return Allocated;
+    case AudioResult::InvalidHandle:
+        return InvalidHandle;
+    case AudioResult::NoDriver:
+        return NoDriver;
+    case AudioResult::NoMemory:
+        return NoMemory;
+    case AudioResult::NotSupported:
+        return NotSupported;
+    case AudioResult::InvalidFlag:
+        return InvalidFlag;
+    case AudioResult::InvalidParam:
+        return InvalidParam;
+    case AudioResult::HandleBusy:
+        return HandleBusy;
+    case AudioResult::BadFormat:
+        return BadFormat;
+    case AudioResult::StillPlaying:
+        return StillPlaying;
+    case AudioResult::Unprepared:
+        return Unprepared;
+    case AudioResult::Synchronous:
+        return Sync;
+    case AudioResult::CodecNotPossible:
+        return NotPossible;
+    case AudioResult::CodecBusy:
+        return Busy;
+    case AudioResult::CodecUnprepared:
+        return Unprepared;
+    default:
+        return Unexpected;
     }
 }
 

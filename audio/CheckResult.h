@@ -13,8 +13,7 @@ namespace tactavo {
 std::string ResultMessage(AudioResult code, std::string_view context);
 
 // Returns for AudioResult::Ok only; any other code raises E with ResultMessage.
-template <class E = AudioError>
-void CheckResult(AudioResult code, std::string_view context)
+template <class E = AudioError> void CheckResult(AudioResult code, std::string_view context)
 {
     if (code != AudioResult::Ok)
         throw E(ResultMessage(code, context));

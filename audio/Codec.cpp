@@ -18,8 +18,7 @@ namespace {
 // Where a wave format keeps its count of extra bytes.
 constexpr size_t ExtraSizeOffset = 16;
 
-template <size_t N>
-std::string text(const char (&field)[N])
+template <size_t N> std::string text(const char (&field)[N])
 {
     return std::string(field, std::find(field, field + N, '\0'));
 }
@@ -31,8 +30,7 @@ void check(AudioResult code, const char* context)
 
 } // namespace
 
-Codec::Codec(CodecDriverId driverId)
-    : driverId_(driverId)
+Codec::Codec(CodecDriverId driverId) : driverId_(driverId)
 {
     CodecDriverLayer& layer = codecDriverLayer();
     check(layer.DriverDetails(driverId_, details_), AudioMessages::DriverDetails);
@@ -81,17 +79,19 @@ void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
     details.format = work.data();
     details.formatSize = maxFormatSize_;
     check(layer.EnumFormats(driver, details,
-              [this](const CodecFormatDetails& offered) {
-                  // A driver that claims more extra bytes than its largest format holds
-                  // is not trusted past the end of the block.
-                  const size_t length = std::min<size_t>(
-                      WaveFormat::HeaderSize + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset), maxFormatSize_);
-                  std::vector<uint8_t> block(maxFormatSize_);
-                  std::memcpy(block.data(), offered.format, length);
-                  formats_.push_back({ text(offered.description), std::move(block) });
-                  return true;
-              }),
-        AudioMessages::EnumerateFormats);
+                            [this](const CodecFormatDetails& offered) {
+                                // A driver that claims more extra bytes than its largest format holds
+                                // is not trusted past the end of the block.
+                                const size_t length = std::min<size_t>(
+                                    WaveFormat::HeaderSize
+                                        + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset),
+                                    maxFormatSize_);
+                                std::vector<uint8_t> block(maxFormatSize_);
+                                std::memcpy(block.data(), offered.format, length);
+                                formats_.push_back({text(offered.description), std::move(block)});
+                                return true;
+                            }),
+          AudioMessages::EnumerateFormats);
 }
 
 } // namespace tactavo

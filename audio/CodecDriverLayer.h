@@ -54,7 +54,7 @@ public:
     // The size in bytes of the largest wave format the driver uses.
     virtual AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) = 0;
     virtual AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-        const std::function<bool(const CodecFormatDetails&)>& callback) = 0;
+                                    const std::function<bool(const CodecFormatDetails&)>& callback) = 0;
     virtual AudioResult CloseDriver(CodecDriverHandle driver) = 0;
 };
 

@@ -57,7 +57,7 @@ void RefreshCodecs()
     codecList();
     codecDriverLayer().EnumDrivers([](CodecDriverId id) {
         try {
-            new Codec(id);  // lists itself; the list owns it from then on
+            new Codec(id); // lists itself; the list owns it from then on
         } catch (const AudioError&) {
         }
         return true;

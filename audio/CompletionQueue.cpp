@@ -8,8 +8,7 @@
 
 namespace tactavo {
 
-CompletionQueue::CompletionQueue(Handler handler)
-    : handler_(std::move(handler)), ring_(new BlockDone[Capacity])
+CompletionQueue::CompletionQueue(Handler handler) : handler_(std::move(handler)), ring_(new BlockDone[Capacity])
 {
     eventFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (eventFd_ < 0)

@@ -10,8 +10,7 @@
 
 namespace tactavo {
 
-ObserverLink::ObserverLink(AudioOutput* owner)
-    : owner_(owner)
+ObserverLink::ObserverLink(AudioOutput* owner) : owner_(owner)
 {
     assert(owner);
 }

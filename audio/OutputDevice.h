@@ -28,8 +28,8 @@ public:
 
     // Opens a stream on deviceId (DefaultDevice or 0: the one output of the program),
     // named for what it plays where the device shows streams to the user.
-    virtual AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
-        CompletionQueue& target, uint32_t flags, const char* streamName) = 0;
+    virtual AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+                             uint32_t flags, const char* streamName) = 0;
     virtual AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header);
     virtual AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header);
     // Queues a prepared block after the ones written before.

@@ -14,7 +14,7 @@ bool PcmLayout::FromFormat(const WaveFormat& format, PcmLayout& layout)
         return false;
     if (format.BlockAlign() != channels * bits / 8)
         return false;
-    layout = { channels, uint16_t(bits / 8), format.SampleRate() };
+    layout = {channels, uint16_t(bits / 8), format.SampleRate()};
     return true;
 }
 
@@ -31,7 +31,7 @@ int32_t scale(int32_t sample, uint32_t level)
 // divided out of the sample index, and the sample width is decided once per call.
 void PcmLayout::ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const
 {
-    const uint32_t levels[2] = { volume & 0xFFFF, channels == 2 ? volume >> 16 : volume & 0xFFFF };
+    const uint32_t levels[2] = {volume & 0xFFFF, channels == 2 ? volume >> 16 : volume & 0xFFFF};
     if (levels[0] == 0xFFFF && levels[1] == 0xFFFF) {
         std::memcpy(out, in, frames * frameBytes());
         return;

@@ -166,8 +166,9 @@ bool PulseContext::WaitUntil(const std::function<bool()>& done, int timeoutMs)
     struct Alarm {
         PulseContext* context;
         bool* timedOut;
-    } alarm{ this, &timedOut };
-    pa_time_event* event = pa_context_rttime_new(context_, pa_rtclock_now() + pa_usec_t(timeoutMs) * 1000,
+    } alarm{this, &timedOut};
+    pa_time_event* event = pa_context_rttime_new(
+        context_, pa_rtclock_now() + pa_usec_t(timeoutMs) * 1000,
         [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
             auto* a = static_cast<Alarm*>(data);
             *a->timedOut = true;

@@ -19,8 +19,8 @@ bool PulseDevice::Reachable()
     return false;
 }
 
-AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
-    CompletionQueue& target, uint32_t, const char* streamName)
+AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+                              uint32_t, const char* streamName)
 {
     if (!KnownDevice(deviceId))
         return AudioResult::BadDeviceId;
@@ -71,7 +71,8 @@ std::unique_ptr<PulseStream> PulseDevice::takeIdle(const PcmLayout& layout, cons
 // place of an older one of the same kind.
 void PulseDevice::end(DeviceStream& stream)
 {
-    const auto closed = std::find_if(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == &stream; });
+    const auto closed = std::find_if(streams_.begin(), streams_.end(),
+                                     [&](const auto& s) { return s.get() == &stream; });
     if (closed == streams_.end())
         return;
     std::unique_ptr<PulseStream> kept = std::move(*closed);

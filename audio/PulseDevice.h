@@ -25,7 +25,7 @@ public:
     // Once the server has answered, an open while it is away gives a stream that plays
     // as soon as it is back.
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
-        uint32_t flags, const char* streamName) override;
+                     uint32_t flags, const char* streamName) override;
     std::string FailureCause() const override { return cause_; }
 
 private:

@@ -72,7 +72,7 @@ void forget(pa_operation* operation)
 } // namespace
 
 PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
-    CompletionQueue& target)
+                         CompletionQueue& target)
     : context_(context), layout_(layout), volume_(volume), target_(&target), blocks_(layout.frameBytes())
 {
 }
@@ -114,9 +114,7 @@ AudioResult PulseStream::Connect(const char* name)
     createStream();
     if (!stream_)
         return openCode(pa_context_errno(context_.Context()));
-    context_.WaitUntil([this] {
-        return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY;
-    }, StreamTimeoutMs);
+    context_.WaitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, StreamTimeoutMs);
     // A server that went away meanwhile is waited for like one that was away already.
     if (!context_.Up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
         return AudioResult::Ok;
@@ -129,8 +127,8 @@ AudioResult PulseStream::Connect(const char* name)
 // Locked. A new stream starts counting its positions from zero.
 void PulseStream::createStream()
 {
-    const pa_sample_spec spec{ layout_.bytesPerSample == 1 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, layout_.rate,
-        uint8_t(layout_.channels) };
+    const pa_sample_spec spec{layout_.bytesPerSample == 1 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, layout_.rate,
+                              uint8_t(layout_.channels)};
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "production");
     stream_ = pa_stream_new_with_proplist(context_.Context(), name_.c_str(), &spec, nullptr, props);
@@ -148,7 +146,7 @@ void PulseStream::createStream()
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
     // Playback starts with the first frame written: nothing waits for a pre-buffer.
-    const pa_buffer_attr attr{ uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1) };
+    const pa_buffer_attr attr{uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1)};
     written_ = 0;
     drained_ = false;
     timingAt_ = 0;
@@ -156,8 +154,7 @@ void PulseStream::createStream()
     starved_.store(true);
     // Not routed to a sink of its own: the stream follows the desktop's default output.
     resyncs_ = 0;
-    const auto flags
-        = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
+    const auto flags = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
@@ -418,7 +415,8 @@ void PulseStream::fill()
         size_t bytes = size_t(want) * frameBytes;
         if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0 || bytes < frameBytes)
             break;
-        const int64_t frames = produce(static_cast<uint8_t*>(buffer), std::min<int64_t>(want, int64_t(bytes / frameBytes)), volume);
+        const int64_t frames = produce(static_cast<uint8_t*>(buffer),
+                                       std::min<int64_t>(want, int64_t(bytes / frameBytes)), volume);
         if (frames == 0) {
             pa_stream_cancel_write(stream_);
             continue;
@@ -459,7 +457,8 @@ int64_t PulseStream::produce(uint8_t* out, int64_t count, uint32_t volume)
         if (cursorOffset_ == 0)
             block.start = written_ + done;
         const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
-        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n), volume);
+        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n),
+                            volume);
         done += n;
         cursorOffset_ += uint32_t(n);
         if (cursorOffset_ == block.frames) {
@@ -508,7 +507,7 @@ void PulseStream::rewrite()
             done += n;
         }
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr,
-            at == from ? (from - written_) * frameBytes : 0, PA_SEEK_RELATIVE);
+                        at == from ? (from - written_) * frameBytes : 0, PA_SEEK_RELATIVE);
         at += frames;
     }
 }
@@ -569,7 +568,8 @@ bool PulseStream::position(int64_t& played)
     int64_t micros = int64_t(timing->transport_usec) - int64_t(deviceLeadUs());
     if (timing->playing && !corked_ && !parked_ && !pa_stream_is_suspended(stream_))
         micros += int64_t(pa_rtclock_now() - timingReplyAt_);
-    const int64_t frames = timing->read_index / int64_t(layout_.frameBytes()) + micros * int64_t(layout_.rate) / 1000000;
+    const int64_t frames = timing->read_index / int64_t(layout_.frameBytes())
+        + micros * int64_t(layout_.rate) / 1000000;
     played = std::clamp<int64_t>(frames, 0, written_);
     return true;
 }

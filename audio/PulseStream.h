@@ -2,8 +2,8 @@
 
 #include "audio/AudioResult.h"
 #include "audio/BlockQueue.h"
-#include "audio/DeviceStream.h"
 #include "audio/CompletionQueue.h"
+#include "audio/DeviceStream.h"
 #include "audio/PcmLayout.h"
 #include "audio/PulseContext.h"
 
@@ -28,7 +28,7 @@ namespace tactavo {
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
-        CompletionQueue& target);
+                CompletionQueue& target);
     ~PulseStream();
     PulseStream(const PulseStream&) = delete;
     PulseStream& operator=(const PulseStream&) = delete;

@@ -5,8 +5,7 @@
 
 namespace tactavo {
 
-SubjectLink::SubjectLink(AudioOutput* owner, WaveFormat* format)
-    : owner_(owner), format_(format)
+SubjectLink::SubjectLink(AudioOutput* owner, WaveFormat* format) : owner_(owner), format_(format)
 {
     assert(owner && format);
 }

@@ -12,8 +12,8 @@ namespace tactavo {
 class AudioOutput;
 
 // Sender, the observer that raised, the error, and whether to raise it (in/out).
-using ObserverErrorEvent = std::function<void(AudioSubject* sender, AudioObserver* observer,
-    const std::exception& e, bool& raise)>;
+using ObserverErrorEvent =
+    std::function<void(AudioSubject* sender, AudioObserver* observer, const std::exception& e, bool& raise)>;
 
 // An output's subject link: the list of observers that receive its played blocks.
 class SubjectLink : public AudioSubject {

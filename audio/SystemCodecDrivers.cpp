@@ -26,7 +26,8 @@ AudioResult SystemCodecDrivers::MaxFormatSize(CodecDriverHandle, uint32_t&)
     return AudioResult::InvalidHandle;
 }
 
-AudioResult SystemCodecDrivers::EnumFormats(CodecDriverHandle, CodecFormatDetails&, const std::function<bool(const CodecFormatDetails&)>&)
+AudioResult SystemCodecDrivers::EnumFormats(CodecDriverHandle, CodecFormatDetails&,
+                                            const std::function<bool(const CodecFormatDetails&)>&)
 {
     return AudioResult::InvalidHandle;
 }

@@ -14,7 +14,7 @@ public:
     AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) override;
     AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) override;
     AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-        const std::function<bool(const CodecFormatDetails&)>& callback) override;
+                            const std::function<bool(const CodecFormatDetails&)>& callback) override;
     AudioResult CloseDriver(CodecDriverHandle driver) override;
 };
 

@@ -25,20 +25,59 @@ WaveFormat::WaveFormat()
     SetDefaults();
 }
 
-uint16_t WaveFormat::FormatTag() const { return read16(TagOffset); }
-uint16_t WaveFormat::Channels() const { return read16(ChannelsOffset); }
-uint32_t WaveFormat::SampleRate() const { return read32(RateOffset); }
-uint32_t WaveFormat::BytesPerSecond() const { return read32(BytesPerSecOffset); }
-uint16_t WaveFormat::BlockAlign() const { return read16(AlignOffset); }
-uint16_t WaveFormat::BitsPerSample() const { return read16(BitsOffset); }
-uint16_t WaveFormat::ExtraSize() const { return read16(ExtraOffset); }
+uint16_t WaveFormat::FormatTag() const
+{
+    return read16(TagOffset);
+}
+uint16_t WaveFormat::Channels() const
+{
+    return read16(ChannelsOffset);
+}
+uint32_t WaveFormat::SampleRate() const
+{
+    return read32(RateOffset);
+}
+uint32_t WaveFormat::BytesPerSecond() const
+{
+    return read32(BytesPerSecOffset);
+}
+uint16_t WaveFormat::BlockAlign() const
+{
+    return read16(AlignOffset);
+}
+uint16_t WaveFormat::BitsPerSample() const
+{
+    return read16(BitsOffset);
+}
+uint16_t WaveFormat::ExtraSize() const
+{
+    return read16(ExtraOffset);
+}
 
-void WaveFormat::SetFormatTag(uint16_t value) { write16(TagOffset, value); }
-void WaveFormat::SetChannels(uint16_t value) { write16(ChannelsOffset, value); }
-void WaveFormat::SetSampleRate(uint32_t value) { write32(RateOffset, value); }
-void WaveFormat::SetBytesPerSecond(uint32_t value) { write32(BytesPerSecOffset, value); }
-void WaveFormat::SetBlockAlign(uint16_t value) { write16(AlignOffset, value); }
-void WaveFormat::SetBitsPerSample(uint16_t value) { write16(BitsOffset, value); }
+void WaveFormat::SetFormatTag(uint16_t value)
+{
+    write16(TagOffset, value);
+}
+void WaveFormat::SetChannels(uint16_t value)
+{
+    write16(ChannelsOffset, value);
+}
+void WaveFormat::SetSampleRate(uint32_t value)
+{
+    write32(RateOffset, value);
+}
+void WaveFormat::SetBytesPerSecond(uint32_t value)
+{
+    write32(BytesPerSecOffset, value);
+}
+void WaveFormat::SetBlockAlign(uint16_t value)
+{
+    write16(AlignOffset, value);
+}
+void WaveFormat::SetBitsPerSample(uint16_t value)
+{
+    write16(BitsOffset, value);
+}
 
 void WaveFormat::SetExtraSize(uint16_t value)
 {

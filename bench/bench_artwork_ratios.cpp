@@ -15,7 +15,10 @@ using namespace tactavo;
 
 namespace {
 
-qint64 bytes(const QImage& image) { return image.sizeInBytes(); }
+qint64 bytes(const QImage& image)
+{
+    return image.sizeInBytes();
+}
 qint64 bytes(const QList<QImage>& frames)
 {
     qint64 n = 0;
@@ -23,19 +26,21 @@ qint64 bytes(const QList<QImage>& frames)
         n += f.sizeInBytes();
     return n;
 }
-qint64 bytes(const artwork::ButtonPictures& p) { return bytes(p.normal) + bytes(p.pressed); }
+qint64 bytes(const artwork::ButtonPictures& p)
+{
+    return bytes(p.normal) + bytes(p.pressed);
+}
 
 // Everything the main window's views draw at one ratio: each view draws its own copy,
 // as the four small counters and the twelve buttons do.
 qint64 drawMainWindow(qreal r)
 {
     qint64 held = bytes(artwork::panel(r)) + bytes(artwork::switchFrames(r)) + bytes(artwork::pendulumFrames(r))
-                + bytes(artwork::meterFrames(r)) + bytes(artwork::tupletFrames(r))
-                + bytes(artwork::beatNumberFrames(r)) + bytes(artwork::soundSetFrames(r))
-                + bytes(artwork::bigDigitStrip(r)) + 4 * bytes(artwork::smallDigitStrip(r))
-                + bytes(artwork::volCaption(r)) + bytes(artwork::volumeTicks(r));
+        + bytes(artwork::meterFrames(r)) + bytes(artwork::tupletFrames(r)) + bytes(artwork::beatNumberFrames(r))
+        + bytes(artwork::soundSetFrames(r)) + bytes(artwork::bigDigitStrip(r)) + 4 * bytes(artwork::smallDigitStrip(r))
+        + bytes(artwork::volCaption(r)) + bytes(artwork::volumeTicks(r));
     held += 4 * bytes(artwork::largeButton(r)) + 2 * bytes(artwork::rockerButton(r))
-          + 4 * bytes(artwork::smallButton(r)) + 2 * bytes(artwork::tinyButton(r));
+        + 4 * bytes(artwork::smallButton(r)) + 2 * bytes(artwork::tinyButton(r));
     return held;
 }
 
@@ -67,7 +72,8 @@ int main(int argc, char** argv)
         const double main = medianMs([&] { held = drawMainWindow(r); });
         const double about = medianMs([&] { artwork::aboutPicture(r); });
         const double manual = medianMs([&] { artwork::manualPicture(r); });
-        std::printf("%5.2f  %13.1f  %8lld  %8.1f  %9.1f\n", r, main, static_cast<long long>(held / 1024), about, manual);
+        std::printf("%5.2f  %13.1f  %8lld  %8.1f  %9.1f\n", r, main, static_cast<long long>(held / 1024), about,
+                    manual);
     }
     return 0;
 }

@@ -32,8 +32,8 @@ using namespace tactavo;
 namespace {
 
 constexpr int Rate = 44100;
-constexpr size_t BlockSamples = 26460;  // 52920 bytes: one beat at 100 BPM
-constexpr int Primed = 5;               // blocks kept queued, as the scheduler does
+constexpr size_t BlockSamples = 26460; // 52920 bytes: one beat at 100 BPM
+constexpr int Primed = 5;              // blocks kept queued, as the scheduler does
 
 // Loud noise that depends only on (seed, index), so any recorded stretch can be placed.
 int16_t sampleAt(uint64_t seed, uint64_t index)
@@ -107,14 +107,14 @@ Resident resident()
 // How the recording follows the streamed signal, from its first heard sample on.
 struct Continuity {
     bool found = false;
-    size_t startLoss = 0;  // samples the monitor missed at the very start
+    size_t startLoss = 0; // samples the monitor missed at the very start
     size_t matched = 0;
-    size_t lost = 0;       // written samples never heard
-    size_t repeated = 0;   // samples heard twice
-    size_t dropouts = 0;   // silences inside the stream
+    size_t lost = 0;     // written samples never heard
+    size_t repeated = 0; // samples heard twice
+    size_t dropouts = 0; // silences inside the stream
     size_t dropoutSamples = 0;
     size_t unmatched = 0;
-    size_t lastGlitchAt = 0;  // stream index of the last discontinuity
+    size_t lastGlitchAt = 0; // stream index of the last discontinuity
 };
 
 bool matchesAt(const std::vector<int16_t>& rec, size_t k, uint64_t seed, int64_t index)
@@ -215,7 +215,8 @@ ThreadUsage usageDuring(const std::vector<int>& recorderThreads, double seconds,
     const ThreadUsage before = ThreadUsage::now(recorderThreads);
     idle();
     const ThreadUsage after = ThreadUsage::now(recorderThreads);
-    return { (after.cpuSeconds - before.cpuSeconds) / seconds, int64_t(double(after.wakeups - before.wakeups) / seconds) };
+    return {(after.cpuSeconds - before.cpuSeconds) / seconds,
+            int64_t(double(after.wakeups - before.wakeups) / seconds)};
 }
 
 } // namespace
@@ -325,7 +326,7 @@ int main(int argc, char** argv)
                 first = false;
                 reportedNs = nowNs();
                 QTimer::singleShot(200, [&] {
-                    trials.push_back({ seed, nowNs(), reportedNs });
+                    trials.push_back({seed, nowNs(), reportedNs});
                     cut();
                     done = true;
                 });
@@ -368,7 +369,7 @@ int main(int argc, char** argv)
         out.Write(block.data(), int32_t(block.size() * 2));
         callMs.push_back(double(nowNs() - start) / 1e6);
         pumpUntil([&] { return done; });
-        opens.push_back({ seed, start, reportedNs });
+        opens.push_back({seed, start, reportedNs});
         toServerMs.push_back(double(device.OpenToFirstWriteNs(out.Stream())) / 1e6);
         out.Close();
         pumpFor(100);
@@ -380,7 +381,7 @@ int main(int argc, char** argv)
 
     const Continuity c = follow(rec, streamSeed, blocks * BlockSamples);
     std::printf("%s device, streamed %.1f min: %zu blocks of %zu bytes, %zu samples\n",
-        server ? "sound server" : "ALSA", minutes, blocks, BlockSamples * 2, blocks * BlockSamples);
+                server ? "sound server" : "ALSA", minutes, blocks, BlockSamples * 2, blocks * BlockSamples);
     if (!c.found) {
         std::printf("the stream was not found in the recording\n");
         return 1;
@@ -388,7 +389,8 @@ int main(int argc, char** argv)
     std::printf("gap/overlap between blocks: %zu samples lost, %zu repeated, %zu dropouts (%zu silent samples), "
                 "%zu unmatched; the last of them %.3f s into the stream; the first %zu samples missed by the "
                 "monitor at the start\n",
-        c.lost, c.repeated, c.dropouts, c.dropoutSamples, c.unmatched, double(c.lastGlitchAt) / Rate, c.startLoss);
+                c.lost, c.repeated, c.dropouts, c.dropoutSamples, c.unmatched, double(c.lastGlitchAt) / Rate,
+                c.startLoss);
     const int64_t sampleDrift = int64_t(c.matched + c.startLoss + c.lost) - int64_t(c.repeated)
         - int64_t(blocks * BlockSamples);
     std::printf("drift: %lld samples against the sample count\n", static_cast<long long>(sampleDrift));
@@ -408,8 +410,8 @@ int main(int argc, char** argv)
     if (!sorted.empty())
         std::printf("block reported after the next one was heard: median %+.1f ms, 1st percentile %+.1f ms, "
                     "99th %+.1f ms, from %+.1f to %+.1f ms (%zu blocks)\n",
-            median(sorted), sorted[sorted.size() / 100], sorted[sorted.size() * 99 / 100], sorted.front(),
-            sorted.back(), sorted.size());
+                    median(sorted), sorted[sorted.size() / 100], sorted[sorted.size() * 99 / 100], sorted.front(),
+                    sorted.back(), sorted.size());
 
     const auto heardAfterCut = [&](const std::vector<CutTrial>& trials) {
         std::vector<double> ms;
@@ -421,7 +423,7 @@ int main(int argc, char** argv)
     const std::vector<double> volumeMs = heardAfterCut(volumes);
     std::printf("reset to silence: median %.1f ms, max %.1f ms; volume change heard after median %.1f ms, max %.1f ms "
                 "(10 trials each)\n",
-        median(resetMs), largest(resetMs), median(volumeMs), largest(volumeMs));
+                median(resetMs), largest(resetMs), median(volumeMs), largest(volumeMs));
     const auto dueAfterCut = [&](const std::vector<CutTrial>& trials) {
         std::vector<double> ms;
         for (const CutTrial& t : trials) {
@@ -437,7 +439,7 @@ int main(int argc, char** argv)
     const std::vector<double> volumeDueMs = dueAfterCut(volumes);
     std::printf("by the stream's own clock, the last sound heard after a reset was due median %.1f ms, max %.1f ms "
                 "after the call; after a volume change, median %.1f ms, max %.1f ms\n",
-        median(resetDueMs), largest(resetDueMs), median(volumeDueMs), largest(volumeDueMs));
+                median(resetDueMs), largest(resetDueMs), median(volumeDueMs), largest(volumeDueMs));
     // By the recorder's clock, and by the stream's: the block is reported when its last
     // sample has been heard, so its first was due a block's length before.
     std::vector<double> heardMs, dueMs;
@@ -453,18 +455,18 @@ int main(int argc, char** argv)
     }
     std::printf("open to first sample: at the server median %.2f ms, max %.2f ms; heard median %.1f ms, max %.1f ms; "
                 "due by the stream's clock median %.1f ms, max %.1f ms; Open()+Write() call median %.2f ms\n",
-        median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(dueMs), largest(dueMs),
-        median(callMs));
+                median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(dueMs),
+                largest(dueMs), median(callMs));
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
-        playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
+                playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
     std::printf("idle: %lld wake-ups a second before any output was open, %lld with one open and nothing queued, "
                 "%lld after it played and was closed\n",
-        static_cast<long long>(neverOpenIdle.wakeups), static_cast<long long>(openIdle.wakeups),
-        static_cast<long long>(closedIdle.wakeups));
+                static_cast<long long>(neverOpenIdle.wakeups), static_cast<long long>(openIdle.wakeups),
+                static_cast<long long>(closedIdle.wakeups));
     const long recorderKiB = long(recorder.bufferBytes() / 1024);
     std::printf("resident memory, the recorder's buffer left out: %ld KiB (%ld KiB anonymous) after 1 min, %ld KiB "
                 "(%ld KiB anonymous) at the end\n",
-        afterMinute.total - recorderKiB, afterMinute.anonymous - recorderKiB, atEnd.total - recorderKiB,
-        atEnd.anonymous - recorderKiB);
+                afterMinute.total - recorderKiB, afterMinute.anonymous - recorderKiB, atEnd.total - recorderKiB,
+                atEnd.anonymous - recorderKiB);
     return 0;
 }

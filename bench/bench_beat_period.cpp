@@ -30,8 +30,8 @@ int main(int argc, char** argv)
         std::printf("no whole beat in %.1f s of recording\n", double(samples.size()) / 44100);
         return 1;
     }
-    std::printf("%zu beats of %zu samples in %.1f s, %zu off time", check.beats, period,
-                double(samples.size()) / 44100, check.offTime.size());
+    std::printf("%zu beats of %zu samples in %.1f s, %zu off time", check.beats, period, double(samples.size()) / 44100,
+                check.offTime.size());
     for (size_t i = 0; i < check.offTime.size() && i < 5; ++i)
         std::printf("%s%.3f s", i == 0 ? " (at " : ", ", double(check.offTime[i]) / 44100);
     std::printf("%s\n", check.offTime.empty() ? "" : ")");

@@ -48,6 +48,6 @@ int main(int argc, char** argv)
     }
     std::printf("%zu beats, %zu late (worst %.1f ms); usual interval %.0f samples (nominal %.1f), "
                 "intervals from %.0f to %.0f\n",
-        found.size(), late, worstMs, usual, nominal, sorted.front(), sorted.back());
+                found.size(), late, worstMs, usual, nominal, sorted.front(), sorted.back());
     return 0;
 }

@@ -35,8 +35,10 @@ void run(const SoundBank& bank, int tempo, int count, int soundSet)
     for (double us : micros)
         sum += us;
     std::sort(micros.begin(), micros.end());
-    std::printf("prepareBeatSounds  %3d BPM  tuplet %2d  set %d  beatBytes %6d:  mean %7.1f us  median %7.1f us  99th %7.1f us  max %7.1f us  (%d calls)\n",
-                tempo, count, soundSet, settings.beatBytes, sum / Calls, micros[Calls / 2], micros[Calls * 99 / 100], micros.back(), Calls);
+    std::printf(
+        "prepareBeatSounds  %3d BPM  tuplet %2d  set %d  beatBytes %6d:  mean %7.1f us  median %7.1f us  99th %7.1f us  max %7.1f us  (%d calls)\n",
+        tempo, count, soundSet, settings.beatBytes, sum / Calls, micros[Calls / 2], micros[Calls * 99 / 100],
+        micros.back(), Calls);
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace tactavo;
@@ -47,8 +47,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString file = dir.filePath("bench.raw");
     QProcess parec;
-    parec.start("parec", {"--device=probe.monitor", "--format=s16le", "--rate=44100", "--channels=1",
-                          "--latency-msec=10", "--raw", file});
+    parec.start("parec",
+                {"--device=probe.monitor", "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=10",
+                 "--raw", file});
     if (!parec.waitForStarted()) {
         std::fprintf(stderr, "parec did not start\n");
         return 1;

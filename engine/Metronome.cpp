@@ -14,10 +14,10 @@ constexpr int trainerPrimingSteps = 3;
 } // namespace
 
 Metronome::Metronome(OutputDevice& device)
-    : device_(device)
-    , tonePlayer_(device)
-    , scheduler_(device, settings_, sounds_, pictures_)
-    , trainer_(settings_, [this](int64_t tempo) { setTempo(tempo); })
+    : device_(device),
+      tonePlayer_(device),
+      scheduler_(device, settings_, sounds_, pictures_),
+      trainer_(settings_, [this](int64_t tempo) { setTempo(tempo); })
 {
     modeSwitch_.setChangeHandler([this] { applyMode(); });
 }

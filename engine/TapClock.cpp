@@ -7,7 +7,8 @@ namespace tactavo {
 TapClock::TapClock()
     : now([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                     std::chrono::steady_clock::now().time_since_epoch()).count();
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
       })
 {
 }

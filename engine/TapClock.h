@@ -10,8 +10,8 @@ namespace tactavo {
 struct TapClock {
     TapClock();
 
-    int64_t frequency = 1'000'000'000;   // ticks per second
-    std::function<int64_t()> now;        // ticks since an arbitrary origin
+    int64_t frequency = 1'000'000'000; // ticks per second
+    std::function<int64_t()> now;      // ticks since an arbitrary origin
 };
 
 } // namespace tactavo

@@ -2,8 +2,7 @@
 
 namespace tactavo {
 
-Timer::Timer(uint32_t interval, QObject* parent)
-    : QObject(parent), interval_(interval)
+Timer::Timer(uint32_t interval, QObject* parent) : QObject(parent), interval_(interval)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);

@@ -52,7 +52,8 @@ Bytes bankItem(const tactavo::SoundBank& bank, int index, std::size_t dataBytes)
 // Tempo 40 + value % 281, then the tuplet byte (top bit: the image is the tuplet sound).
 Bytes beatInput(int tempo, int tuplet, bool imageIsTuplet, const Bytes& image)
 {
-    return le(static_cast<uint32_t>(tempo - 40), 2) + le(static_cast<uint32_t>((tuplet - 1) | (imageIsTuplet ? 0x80 : 0)), 1) + image;
+    return le(static_cast<uint32_t>(tempo - 40), 2)
+        + le(static_cast<uint32_t>((tuplet - 1) | (imageIsTuplet ? 0x80 : 0)), 1) + image;
 }
 
 void write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes)

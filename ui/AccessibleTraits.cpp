@@ -5,8 +5,7 @@
 
 namespace tactavo {
 
-AccessibleTraits::AccessibleTraits(QWidget& control, QAccessible::Role role)
-    : QObject(&control), role_(role)
+AccessibleTraits::AccessibleTraits(QWidget& control, QAccessible::Role role) : QObject(&control), role_(role)
 {
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 QPolygon horizontalBar(int W, int t, int y0)
 {
-    return QPolygon({QPoint(t + 2, y0 + t), QPoint(2 * t + 2, y0), QPoint(W - 2 * t - 2, y0),
-                     QPoint(W - t - 2, y0 + t), QPoint(W - 2 * t - 2, y0 + 2 * t), QPoint(2 * t + 2, y0 + 2 * t)});
+    return QPolygon({QPoint(t + 2, y0 + t), QPoint(2 * t + 2, y0), QPoint(W - 2 * t - 2, y0), QPoint(W - t - 2, y0 + t),
+                     QPoint(W - 2 * t - 2, y0 + 2 * t), QPoint(2 * t + 2, y0 + 2 * t)});
 }
 
 QPolygon verticalBar(int M, int t, int x0, int y0)
@@ -26,8 +26,7 @@ QPolygon verticalBar(int M, int t, int x0, int y0)
 
 } // namespace
 
-BeatDigitView::BeatDigitView(const BeatDigit& model, QWidget* parent)
-    : SkinWidget(parent), model_(model)
+BeatDigitView::BeatDigitView(const BeatDigit& model, QWidget* parent) : SkinWidget(parent), model_(model)
 {
     setAttribute(Qt::WA_TranslucentBackground, false);
     connect(&model_, &BeatDigit::changed, this, qOverload<>(&QWidget::update));
@@ -41,9 +40,9 @@ std::array<QPolygon, 7> BeatDigitView::bars(QSize size)
     const int t = std::min(H / 12, W / 12);
     const int right = W - 2 * t;
     const int lower = M - t;
-    return {horizontalBar(W, t, 0), horizontalBar(W, t, M - t), horizontalBar(W, t, H - 2 * t),
-            verticalBar(M, t, 0, 0), verticalBar(M, t, right, 0),
-            verticalBar(M, t, 0, lower), verticalBar(M, t, right, lower)};
+    return {horizontalBar(W, t, 0),         horizontalBar(W, t, M - t),  horizontalBar(W, t, H - 2 * t),
+            verticalBar(M, t, 0, 0),        verticalBar(M, t, right, 0), verticalBar(M, t, 0, lower),
+            verticalBar(M, t, right, lower)};
 }
 
 void BeatDigitView::draw(QPainter& painter)

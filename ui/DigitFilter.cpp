@@ -18,8 +18,7 @@ QString digitsAndSign(QStringView text)
 
 } // namespace
 
-DigitFilter::DigitFilter(int maxLength, QObject* parent)
-    : QValidator(parent), maxLength_(maxLength)
+DigitFilter::DigitFilter(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
 #include "ui/KeyboardControl.h"
@@ -8,7 +9,6 @@
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"

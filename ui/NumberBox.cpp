@@ -12,8 +12,7 @@ constexpr int maxCharacters = 3;
 
 // The filter, not the line edit, keeps the text to its length: the line edit would cut a
 // paste short before the filter had dropped the characters it refuses.
-NumberBox::NumberBox(QWidget* parent)
-    : QLineEdit(parent)
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new DigitFilter(maxCharacters, this));
     setFrame(false);

@@ -10,13 +10,12 @@
 
 namespace tactavo {
 
-NumericEntry::NumericEntry(MainWindow& window, PanelInput& input)
-    : QObject(&window), window_(window), input_(input)
+NumericEntry::NumericEntry(MainWindow& window, PanelInput& input) : QObject(&window), window_(window), input_(input)
 {
     box_ = new NumberBox(window.panelPicture->parentWidget());
     box_->resize(layout::entryBox);
     box_->hide();
-    box_->setAccessibleName(QStringLiteral("number entry"));   // then named after the counter it opens on
+    box_->setAccessibleName(QStringLiteral("number entry")); // then named after the counter it opens on
     connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
     connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
     connect(&input_, &PanelInput::numberEntryWanted, this, &NumericEntry::openEntry);

@@ -33,8 +33,8 @@ AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char*
 }
 
 // An action that works a control as a quick click on it, or on one of its halves, would.
-Action activation(PanelInput& input, const QString& name, PanelControl control, int direction,
-                  const char* description, const char* key = "")
+Action activation(PanelInput& input, const QString& name, PanelControl control, int direction, const char* description,
+                  const char* key = "")
 {
     return {name, QString::fromUtf8(description), QString::fromUtf8(key),
             [&input, control, direction] { input.activate(control, direction); }};
@@ -105,8 +105,8 @@ void PanelAccessibility::describeReadouts()
                      [this](int wanted) { input_.setMeterByKey(meterRange.clamp(wanted)); }});
     reportChanges(window_.meterPicture, panel.meterPicture);
 
-    AccessibleTraits& tuplet =
-        describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet", "Clicks per beat; 1 is none.");
+    AccessibleTraits& tuplet = describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet",
+                                        "Clicks per beat; 1 is none.");
     tuplet.setValueText([&settings] { return QString::number(settings.tuplet); });
     tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high,
                       [this](int wanted) { input_.setTupletByKey(tupletRange.clamp(wanted)); }});
@@ -131,8 +131,9 @@ void PanelAccessibility::describeReadouts()
     // The beat indicators change with every beat: they are there to be read, not announced.
     describe(window_.beatNumber, QAccessible::StaticText, "Beat", "The beat of the measure being played.")
         .setValueText([&panel] { return QString::number(panel.beatNumber.frame() + 1); });
-    describe(window_.pendulum, QAccessible::Animation, "Pendulum", "Swings with the beat.")
-        .setValueText([&panel] { return pendulumNames[panel.pendulum.frame()]; });
+    describe(window_.pendulum, QAccessible::Animation, "Pendulum", "Swings with the beat.").setValueText([&panel] {
+        return pendulumNames[panel.pendulum.frame()];
+    });
 }
 
 // A counter reads its number, opens the entry box when pressed, and takes a number the
@@ -152,7 +153,7 @@ void PanelAccessibility::describeCounter(CounterView* view, PanelControl control
 void PanelAccessibility::typeInto(PanelControl counter, int value)
 {
     if (!input_.takesNumber(counter))
-        return;   // the tempo takes no typing in Auto mode
+        return; // the tempo takes no typing in Auto mode
     window_.entry().close();
     input_.enterNumber(counter, value);
 }
@@ -231,8 +232,8 @@ void PanelAccessibility::describeModeSwitch()
     StripView* modeSwitch = window_.modeSwitch;
     Metronome& metronome = metronome_;
     PanelInput& input = input_;
-    AccessibleTraits& traits =
-        describe(modeSwitch, QAccessible::Slider, "Mode", "Stop, Start, Auto (the tempo trainer) or A440.");
+    AccessibleTraits& traits = describe(modeSwitch, QAccessible::Slider, "Mode",
+                                        "Stop, Start, Auto (the tempo trainer) or A440.");
     const auto slideTo = [&input](int position) { input.slideSwitchTo(static_cast<Mode>(modeRange.clamp(position))); };
     const auto position = [&metronome] { return static_cast<int>(metronome.mode()); };
     traits.setNumber({position, modeRange.low, modeRange.high, slideTo});

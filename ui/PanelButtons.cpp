@@ -6,8 +6,7 @@
 
 namespace tactavo {
 
-PanelButtons::PanelButtons(MainWindow& window, PanelInput& input)
-    : QObject(&window), input_(input)
+PanelButtons::PanelButtons(MainWindow& window, PanelInput& input) : QObject(&window), input_(input)
 {
     MainWindow& w = window;
     connectButton(w.tempoStep1Button, PanelControl::TempoStep1, Halves::UpperLower);

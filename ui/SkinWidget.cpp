@@ -5,8 +5,7 @@
 
 namespace tactavo {
 
-SkinWidget::SkinWidget(QWidget* parent)
-    : QWidget(parent)
+SkinWidget::SkinWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -7,12 +7,10 @@
 
 namespace tactavo {
 
-SwitchSlider::SwitchSlider(SkinWidget& picture, PanelInput& input)
-    : QObject(&picture), input_(input)
+SwitchSlider::SwitchSlider(SkinWidget& picture, PanelInput& input) : QObject(&picture), input_(input)
 {
-    connect(&picture, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        grab(pos);
-    });
+    connect(&picture, &SkinWidget::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { grab(pos); });
     connect(&picture, &SkinWidget::moved, this, &SwitchSlider::slideTo);
     connect(&picture, &SkinWidget::released, this, &SwitchSlider::letGo);
 }

@@ -4,12 +4,10 @@
 
 namespace tactavo {
 
-WindowDrag::WindowDrag(QWidget& window, SkinWidget& handle)
-    : QObject(&handle), window_(window)
+WindowDrag::WindowDrag(QWidget& window, SkinWidget& handle) : QObject(&handle), window_(window)
 {
-    connect(&handle, &SkinWidget::pressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
-        grab(pos);
-    });
+    connect(&handle, &SkinWidget::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { grab(pos); });
     connect(&handle, &SkinWidget::moved, this, &WindowDrag::dragTo);
     connect(&handle, &SkinWidget::released, this, &WindowDrag::letGo);
 }

@@ -9,8 +9,7 @@
 
 namespace tactavo {
 
-WindowRequests::WindowRequests(MainWindow& window, PanelInput& input)
-    : QObject(&window), window_(window)
+WindowRequests::WindowRequests(MainWindow& window, PanelInput& input) : QObject(&window), window_(window)
 {
     connect(&input, &PanelInput::manualWanted, this, &WindowRequests::showManual);
     connect(&input, &PanelInput::aboutWanted, this, &WindowRequests::showAbout);

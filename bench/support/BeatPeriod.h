@@ -11,8 +11,8 @@ namespace tactavo {
 // sample, with the block's length: a beat that comes late, early or not at all, or a
 // dropout inside one, makes that beat differ from the one before.
 struct BeatPeriodCheck {
-    size_t beats = 0;             // whole beats heard, from the first sound on
-    std::vector<size_t> offTime;  // where the beats start that differ from the one before or are silent
+    size_t beats = 0;            // whole beats heard, from the first sound on
+    std::vector<size_t> offTime; // where the beats start that differ from the one before or are silent
 };
 
 // Checks the recording from its first to its last non-zero sample against the period

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint32_t Rate = 44100;
-constexpr size_t Chunk = Rate / 200;  // 5 ms a read
+constexpr size_t Chunk = Rate / 200; // 5 ms a read
 
 int64_t steadyNs()
 {
@@ -32,11 +32,11 @@ MonitorRecorder::~MonitorRecorder()
 bool MonitorRecorder::start(const std::function<std::vector<int>()>& listThreads)
 {
     const std::vector<int> before = listThreads();
-    const pa_sample_spec spec{ PA_SAMPLE_S16LE, Rate, 1 };
-    const pa_buffer_attr attr{ uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(Chunk * 2) };
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+    const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(Chunk * 2)};
     int error = 0;
     simple_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, source_.c_str(), "monitor", &spec, nullptr, &attr,
-        &error);
+                            &error);
     if (!simple_) {
         std::fprintf(stderr, "cannot record %s: %s\n", source_.c_str(), pa_strerror(error));
         return false;
@@ -73,7 +73,7 @@ void MonitorRecorder::run()
         const int64_t now = steadyNs();
         const pa_usec_t latency = pa_simple_get_latency(simple_, &error);
         recorded_ += Chunk;
-        marks_[marked_++] = { recorded_, now - int64_t(latency) * 1000 };
+        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000};
     }
 }
 
@@ -81,7 +81,7 @@ int64_t MonitorRecorder::playedAtNs(size_t index) const
 {
     // The nearest mark at or after the sample, less the samples between them.
     auto mark = std::lower_bound(marks_.begin(), marks_.end(), index,
-        [](const Mark& m, size_t i) { return m.index < i; });
+                                 [](const Mark& m, size_t i) { return m.index < i; });
     if (mark == marks_.end())
         mark = marks_.end() - 1;
     return mark->ns - (int64_t(mark->index) - int64_t(index)) * 1000000000 / Rate;

@@ -3,8 +3,8 @@
 #include <pulse/simple.h>
 
 #include <atomic>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,8 +37,8 @@ public:
 
 private:
     struct Mark {
-        size_t index;  // the next sample to be read...
-        int64_t ns;    // ...was played then
+        size_t index; // the next sample to be read...
+        int64_t ns;   // ...was played then
     };
     void run();
 

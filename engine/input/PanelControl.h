@@ -4,19 +4,19 @@ namespace tactavo {
 
 // The front panel's controls that take a press, a click or a release.
 enum class PanelControl {
-    TempoStep1,        // 1, in Auto mode T1
-    TempoStep5,        // 5, in Auto mode T2
-    TempoStep10,       // 10, in Auto mode T3
-    Tap,               // TAP, in Auto mode Time
-    HalfDouble,        // the half / double rocker
-    Volume,            // the vol - / vol + rocker
-    Sound,             // in Auto mode Start
+    TempoStep1,  // 1, in Auto mode T1
+    TempoStep5,  // 5, in Auto mode T2
+    TempoStep10, // 10, in Auto mode T3
+    Tap,         // TAP, in Auto mode Time
+    HalfDouble,  // the half / double rocker
+    Volume,      // the vol - / vol + rocker
+    Sound,       // in Auto mode Start
     Meter,
     Tuplet,
-    Help,              // in Auto mode About
+    Help, // in Auto mode About
     Visual,
     Off,
-    TempoCounter,      // the LCD counters, which open a number entry
+    TempoCounter, // the LCD counters, which open a number entry
     TrainerStartCounter,
     TrainerPeakCounter,
     TrainerFinalCounter,

@@ -27,8 +27,7 @@ std::optional<TrainerValue> trainerValueOf(PanelControl counter)
 
 } // namespace
 
-PanelInput::PanelInput(Metronome& metronome, QObject* parent)
-    : QObject(parent), metronome_(metronome)
+PanelInput::PanelInput(Metronome& metronome, QObject* parent) : QObject(parent), metronome_(metronome)
 {
     tempoRepeatTimer_.setTickHandler([this] { repeatTempoStep(); });
     trainerHoldTimer_.setTickHandler([this] { repeatTrainerStep(); });
@@ -254,7 +253,7 @@ bool PanelInput::pressKey(PanelKey key)
         press(PanelControl::TempoStep5, -1);
         break;
     case PanelKey::Tap:
-        press(PanelControl::Tap, 1);   // outside Auto mode a tap, whichever half
+        press(PanelControl::Tap, 1); // outside Auto mode a tap, whichever half
         break;
     default:
         return false;

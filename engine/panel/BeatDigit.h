@@ -13,7 +13,13 @@ class BeatDigit : public QObject {
     Q_OBJECT
 public:
     enum Segment : uint8_t {
-        top = 1, middle = 2, bottom = 4, upperLeft = 8, upperRight = 16, lowerLeft = 32, lowerRight = 64,
+        top = 1,
+        middle = 2,
+        bottom = 4,
+        upperLeft = 8,
+        upperRight = 16,
+        lowerLeft = 32,
+        lowerRight = 64,
         point = 128
     };
 

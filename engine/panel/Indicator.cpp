@@ -2,8 +2,7 @@
 
 namespace tactavo {
 
-Indicator::Indicator(bool visible, QObject* parent)
-    : QObject(parent), visible_(visible)
+Indicator::Indicator(bool visible, QObject* parent) : QObject(parent), visible_(visible)
 {
 }
 

@@ -2,8 +2,7 @@
 
 namespace tactavo {
 
-LevelBar::LevelBar(int width, QObject* parent)
-    : Indicator(true, parent), width_(width)
+LevelBar::LevelBar(int width, QObject* parent) : Indicator(true, parent), width_(width)
 {
 }
 

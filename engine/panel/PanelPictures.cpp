@@ -7,13 +7,12 @@ namespace tactavo {
 
 namespace {
 
-constexpr TrainerValue trainerValues[] = {TrainerValue::StartTempo, TrainerValue::PeakTempo,
-                                          TrainerValue::FinalTempo, TrainerValue::Minutes};
+constexpr TrainerValue trainerValues[] = {TrainerValue::StartTempo, TrainerValue::PeakTempo, TrainerValue::FinalTempo,
+                                          TrainerValue::Minutes};
 
 } // namespace
 
-PanelPictures::PanelPictures(FrontPanel& panel, BeatDigit& beatDigit)
-    : panel_(panel), beatDigit_(beatDigit)
+PanelPictures::PanelPictures(FrontPanel& panel, BeatDigit& beatDigit) : panel_(panel), beatDigit_(beatDigit)
 {
 }
 

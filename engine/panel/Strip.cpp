@@ -2,8 +2,7 @@
 
 namespace tactavo {
 
-Strip::Strip(int frameCount, bool visible, QObject* parent)
-    : Indicator(visible, parent), frameCount_(frameCount)
+Strip::Strip(int frameCount, bool visible, QObject* parent) : Indicator(visible, parent), frameCount_(frameCount)
 {
 }
 

@@ -30,9 +30,7 @@ void mixInto(WaveStream& wave, std::span<const char> pattern)
 
 } // namespace
 
-BeatSounds::BeatSounds(const Settings& settings, const SoundBank& bank)
-    : settings_(settings)
-    , bank_(bank)
+BeatSounds::BeatSounds(const Settings& settings, const SoundBank& bank) : settings_(settings), bank_(bank)
 {
 }
 

@@ -5,8 +5,7 @@
 
 namespace tactavo {
 
-ReferenceTone::ReferenceTone()
-    : image_(loadSoundResource(QStringLiteral("a440.wav")))
+ReferenceTone::ReferenceTone() : image_(loadSoundResource(QStringLiteral("a440.wav")))
 {
     const RiffImage riff(image());
     samples_ = image().subspan(riff.dataOffset(), riff.dataBytes());

@@ -42,9 +42,7 @@ void checkIndex(int index)
 
 } // namespace
 
-SoundBank::SoundBank(std::array<QByteArray, ItemCount> items)
-    : items_(std::move(items))
-    , builtIn_(false)
+SoundBank::SoundBank(std::array<QByteArray, ItemCount> items) : items_(std::move(items)), builtIn_(false)
 {
 }
 

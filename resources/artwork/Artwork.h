@@ -41,8 +41,8 @@ QImage appIcon(int size = 32);                   // size x size, a miniature of 
 // painters that are not pictures of pixels (a scalable icon).
 constexpr int appIconGrid = 32;
 void paintAppIcon(QPainter& painter);
-QImage aboutPicture(qreal ratio = 1);            // 360 x 237, the back of the device
-QImage manualPicture(qreal ratio = 1);           // 738 x 639, controls and keyboard shortcuts
+QImage aboutPicture(qreal ratio = 1);  // 360 x 237, the back of the device
+QImage manualPicture(qreal ratio = 1); // 738 x 639, controls and keyboard shortcuts
 
 // Draws the part of a picture given in logical pixels (a glyph of a strip, the left
 // columns of the volume ticks) with its top-left corner at the given point.

@@ -10,7 +10,6 @@
 #include <QRadialGradient>
 #include <algorithm>
 
-
 namespace tactavo::artwork {
 
 namespace {
@@ -89,8 +88,8 @@ void batteryLid(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(palette::printWhite);
     p.drawPolygon(QPolygonF({{x - 8, lid.top() + 60}, {x + 8, lid.top() + 60}, {x, lid.top() + 72}}));
-    draw::text(p, QRectF(lid.left(), lid.top() + 12, lid.width(), 16), Qt::AlignCenter,
-               QStringLiteral("OPEN"), Fonts::sans(12, true), palette::printWhite);
+    draw::text(p, QRectF(lid.left(), lid.top() + 12, lid.width(), 16), Qt::AlignCenter, QStringLiteral("OPEN"),
+               Fonts::sans(12, true), palette::printWhite);
 }
 
 // Bars of an EAN-13 code, one character per module: '1' dark, '0' light.
@@ -168,8 +167,8 @@ void modelPlate(QPainter& p)
     draw::text(p, r.adjusted(6, 2, 0, -30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
                Fonts::logo(13), ink);
     const QFont small = Fonts::condensed(7, true);
-    draw::text(p, r.adjusted(6, 19, 0, -19), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("DIGITAL METRONOME"), small, ink);
+    draw::text(p, r.adjusted(6, 19, 0, -19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
+               small, ink);
     draw::text(p, r.adjusted(6, 29, 0, -9), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("MODEL TV-1    DC 3V (AAA x 2)"), small, ink);
 

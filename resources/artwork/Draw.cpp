@@ -59,8 +59,7 @@ QFont fitted(const QPainter& painter, QFont font)
     return font;
 }
 
-void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
-          const QColor& color)
+void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color)
 {
     painter.setFont(fitted(painter, font));
     painter.setPen(color);
@@ -71,8 +70,7 @@ QColor shade(const QColor& c, qreal amount)
 {
     const QColor target = amount >= 0 ? QColor(Qt::white) : QColor(Qt::black);
     const qreal t = qAbs(amount);
-    return QColor::fromRgbF(c.redF() + (target.redF() - c.redF()) * t,
-                            c.greenF() + (target.greenF() - c.greenF()) * t,
+    return QColor::fromRgbF(c.redF() + (target.redF() - c.redF()) * t, c.greenF() + (target.greenF() - c.greenF()) * t,
                             c.blueF() + (target.blueF() - c.blueF()) * t, c.alphaF());
 }
 

@@ -33,8 +33,7 @@ QRectF outline(const QRect& r);
 QFont fitted(const QPainter& painter, QFont font);
 
 // Text inside a box, aligned as asked, in the font fitted to the painter.
-void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font,
-          const QColor& color);
+void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
 
 // A colour shifted toward white (amount > 0) or black (amount < 0), 0..1.
 QColor shade(const QColor& c, qreal amount);

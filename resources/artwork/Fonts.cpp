@@ -14,8 +14,11 @@ namespace tactavo::artwork {
 
 namespace {
 constexpr const char* fontFiles[] = {
-    "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
-    "DejaVuSansCondensed-Bold.ttf", "DejaVuSans-BoldOblique.ttf",
+    "DejaVuSans.ttf",
+    "DejaVuSans-Bold.ttf",
+    "DejaVuSansCondensed.ttf",
+    "DejaVuSansCondensed-Bold.ttf",
+    "DejaVuSans-BoldOblique.ttf",
 };
 } // namespace
 

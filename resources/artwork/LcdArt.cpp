@@ -6,7 +6,6 @@
 #include "Palette.h"
 #include "SevenSegment.h"
 
-
 namespace tactavo::artwork {
 
 namespace {
@@ -45,8 +44,7 @@ QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align,
     QImage image = draw::blank(size, ratio);
     QPainter p(&image);
     draw::prepare(p);
-    draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize),
-               palette::segment);
+    draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize), palette::segment);
     return image;
 }
 
@@ -74,7 +72,7 @@ QImage speakerAndRing(qreal ratio, qreal shift)
     p.translate(shift, 0);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::segment);
-    p.drawRect(QRectF(16, 7, 4, 8));                                 // magnet
+    p.drawRect(QRectF(16, 7, 4, 8));                                  // magnet
     p.drawPolygon(QPolygonF({{15, 7}, {15, 15}, {10, 20}, {10, 2}})); // cone
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(palette::segment, 1.3, Qt::SolidLine, Qt::RoundCap));

@@ -9,7 +9,6 @@
 
 #include <QLinearGradient>
 
-
 namespace tactavo::artwork {
 
 namespace {
@@ -27,8 +26,8 @@ const QColor leaderInk{0x44, 0x44, 0x44};
 void titled(QPainter& p, const QRect& part, const QString& title)
 {
     p.fillRect(QRect(part.left(), part.top(), part.width(), band), Qt::black);
-    draw::text(p, QRect(part.left(), part.top(), part.width(), band), Qt::AlignCenter, title,
-               Fonts::sans(15, true), Qt::white);
+    draw::text(p, QRect(part.left(), part.top(), part.width(), band), Qt::AlignCenter, title, Fonts::sans(15, true),
+               Qt::white);
     const QFont tabFont = Fonts::sans(10, true);
     for (const int x : {part.left(), part.right() + 1 - tab}) {
         const QRect side(x, part.top() + band, tab, part.height() - band);
@@ -36,8 +35,8 @@ void titled(QPainter& p, const QRect& part, const QString& title)
         p.save();
         p.translate(side.center().x() + 0.5, side.center().y() + 0.5);
         p.rotate(-90);
-        draw::text(p, QRectF(-side.height() / 2.0, -tab / 2.0, side.height(), tab), Qt::AlignCenter, title,
-                   tabFont, Qt::white);
+        draw::text(p, QRectF(-side.height() / 2.0, -tab / 2.0, side.height(), tab), Qt::AlignCenter, title, tabFont,
+                   Qt::white);
         p.restore();
     }
 }
@@ -60,50 +59,81 @@ struct Column {
 };
 
 // Points on the drawing where leaders end: the middle of a control's side.
-QPointF leftOf(const QRect& r) { return {qreal(r.left()), r.top() + r.height() / 2.0}; }
-QPointF rightOf(const QRect& r) { return {qreal(r.right() + 1), r.top() + r.height() / 2.0}; }
-QPointF under(const QRect& r, int below) { return {r.left() + r.width() / 2.0, qreal(r.bottom() + 1 + below)}; }
+QPointF leftOf(const QRect& r)
+{
+    return {qreal(r.left()), r.top() + r.height() / 2.0};
+}
+QPointF rightOf(const QRect& r)
+{
+    return {qreal(r.right() + 1), r.top() + r.height() / 2.0};
+}
+QPointF under(const QRect& r, int below)
+{
+    return {r.left() + r.width() / 2.0, qreal(r.bottom() + 1 + below)};
+}
 // Just after a small button's printed name, short of the tempo range legend.
-QPointF afterName(const QRect& button, int row) { return {layout::tempoRangeLegend.left() - 6.0, button.top() + row + 0.5}; }
+QPointF afterName(const QRect& button, int row)
+{
+    return {layout::tempoRangeLegend.left() - 6.0, button.top() + row + 0.5};
+}
 // A label of the slide switch, at the groove's edge.
-QPointF switchStop(qreal row) { return {qreal(layout::modeSwitch.left()), layout::modeSwitch.top() + row + 0.5}; }
+QPointF switchStop(qreal row)
+{
+    return {qreal(layout::modeSwitch.left()), layout::modeSwitch.top() + row + 0.5};
+}
 
 const Column columns[] = {
-    {{30, 92}, 150, Side::Right, {
-        {leftOf(layout::trainerStartCounter), "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
-        {leftOf(layout::tempoCounter), "The current tempo in beats per minute. Click it to write in a new tempo."},
-        {leftOf(layout::halfDoubleRocker), "half / double: halve or double the tempo."},
-        {leftOf(layout::tempoStep1Button),
-         "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. Hold "
-         "either half for more than half a second and it repeats rapidly. In Auto mode these "
-         "buttons set T1, T2, T3 and Time."},
-    }},
-    {{236, 34}, 104, Side::Right, {
-        {rightOf(layout::meterPicture), "The chosen meter."},
-        {rightOf(layout::tupletPicture), "The tuplet value."},
-    }},
-    {{560, 32}, 152, Side::Left, {
-        {rightOf(layout::offButton), "off: switches the metronome off."},
-        {afterName(layout::helpButton, 5), "Help: shows this manual; in Auto mode, About."},
-        {afterName(layout::tupletButton, 10), "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
-        {afterName(layout::meterButton, 10), "Meter: sets the meter, 1/4 to 7/4."},
-        {afterName(layout::soundButton, 5),
-         "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
-        {rightOf(layout::visualButton), "visual: shows the large beat panel."},
-        {switchStop(layout::switchKnobCentreY[3]), "A440: plays the 440 Hz reference tone."},
-        {switchStop(layout::switchKnobCentreY[2]),
-         "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
-        {switchStop((layout::switchKnobCentreY[1] + layout::switchKnobCentreY[0]) / 2.0),
-         "Start plays the click track, Stop silences it."},
-    }},
-    {{196, 332}, 160, Side::Top, {
-        {under(layout::volumeRocker, 0), "vol - / vol +: decrease or increase the volume."},
-    }},
-    {{370, 332}, 182, Side::Top, {
-        {under(layout::tapButton, 1),
-         "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to "
-         "10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
-    }},
+    {{30, 92},
+     150,
+     Side::Right,
+     {
+         {leftOf(layout::trainerStartCounter),
+          "T1, T2, T3, Time: the Auto-mode values. Click one to write in a new value."},
+         {leftOf(layout::tempoCounter), "The current tempo in beats per minute. Click it to write in a new tempo."},
+         {leftOf(layout::halfDoubleRocker), "half / double: halve or double the tempo."},
+         {leftOf(layout::tempoStep1Button),
+          "1, 5, 10: the upper half raises and the lower half lowers the tempo by 1, 5 or 10. Hold "
+          "either half for more than half a second and it repeats rapidly. In Auto mode these "
+          "buttons set T1, T2, T3 and Time."},
+     }},
+    {{236, 34},
+     104,
+     Side::Right,
+     {
+         {rightOf(layout::meterPicture), "The chosen meter."},
+         {rightOf(layout::tupletPicture), "The tuplet value."},
+     }},
+    {{560, 32},
+     152,
+     Side::Left,
+     {
+         {rightOf(layout::offButton), "off: switches the metronome off."},
+         {afterName(layout::helpButton, 5), "Help: shows this manual; in Auto mode, About."},
+         {afterName(layout::tupletButton, 10), "Tuplet: the subdivision heard over the beat: 1 (none), 2 to 10."},
+         {afterName(layout::meterButton, 10), "Meter: sets the meter, 1/4 to 7/4."},
+         {afterName(layout::soundButton, 5),
+          "Sound: changes the metronome's sound. In Auto mode it starts or restarts playing."},
+         {rightOf(layout::visualButton), "visual: shows the large beat panel."},
+         {switchStop(layout::switchKnobCentreY[3]), "A440: plays the 440 Hz reference tone."},
+         {switchStop(layout::switchKnobCentreY[2]),
+          "Auto: moves the tempo from T1 to T2 and on to T3 over the time given by Time."},
+         {switchStop((layout::switchKnobCentreY[1] + layout::switchKnobCentreY[0]) / 2.0),
+          "Start plays the click track, Stop silences it."},
+     }},
+    {{196, 332},
+     160,
+     Side::Top,
+     {
+         {under(layout::volumeRocker, 0), "vol - / vol +: decrease or increase the volume."},
+     }},
+    {{370, 332},
+     182,
+     Side::Top,
+     {
+         {under(layout::tapButton, 1),
+          "TAP: sets the tempo from your taps. More taps give a more precise tempo; usually 8 to "
+          "10 are enough. In Auto mode it sets Time, 1 to 60 minutes."},
+     }},
 };
 
 // Draws the callout's text from the given top and returns the bottom of the text.
@@ -119,9 +149,15 @@ int callout(QPainter& p, const Column& column, const Callout& c, int top)
     const qreal firstLine = top + QFontMetricsF(font).height() / 2;
     QPointF from;
     switch (column.side) {
-    case Side::Left: from = QPointF(column.topLeft.x() - 4, firstLine); break;
-    case Side::Right: from = QPointF(column.topLeft.x() + column.width + 4, firstLine); break;
-    case Side::Top: from = QPointF(column.topLeft.x() + 12, top - 3); break;
+    case Side::Left:
+        from = QPointF(column.topLeft.x() - 4, firstLine);
+        break;
+    case Side::Right:
+        from = QPointF(column.topLeft.x() + column.width + 4, firstLine);
+        break;
+    case Side::Top:
+        from = QPointF(column.topLeft.x() + 12, top - 3);
+        break;
     }
     const QPointF to = c.anchor + drawingOrigin;
     p.setPen(QPen(leaderInk, 0.8));
@@ -136,8 +172,8 @@ int callout(QPainter& p, const Column& column, const Callout& c, int top)
 void controls(QPainter& p)
 {
     titled(p, controlsPart, QStringLiteral("CONTROLS AND FUNCTIONS"));
-    draw::text(p, QRect(30, 32, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
-               Fonts::logo(26), ink);
+    draw::text(p, QRect(30, 32, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"), Fonts::logo(26),
+               ink);
     draw::text(p, QRect(32, 60, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Manual"),
                Fonts::sans(15, false), ink);
     p.save();
@@ -180,13 +216,12 @@ void keys(QPainter& p)
 {
     titled(p, keysPart, QStringLiteral("KEYBOARD SHORTCUTS"));
     const int top = keysPart.top() + band + 12;
-    keyRow(p, {40, top}, {"F1", "F2", "F3", "F4", "F5", "F6", "F7"},
-           {"1/4", "2/4", "3/4", "4/4", "5/4", "6/4", "7/4"}, QStringLiteral("Meter"));
+    keyRow(p, {40, top}, {"F1", "F2", "F3", "F4", "F5", "F6", "F7"}, {"1/4", "2/4", "3/4", "4/4", "5/4", "6/4", "7/4"},
+           QStringLiteral("Meter"));
     keyRow(p, {40, top + 76}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
            {"none", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, QStringLiteral("Tuplet"));
     draw::text(p, QRect(40, top + 152, 330, 30), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("In Auto mode only Space works."),
-               Fonts::condensed(11, false), ink);
+               QStringLiteral("In Auto mode only Space works."), Fonts::condensed(11, false), ink);
 
     const struct {
         QStringList caps;

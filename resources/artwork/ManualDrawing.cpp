@@ -2,10 +2,9 @@
 
 #include "Artwork.h"
 #include "Draw.h"
-#include "layout/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
-
+#include "layout/PanelLayout.h"
 
 namespace tactavo::artwork {
 
@@ -40,8 +39,8 @@ void knobs(QPainter& p)
 {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(Qt::white);
-    for (const QRect& r : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
-                           layout::tapButton}) {
+    for (const QRect& r :
+         {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button, layout::tapButton}) {
         const QPointF c = QRectF(r).center();
         p.setPen(QPen(ink, 1.2));
         p.setBrush(Qt::white);
@@ -53,8 +52,7 @@ void knobs(QPainter& p)
     }
     p.setPen(QPen(ink, 1.2));
     p.setBrush(Qt::white);
-    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton,
-                           layout::helpButton})
+    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton, layout::helpButton})
         p.drawEllipse(QRectF(r).center(), 8.5, 8.5);
     for (const QRect& r : {layout::visualButton, layout::offButton})
         p.drawEllipse(QRectF(r).center(), 5, 5);

@@ -3,13 +3,12 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Palette.h"
-#include "layout/PanelLayout.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
+#include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 
 namespace tactavo::artwork {
 
@@ -63,11 +62,10 @@ void lcd(QPainter& p)
 void wells(QPainter& p)
 {
     const QColor floor = draw::shade(palette::caseDark, -0.5);
-    for (const QRect& r : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
-                           layout::tapButton})
+    for (const QRect& r :
+         {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button, layout::tapButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 21, floor);
-    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton,
-                           layout::helpButton})
+    for (const QRect& r : {layout::soundButton, layout::meterButton, layout::tupletButton, layout::helpButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 10.5, floor);
     for (const QRect& r : {layout::visualButton, layout::offButton})
         draw::recess(p, QRectF(r).adjusted(-0.5, -0.5, 0, 0), 6.5, floor);

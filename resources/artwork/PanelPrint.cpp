@@ -6,7 +6,6 @@
 
 #include <QtMath>
 
-
 namespace tactavo::artwork {
 
 namespace {
@@ -38,8 +37,8 @@ void labelRightOf(QPainter& p, const QRect& control, const QString& s, const QCo
 }
 
 // A label centred on a control's middle, in the rows [top, top + height).
-void labelInRows(QPainter& p, const QRect& control, int top, int height, const QString& s,
-                 const QColor& color, const QFont& font)
+void labelInRows(QPainter& p, const QRect& control, int top, int height, const QString& s, const QColor& color,
+                 const QFont& font)
 {
     const QRectF box(control.center().x() + 0.5 - 30, top, 60, height);
     draw::text(p, box, Qt::AlignHCenter | Qt::AlignVCenter, s, font, color);
@@ -52,15 +51,15 @@ void productName(QPainter& p, const PanelInks& inks)
     const QFont logo = draw::fitted(p, Fonts::logo(20));
     draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, logo, inks.main);
     const int after = qCeil(QFontMetricsF(logo).horizontalAdvance(name)) + 6;
-    draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("DIGITAL METRONOME"), smallPrint(), inks.secondary);
+    draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
+               smallPrint(), inks.secondary);
 }
 
 void lcdCaption(QPainter& p, const PanelInks& inks)
 {
     const int top = layout::lcdScreen.bottom() + 1;
-    labelInRows(p, layout::tempoCounter, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"),
-                inks.secondary, smallPrint());
+    labelInRows(p, layout::tempoCounter, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"), inks.secondary,
+                smallPrint());
 }
 
 void rockerLabels(QPainter& p, const PanelInks& inks)
@@ -83,8 +82,8 @@ void largeButtonLabels(QPainter& p, const PanelInks& inks)
     const char* autoNames[] = {"T1", "T2", "T3", "Time"};
     const char* faces[] = {"1", "5", "10", "TAP"};
     for (int i = 0; i < 4; ++i) {
-        labelInRows(p, buttons[i], above, buttons[i].top() - above, QString::fromLatin1(autoNames[i]),
-                    inks.autoMode, labelFont());
+        labelInRows(p, buttons[i], above, buttons[i].top() - above, QString::fromLatin1(autoNames[i]), inks.autoMode,
+                    labelFont());
         labelInRows(p, buttons[i], below + 1, 10, QString::fromLatin1(faces[i]), inks.main, labelFont());
     }
 
@@ -96,8 +95,8 @@ void largeButtonLabels(QPainter& p, const PanelInks& inks)
     p.drawLine(QPointF(left, y - 2), QPointF(left, y));
     p.drawLine(QPointF(left, y), QPointF(right, y));
     p.drawLine(QPointF(right, y - 2), QPointF(right, y));
-    draw::text(p, QRectF(left, y + 1, right - left, 10), Qt::AlignCenter, QStringLiteral("change tempo"),
-               smallPrint(), inks.secondary);
+    draw::text(p, QRectF(left, y + 1, right - left, 10), Qt::AlignCenter, QStringLiteral("change tempo"), smallPrint(),
+               inks.secondary);
 }
 
 void smallButtonLabels(QPainter& p, const PanelInks& inks)
@@ -153,7 +152,7 @@ void tempoRange(QPainter& p, const PanelInks& inks)
         const char* name;
         const char* range;
     } rows[] = {
-        {"LARGO", "40-60"},    {"LARGHETTO", "60-66"},  {"ADAGIO", "66-76"},   {"ANDANTE", "76-108"},
+        {"LARGO", "40-60"},      {"LARGHETTO", "60-66"}, {"ADAGIO", "66-76"},   {"ANDANTE", "76-108"},
         {"MODERATO", "108-120"}, {"ALLEGRO", "120-168"}, {"PRESTO", "168-200"}, {"PRESTISSIMO", "200-208"},
     };
     const QFont font = Fonts::condensed(7, false);

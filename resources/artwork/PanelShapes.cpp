@@ -4,7 +4,6 @@
 
 #include <QtMath>
 
-
 namespace tactavo::artwork {
 
 QList<QPointF> speakerHoles()

@@ -10,12 +10,13 @@ namespace tactavo::artwork {
 namespace {
 // Bits Top..Middle for each digit.
 constexpr unsigned char digitBars[10] = {
-    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-    0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
+    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110, 0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
 };
 } // namespace
 
-SevenSegment::SevenSegment(Style style) : m_style(style) {}
+SevenSegment::SevenSegment(Style style) : m_style(style)
+{
+}
 
 QPolygonF SevenSegment::horizontal(qreal x0, qreal x1, qreal y) const
 {
@@ -49,13 +50,20 @@ QPolygonF SevenSegment::bar(const QRectF& box, Bar which) const
     const qreal hx0 = left + along;
     const qreal hx1 = right - along;
     switch (which) {
-    case Top: return horizontal(hx0, hx1, top);
-    case Middle: return horizontal(hx0, hx1, middle);
-    case Bottom: return horizontal(hx0, hx1, bottom);
-    case UpperLeft: return vertical(left, top + along, middle - along);
-    case UpperRight: return vertical(right, top + along, middle - along);
-    case LowerLeft: return vertical(left, middle + along, bottom - along);
-    case LowerRight: return vertical(right, middle + along, bottom - along);
+    case Top:
+        return horizontal(hx0, hx1, top);
+    case Middle:
+        return horizontal(hx0, hx1, middle);
+    case Bottom:
+        return horizontal(hx0, hx1, bottom);
+    case UpperLeft:
+        return vertical(left, top + along, middle - along);
+    case UpperRight:
+        return vertical(right, top + along, middle - along);
+    case LowerLeft:
+        return vertical(left, middle + along, bottom - along);
+    case LowerRight:
+        return vertical(right, middle + along, bottom - along);
     }
     return {};
 }

@@ -8,7 +8,6 @@
 #include <QLinearGradient>
 #include <QtMath>
 
-
 namespace tactavo::artwork {
 
 namespace {

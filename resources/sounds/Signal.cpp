@@ -7,7 +7,10 @@
 
 namespace tactavo {
 
-double fromDb(double db) { return std::pow(10.0, db / 20.0); }
+double fromDb(double db)
+{
+    return std::pow(10.0, db / 20.0);
+}
 
 Signal whiteNoise(std::size_t n, uint64_t seed)
 {

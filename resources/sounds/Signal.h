@@ -14,7 +14,10 @@ constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 using Signal = std::vector<double>;
 
-inline double timeOf(std::size_t i) { return static_cast<double>(i) / Rate; }
+inline double timeOf(std::size_t i)
+{
+    return static_cast<double>(i) / Rate;
+}
 
 // An amplitude from a level in decibels.
 double fromDb(double db);

@@ -10,7 +10,8 @@ namespace {
 // An ideal circular membrane's modes are at 1 : 1.594 : 2.136 : 2.296 : 2.653 : 2.918 :
 // 3.156 : 3.501; the air in and around a drum lowers the first few towards
 // 1 : 1.52 : 2.05 : 2.28, as recorded bongos show.
-std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide, double glideTime)
+std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide,
+                           double glideTime)
 {
     std::vector<Mode> modes = modesAt(fundamental, ratios, q);
     for (Mode& m : modes) {
@@ -38,8 +39,8 @@ Signal snareDrum(std::size_t n, uint64_t seed)
     // A centre strike drives the head's rings without a nodal line through the middle
     // (1, 2.296, 3.598) most; the rest follow weaker. The wires damp the head fast.
     static const std::vector<Ratio> ratios = {
-        {1.0, 0}, {1.594, -14}, {2.136, -10}, {2.296, -5}, {2.653, -14}, {2.918, -14}, {3.156, -16},
-        {3.501, -17}, {3.598, -10}, {4.06, -20}, {4.90, -18},
+        {1.0, 0},     {1.594, -14}, {2.136, -10}, {2.296, -5}, {2.653, -14}, {2.918, -14},
+        {3.156, -16}, {3.501, -17}, {3.598, -10}, {4.06, -20}, {4.90, -18},
     };
     Signal s = struck(ringModes(n, membrane(200, ratios, 30, 0.08, 0.01)), 0.0005);
     // The wires: noise from 300 Hz up, falling gently above 6 kHz, set going a moment after

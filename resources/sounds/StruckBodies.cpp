@@ -15,8 +15,8 @@ Signal woodBlock(std::size_t n, double fundamental, uint64_t seed)
     // milliseconds, which gives the block its fast first fall.
     static const std::vector<Ratio> hollow = {{0.885, -8}, {1.0, 0}};
     static const std::vector<Ratio> upper = {
-        {1.18, -14}, {1.36, -10}, {1.96, -3}, {2.18, 0}, {2.82, -6}, {3.35, -9}, {3.90, -4}, {4.23, -6},
-        {4.77, -4}, {5.54, -3}, {6.02, -9}, {6.50, -7}, {7.30, -9}, {8.10, -10}, {9.00, -11}, {10.2, -13},
+        {1.18, -14}, {1.36, -10}, {1.96, -3}, {2.18, 0},  {2.82, -6}, {3.35, -9},  {3.90, -4},  {4.23, -6},
+        {4.77, -4},  {5.54, -3},  {6.02, -9}, {6.50, -7}, {7.30, -9}, {8.10, -10}, {9.00, -11}, {10.2, -13},
     };
     Signal s = ringModes(n, modesAt(fundamental, hollow, 110));
     addInto(s, ringModes(n, modesAt(fundamental, upper, 55)), 1.6);
@@ -40,7 +40,7 @@ Signal mechanicalClick(std::size_t n, uint64_t seed)
     // The tick's modes as measured on a recorded mechanical click around 1 kHz; metal and
     // hard wood, heavily damped, so that the tick is over in a few milliseconds.
     static const std::vector<Ratio> tick = {
-        {1.0, 0}, {1.39, -20}, {1.82, -6}, {2.52, -18}, {2.94, -14}, {3.30, -20}, {3.82, -8},
+        {1.0, 0},    {1.39, -20}, {1.82, -6},  {2.52, -18}, {2.94, -14}, {3.30, -20}, {3.82, -8},
         {4.17, -19}, {4.85, -15}, {5.62, -14}, {6.79, -16}, {8.41, -20}, {9.50, -20}, {12.3, -8},
     };
     Signal s = ringModes(n, modesAt(1000, tick, 12));

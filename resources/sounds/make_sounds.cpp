@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     try {
         for (const Sound& sound : sounds()) {
             const auto rawLength = static_cast<std::size_t>(sound.hitSeconds * 3.0 * Rate) + 2205;
-            writeWave(dir + "/" + sound.file, shapeHit(sound.raw(rawLength), sound.hitSeconds, sound.peak), sound.dataBytes, 16);
+            writeWave(dir + "/" + sound.file, shapeHit(sound.raw(rawLength), sound.hitSeconds, sound.peak),
+                      sound.dataBytes, 16);
         }
         writeWave(dir + "/a440.wav", referenceTone(), 44100, 18);
     } catch (const std::exception& e) {

@@ -68,7 +68,8 @@ std::vector<double> spectrum(const std::vector<double>& x, std::size_t from, std
 {
     std::vector<std::complex<double>> a(fftLength);
     for (std::size_t i = 0; i < length && from + i < x.size(); ++i)
-        a[i] = x[from + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(length)));
+        a[i] = x[from + i]
+            * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(length)));
     for (std::size_t i = 1, j = 0; i < fftLength; ++i) { // iterative radix-2 FFT
         std::size_t bit = fftLength >> 1;
         for (; j & bit; bit >>= 1)
@@ -98,9 +99,12 @@ std::vector<double> spectrum(const std::vector<double>& x, std::size_t from, std
 // derived for the file's own rate from their analogue prototypes.
 std::vector<double> kWeighted(const std::vector<double>& x, double rate)
 {
-    struct Stage { double b0, b1, b2, a1, a2; };
+    struct Stage {
+        double b0, b1, b2, a1, a2;
+    };
     double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
-    const double q1 = 0.7071752369554196, vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double q1 = 0.7071752369554196, vh = std::pow(10.0, 3.999843853973347 / 20),
+                 vb = std::pow(vh, 0.4996667741545416);
     double a0 = 1 + k / q1 + k * k;
     const Stage shelf{(vh + vb * k / q1 + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q1 + k * k) / a0,
                       2 * (k * k - 1) / a0, (1 - k / q1 + k * k) / a0};
@@ -113,7 +117,10 @@ std::vector<double> kWeighted(const std::vector<double>& x, double rate)
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         for (double& v : y) {
             const double out = s.b0 * v + s.b1 * x1 + s.b2 * x2 - s.a1 * y1 - s.a2 * y2;
-            x2 = x1; x1 = v; y2 = y1; y1 = out;
+            x2 = x1;
+            x1 = v;
+            y2 = y1;
+            y1 = out;
             v = out;
         }
     }
@@ -200,7 +207,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--peaks] <file.wav>...\n", argv[0]);
         return 2;
     }
-    std::printf("%-28s %8s %8s %8s %9s %6s %8s\n", "file", "attack", "to 10%", "to 1%", "centroid", "peaks", "loudness");
+    std::printf("%-28s %8s %8s %8s %9s %6s %8s\n", "file", "attack", "to 10%", "to 1%", "centroid", "peaks",
+                "loudness");
     std::printf("%-28s %8s %8s %8s %9s %6s %8s\n", "", "ms", "ms", "ms", "Hz", "-30dB", "LUFS");
     int status = 0;
     for (int i = 1 + listPeaks; i < argc; ++i) {
@@ -208,7 +216,8 @@ int main(int argc, char** argv)
         name = name.substr(name.find_last_of('/') + 1);
         try {
             const Figures f = measure(readWave(argv[i]));
-            std::printf("%-28s %8.1f %8.1f %8.1f %9.0f %6d %8.1f\n", name.c_str(), f.attackMs, f.to10Ms, f.to1Ms, f.centroidHz, static_cast<int>(f.peaks.size()), f.lufs);
+            std::printf("%-28s %8.1f %8.1f %8.1f %9.0f %6d %8.1f\n", name.c_str(), f.attackMs, f.to10Ms, f.to1Ms,
+                        f.centroidHz, static_cast<int>(f.peaks.size()), f.lufs);
             for (std::size_t k = 0; listPeaks && k < f.peaks.size(); ++k)
                 std::printf("    %7.0f Hz %6.1f dB\n", f.peaks[k].first, f.peaks[k].second);
         } catch (const std::exception& e) {

@@ -13,7 +13,10 @@
 namespace tactavo {
 namespace {
 
-QAccessibleInterface* face(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* face(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 class CompanionsRead : public ::testing::Test {
 protected:
@@ -23,7 +26,11 @@ protected:
 
 TEST_F(CompanionsRead, EveryWindowAndPictureIsNamed)
 {
-    const struct { QWidget* widget; const char* name; QAccessible::Role role; } parts[] = {
+    const struct {
+        QWidget* widget;
+        const char* name;
+        QAccessible::Role role;
+    } parts[] = {
         {&shell.aboutWindow(), "About Tactavo", QAccessible::Dialog},
         {shell.aboutWindow().picture, "back of the device", QAccessible::Graphic},
         {&shell.manualWindow(), "Tactavo Manual", QAccessible::Window},
@@ -45,12 +52,12 @@ TEST_F(CompanionsRead, TheBigDigitReadsAsTheBeatItShows)
 {
     Metronome& metronome = shell.mainWindow().metronome();
     QAccessibleInterface* digit = face(shell.beatDisplayWindow().digitView);
-    EXPECT_EQ(digit->text(QAccessible::Value), QString());   // nothing lit before a start
-    metronome.setMode(Mode::Start);                           // one beat a measure: the bar swings
+    EXPECT_EQ(digit->text(QAccessible::Value), QString()); // nothing lit before a start
+    metronome.setMode(Mode::Start);                        // one beat a measure: the bar swings
     EXPECT_EQ(digit->text(QAccessible::Value), QStringLiteral("left"));
     metronome.setMode(Mode::Stop);
     metronome.setMeter(3);
-    metronome.setMode(Mode::Start);                           // counting from beat 1
+    metronome.setMode(Mode::Start); // counting from beat 1
     EXPECT_EQ(digit->text(QAccessible::Value), QStringLiteral("1"));
 }
 

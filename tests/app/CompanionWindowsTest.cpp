@@ -63,15 +63,19 @@ protected:
 // is, until a click or a key that types something; that key is not also a panel key.
 TEST_F(Companions, AboutCoversThePanelAndKeepsTheKeyThatClosesIt)
 {
-    const struct { int key; const char* text; bool closes; } cases[] = {
-        {Qt::Key_Space, " ", true},  {Qt::Key_Return, "\r", true}, {Qt::Key_Escape, "\x1b", true},
-        {Qt::Key_A, "a", true},      {Qt::Key_Up, "", false},      {Qt::Key_F1, "", false},
+    const struct {
+        int key;
+        const char* text;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_Space, " ", true}, {Qt::Key_Return, "\r", true}, {Qt::Key_Escape, "\x1b", true},
+        {Qt::Key_A, "a", true},     {Qt::Key_Up, "", false},      {Qt::Key_F1, "", false},
         {Qt::Key_Shift, "", false},
     };
     AboutWindow& about = shell.aboutWindow();
     for (const auto& c : cases) {
         metronome().setMode(Mode::Auto);
-        clickMouse(panel().soundButton);   // the exercise runs
+        clickMouse(panel().soundButton); // the exercise runs
         ASSERT_TRUE(metronome().trainer().rampTimer().enabled());
         panel().move(panel().pos() + QPoint(7, 3));
         QPoint shownAt;
@@ -83,7 +87,7 @@ TEST_F(Companions, AboutCoversThePanelAndKeepsTheKeyThatClosesIt)
             if (!closedByKey)
                 clickMouse(about.picture);
         });
-        clickMouse(panel().helpButton);   // returns when About is put away
+        clickMouse(panel().helpButton); // returns when About is put away
         EXPECT_FALSE(about.isVisible()) << c.key;
         EXPECT_EQ(shownAt, panel().pos()) << c.key;
         EXPECT_EQ(closedByKey, c.closes) << c.key;
@@ -108,7 +112,7 @@ TEST_F(Companions, HelpShowsTheManualAtTheTopLeftOutsideAuto)
         manual.move(120, 90);
         clickMouse(panel().helpButton);
         EXPECT_EQ(manual.pos(), QPoint(120, 90)) << int(mode);
-        EXPECT_FALSE(manual.close());   // the close box only hides it
+        EXPECT_FALSE(manual.close()); // the close box only hides it
         EXPECT_FALSE(manual.isVisible()) << int(mode);
     }
 }
@@ -120,8 +124,13 @@ TEST_F(Companions, TheOtherWindowsBelongToThePanel)
     clickMouse(panel().visualButton);
     clickMouse(panel().helpButton);
     shell.aboutWindow().show();
-    const struct { QWidget* window; Qt::WindowType type; } cases[] = {
-        {&shell.aboutWindow(), Qt::Dialog}, {&shell.beatDisplayWindow(), Qt::Tool}, {&shell.manualWindow(), Qt::Dialog},
+    const struct {
+        QWidget* window;
+        Qt::WindowType type;
+    } cases[] = {
+        {&shell.aboutWindow(), Qt::Dialog},
+        {&shell.beatDisplayWindow(), Qt::Tool},
+        {&shell.manualWindow(), Qt::Dialog},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.window->isVisible());
@@ -142,7 +151,11 @@ TEST_F(Companions, TheBigDisplayDragsAndHandsTheKeyboardBack)
     clickMouse(panel().visualButton);
     ASSERT_TRUE(display.isVisible());
     const QPoint start = display.pos();
-    const struct { QWidget* surface; Qt::MouseButton button; bool typing; } cases[] = {
+    const struct {
+        QWidget* surface;
+        Qt::MouseButton button;
+        bool typing;
+    } cases[] = {
         {&display, Qt::RightButton, false},
         {display.digitView, Qt::LeftButton, true},
         {&display, Qt::MiddleButton, true},

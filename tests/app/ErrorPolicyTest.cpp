@@ -33,7 +33,8 @@ TEST(ErrorPolicy, AThrowingHandlerIsDroppedAndTheNextEventRuns)
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
     bool after = false;
-    QMetaObject::invokeMethod(&target, [&] { after = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [&] { after = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_EQ(target.handled, 2);
     EXPECT_TRUE(after);
@@ -48,7 +49,8 @@ TEST(ErrorPolicy, TimerAndQueuedCallFailuresLeaveTheLoopRunning)
         throw std::runtime_error("tick failed");
     });
     timer.start(1);
-    QMetaObject::invokeMethod(qApp, [] { throw 42; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { throw 42; }, Qt::QueuedConnection);
 
     int loopResult = -1;
     QTimer::singleShot(200, [&] { QCoreApplication::exit(7); });
@@ -87,9 +89,10 @@ TEST(ErrorPolicy, ADroppedErrorIsLoggedOnOneLine)
     LogCapture log;
     Faulty target;
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
-    QMetaObject::invokeMethod(qApp, [] { throw AudioOutputError("Error writing audio data.\r\nThe device is gone."); },
-        Qt::QueuedConnection);
-    QMetaObject::invokeMethod(qApp, [] { throw 42; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { throw AudioOutputError("Error writing audio data.\r\nThe device is gone."); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { throw 42; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
 
     ASSERT_EQ(log.lines().size(), 3);
@@ -122,9 +125,9 @@ TEST(ErrorPolicy, AnOutputThatCannotOpenEndsTheStartSayingWhy)
         std::string cause;
         std::string message;
     } cases[] = {
-        { "Sound server: Connection refused. Sound card: No such file or directory.",
-            twoLines + "\r\nSound server: Connection refused. Sound card: No such file or directory." },
-        { "", twoLines },
+        {"Sound server: Connection refused. Sound card: No such file or directory.",
+         twoLines + "\r\nSound server: Connection refused. Sound card: No such file or directory."},
+        {"", twoLines},
     };
     for (const auto& c : cases) {
         AbsentDevice device(c.cause);

@@ -1,9 +1,9 @@
+#include "app/Shell.h"
 #include "PointerEvents.h"
 #include "app/AboutWindow.h"
 #include "app/BeatDisplayWindow.h"
 #include "app/EdgeSnap.h"
 #include "app/ManualWindow.h"
-#include "app/Shell.h"
 #include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/CounterView.h"
@@ -48,13 +48,21 @@ TEST(Shell, TheWindowManagersCloseIsRefused)
 
 TEST(EdgeSnap, PullsEdgesCloserThanTheDistance)
 {
-    const QRect work(0, 30, 1280, 994);   // a panel along the top
+    const QRect work(0, 30, 1280, 994); // a panel along the top
     const QSize window(862, 606);
-    const struct { QPoint dragged; QPoint rests; } cases[] = {
-        {{9, 200}, {0, 200}},     {{10, 200}, {10, 200}},   {{-9, 200}, {0, 200}},
-        {{300, 39}, {300, 30}},   {{300, 40}, {300, 40}},
-        {{1280 - 862 - 9, 200}, {1280 - 862, 200}}, {{1280 - 862 - 10, 200}, {1280 - 862 - 10, 200}},
-        {{300, 1024 - 606 + 9}, {300, 1024 - 606}}, {{300, 1024 - 606 - 10}, {300, 1024 - 606 - 10}},
+    const struct {
+        QPoint dragged;
+        QPoint rests;
+    } cases[] = {
+        {{9, 200}, {0, 200}},
+        {{10, 200}, {10, 200}},
+        {{-9, 200}, {0, 200}},
+        {{300, 39}, {300, 30}},
+        {{300, 40}, {300, 40}},
+        {{1280 - 862 - 9, 200}, {1280 - 862, 200}},
+        {{1280 - 862 - 10, 200}, {1280 - 862 - 10, 200}},
+        {{300, 1024 - 606 + 9}, {300, 1024 - 606}},
+        {{300, 1024 - 606 - 10}, {300, 1024 - 606 - 10}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(snapToWorkArea(QRect(c.dragged, window), work, 10), c.rests) << c.dragged.x() << "," << c.dragged.y();
@@ -75,18 +83,21 @@ TEST(BeatDigitView, BarsSitWhereTheGeometryPutsThemInTheirColours)
     digit.showSegments(BeatDigit::top | BeatDigit::upperLeft | BeatDigit::lowerRight);
     const QImage image = renderDigit(digit);
     const QColor lit(223, 223, 223), unlit(10, 10, 10), black(0, 0, 0);
-    const struct { QPoint at; QColor colour; } samples[] = {
-        {{187, 31}, lit},      // top
-        {{187, 288}, unlit},   // middle
-        {{187, 546}, unlit},   // bottom
-        {{31, 160}, lit},      // upper left
-        {{343, 160}, unlit},   // upper right
-        {{31, 417}, unlit},    // lower left
-        {{343, 417}, lit},     // lower right
-        {{187, 150}, black},   // inside the digit, no bar
-        {{400, 288}, black},   // the decimal point's strip stays dark
-        {{64, 0}, black},      // a corner of the top bar: outline
-        {{187, 63}, black},    // the gap under the top bar
+    const struct {
+        QPoint at;
+        QColor colour;
+    } samples[] = {
+        {{187, 31}, lit},    // top
+        {{187, 288}, unlit}, // middle
+        {{187, 546}, unlit}, // bottom
+        {{31, 160}, lit},    // upper left
+        {{343, 160}, unlit}, // upper right
+        {{31, 417}, unlit},  // lower left
+        {{343, 417}, lit},   // lower right
+        {{187, 150}, black}, // inside the digit, no bar
+        {{400, 288}, black}, // the decimal point's strip stays dark
+        {{64, 0}, black},    // a corner of the top bar: outline
+        {{187, 63}, black},  // the gap under the top bar
     };
     for (const auto& s : samples)
         EXPECT_EQ(image.pixelColor(s.at), s.colour) << s.at.x() << "," << s.at.y();
@@ -144,7 +155,8 @@ TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
     MainWindow& window = shell.mainWindow();
     window.move(100, 100);
     window.show();
-    for (QWidget* control : std::initializer_list<QWidget*>{window.tempoStep1Button, window.tempoCounter, window.modeSwitch}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window.tempoStep1Button, window.tempoCounter, window.modeSwitch}) {
         sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, {2, 2});
         sendMouse(control, QEvent::MouseMove, Qt::LeftButton, {12, 22});
         sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, {12, 22});

@@ -1,9 +1,9 @@
 #include "Artwork.h"
 #include "layout/PanelLayout.h"
 
-#include <gtest/gtest.h>
 #include <QtMath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tactavo {
 namespace {
@@ -75,7 +75,9 @@ TEST(ArtworkPictures, EachPictureHasTheSizeItIsShownAtAtEveryRatio)
         {"manual", artwork::manualPicture, {738, 639}},
         // Ten glyphs side by side, each as wide as one digit of its counter.
         {"big digits", artwork::bigDigitStrip, {10 * layout::tempoCounter.width() / 3, layout::tempoCounter.height()}},
-        {"small digits", artwork::smallDigitStrip, {10 * layout::trainerStartCounter.width() / 3, layout::trainerStartCounter.height()}},
+        {"small digits",
+         artwork::smallDigitStrip,
+         {10 * layout::trainerStartCounter.width() / 3, layout::trainerStartCounter.height()}},
         {"vol caption", artwork::volCaption, layout::volCaption.size()},
         {"volume ticks", artwork::volumeTicks, layout::volumeBar.size()},
     };

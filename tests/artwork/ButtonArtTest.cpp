@@ -51,7 +51,7 @@ TEST(ButtonPictures, LargeKnobShowsAnUpArrowOverADownArrow)
     const QImage knob = artwork::largeButton().normal;
     const int middle = layout::tempoStep1Button.height() / 2;
     EXPECT_GT(markWidth(knob, 9), 0);
-    EXPECT_LT(markWidth(knob, 9), markWidth(knob, middle - 7));    // widening downward: points up
+    EXPECT_LT(markWidth(knob, 9), markWidth(knob, middle - 7));           // widening downward: points up
     EXPECT_GT(markWidth(knob, middle + 5), markWidth(knob, middle + 11)); // narrowing: points down
     EXPECT_GT(markWidth(knob, middle + 11), 0);
     EXPECT_EQ(markWidth(knob, middle), 0);

@@ -23,8 +23,14 @@ inline int countIf(const QImage& image, const QRect& area, const std::function<b
     return n;
 }
 
-inline bool transparent(const QColor& c) { return c.alpha() == 0; }
-inline bool visible(const QColor& c) { return c.alpha() > 0; }
+inline bool transparent(const QColor& c)
+{
+    return c.alpha() == 0;
+}
+inline bool visible(const QColor& c)
+{
+    return c.alpha() > 0;
+}
 
 // Mean lightness (0..255) of the pixels that are at least half opaque.
 inline double meanLightness(const QImage& image)

@@ -63,8 +63,8 @@ TEST(LcdOverlays, DarkInkOnATransparentGround)
         {"volume ticks", artwork::volumeTicks()},
     };
     const QList<QPair<QString, QList<QImage>>> strips{
-        {"pendulum", artwork::pendulumFrames()}, {"meter", artwork::meterFrames()},
-        {"tuplet", artwork::tupletFrames()},     {"beat number", artwork::beatNumberFrames()},
+        {"pendulum", artwork::pendulumFrames()},  {"meter", artwork::meterFrames()},
+        {"tuplet", artwork::tupletFrames()},      {"beat number", artwork::beatNumberFrames()},
         {"sound set", artwork::soundSetFrames()},
     };
     for (const auto& [name, frames] : strips)
@@ -106,8 +106,8 @@ TEST(LcdOverlays, SecondPendulumFrameIsTheMirrorImageOfTheFirst)
 // 3 within 9 and every digit within 8, while 2 and 5 share neither way.
 TEST(DigitGlyphs, BarsFollowTheSevenSegmentPatterns)
 {
-    for (const auto& [name, strip] : {std::pair{"big", artwork::bigDigitStrip()},
-                                      std::pair{"small", artwork::smallDigitStrip()}}) {
+    for (const auto& [name, strip] :
+         {std::pair{"big", artwork::bigDigitStrip()}, std::pair{"small", artwork::smallDigitStrip()}}) {
         SCOPED_TRACE(name);
         const QImage eight = glyph(strip, 8);
         for (int d = 0; d < 10; ++d)
@@ -133,7 +133,7 @@ TEST(DigitGlyphs, BeatNumberFramesCountFromOne)
     EXPECT_TRUE(inkWithin(beats[6], beats[2]));  // 7 within 3
     EXPECT_FALSE(inkWithin(beats[1], beats[4])); // 2 and 5 differ both ways
     EXPECT_FALSE(inkWithin(beats[4], beats[1]));
-    EXPECT_TRUE(inkWithin(beats[4], beats[5]));  // 5 within 6
+    EXPECT_TRUE(inkWithin(beats[4], beats[5])); // 5 within 6
 }
 
 } // namespace

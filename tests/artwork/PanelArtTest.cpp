@@ -26,10 +26,22 @@ protected:
     const QImage image = artwork::panel();
 
     // Strips beside, above and below a control where its label is printed.
-    static QRect leftOf(const QRect& control, int width) { return {control.left() - width - 1, control.top(), width, control.height()}; }
-    static QRect rightOf(const QRect& control, int width) { return {control.right() + 2, control.top(), width, control.height()}; }
-    static QRect above(const QRect& control, int height) { return {control.left(), control.top() - height, control.width(), height}; }
-    static QRect below(const QRect& control, int height) { return {control.left(), control.bottom() + 1, control.width(), height}; }
+    static QRect leftOf(const QRect& control, int width)
+    {
+        return {control.left() - width - 1, control.top(), width, control.height()};
+    }
+    static QRect rightOf(const QRect& control, int width)
+    {
+        return {control.right() + 2, control.top(), width, control.height()};
+    }
+    static QRect above(const QRect& control, int height)
+    {
+        return {control.left(), control.top() - height, control.width(), height};
+    }
+    static QRect below(const QRect& control, int height)
+    {
+        return {control.left(), control.bottom() + 1, control.width(), height};
+    }
     static QRect switchRow(int position)
     {
         const int y = layout::modeSwitch.top() + layout::switchKnobCentreY[position];
@@ -53,8 +65,8 @@ TEST_F(PanelPicture, LcdScreenIsFlatLightGrey)
     EXPECT_GT(grey.lightness(), 150);
     EXPECT_LT(grey.hslSaturation(), 60);
     EXPECT_EQ(countIf(image, inside, [&](const QColor& c) { return c != grey; }), 0);
-    for (const QRect& view : {layout::tempoCounter, layout::trainerStartCounter, layout::trainerMinutesCounter, layout::pendulum,
-                              layout::meterPicture, layout::tupletPicture, layout::beatNumber,
+    for (const QRect& view : {layout::tempoCounter, layout::trainerStartCounter, layout::trainerMinutesCounter,
+                              layout::pendulum, layout::meterPicture, layout::tupletPicture, layout::beatNumber,
                               layout::soundSetName, layout::volCaption, layout::volumeBar})
         EXPECT_TRUE(layout::lcdScreen.contains(view)) << view.x() << "," << view.y();
 }

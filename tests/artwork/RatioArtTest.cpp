@@ -5,10 +5,10 @@
 #include "ImageChecks.h"
 #include "layout/PanelLayout.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tactavo {
 namespace {
@@ -28,7 +28,8 @@ double edgeShare(const QImage& image, const QRect& area)
     const double span = hi - lo;
     const auto level = [&](const QColor& c) { return (c.lightness() - lo) / span; };
     const int touched = imagechecks::countIf(image, area, [&](const QColor& c) { return level(c) > 0.2; });
-    const int edge = imagechecks::countIf(image, area, [&](const QColor& c) { return level(c) > 0.2 && level(c) < 0.8; });
+    const int edge = imagechecks::countIf(image, area,
+                                          [&](const QColor& c) { return level(c) > 0.2 && level(c) < 0.8; });
     return touched ? double(edge) / touched : 1;
 }
 
@@ -74,7 +75,7 @@ double meanDifference(const QImage& a, const QImage& b)
             const QRgb p = x.pixel(col, row);
             const QRgb q = y.pixel(col, row);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
-                 + std::abs(qAlpha(p) - qAlpha(q));
+                + std::abs(qAlpha(p) - qAlpha(q));
         }
     return sum / (4.0 * x.width() * x.height());
 }
@@ -102,7 +103,8 @@ TEST(ArtAtAnyRatio, ShrunkToItsLogicalSizeEachPictureIsTheRatio1Picture)
             const QImage fine = picture.draw(ratio);
             // Only the whole logical pixels: at a fractional ratio the picture reaches past them.
             const QRect logical(0, 0, qRound(one.width() * ratio), qRound(one.height() * ratio));
-            const QImage shrunk = fine.copy(logical).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage shrunk = fine.copy(logical).scaled(one.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
             // Letters fitted to another grid differ a little; a part out of place differs by far more.
             EXPECT_LT(meanDifference(shrunk, one), 12.0);
         }

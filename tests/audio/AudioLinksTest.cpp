@@ -34,9 +34,9 @@ protected:
     void notify() { subject.NotifyObservers(&subject, nullptr, 0); }
 
     AudioOutput owner;
-    SubjectLink subject{ &owner, &owner.Format() };
+    SubjectLink subject{&owner, &owner.Format()};
     std::vector<std::string> log;
-    LoggingObserver a{ "a", log }, b{ "b", log }, c{ "c", log };
+    LoggingObserver a{"a", log}, b{"b", log}, c{"c", log};
 };
 
 TEST_F(SubjectWalk, AttachAndDetachAnswerIndexes)
@@ -47,7 +47,7 @@ TEST_F(SubjectWalk, AttachAndDetachAnswerIndexes)
     EXPECT_EQ(subject.DetachObserver(&a), 0);
     EXPECT_EQ(subject.DetachObserver(&c), -1);
     notify();
-    EXPECT_EQ(log, (std::vector<std::string>{ "b", "a" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(&subject.Format(), &owner.Format());
 }
 
@@ -58,7 +58,7 @@ TEST_F(SubjectWalk, ObserverDetachingItselfDoesNotMakeTheWalkSkipTheNext)
     subject.AttachObserver(&c);
     b.action = [&] { subject.DetachObserver(&b); };
     notify();
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(SubjectWalk, ObserversAttachedDuringTheWalkAreReachedInIt)
@@ -69,7 +69,7 @@ TEST_F(SubjectWalk, ObserversAttachedDuringTheWalkAreReachedInIt)
         subject.AttachObserver(&b);
     };
     notify();
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
@@ -79,12 +79,11 @@ TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
     subject.AttachObserver(&c);
     b.action = [] { throw std::runtime_error("b failed"); };
     EXPECT_THROW(notify(), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 
     log.clear();
     AudioObserver* reported = nullptr;
-    subject.OnObserverError = [&](AudioSubject* sender, AudioObserver* observer, const std::exception& e,
-                                  bool& raise) {
+    subject.OnObserverError = [&](AudioSubject* sender, AudioObserver* observer, const std::exception& e, bool& raise) {
         EXPECT_EQ(sender, &subject);
         EXPECT_STREQ(e.what(), "b failed");
         EXPECT_TRUE(raise);
@@ -92,14 +91,14 @@ TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
         raise = false;
     };
     notify();
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(reported, &b);
 
     log.clear();
     subject.OnObserverError = nullptr;
     subject.RaiseObserverErrors = false;
     notify();
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 // The handler hears of the observer that failed, also when that observer has just
@@ -119,15 +118,12 @@ TEST_F(SubjectWalk, ErrorOfAnObserverThatDetachedItselfNamesThatObserver)
     };
     notify();
     EXPECT_EQ(reported, &a);
-    EXPECT_EQ(log, (std::vector<std::string>{ "a", "b" }));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
 class OutputLinks : public OutputFixture {
 protected:
-    OutputLinks()
-    {
-        follower.SetFormat(metronomeFormat());
-    }
+    OutputLinks() { follower.SetFormat(metronomeFormat()); }
     AudioOutput follower;
 };
 
@@ -161,7 +157,7 @@ TEST_F(OutputLinks, FollowerWritesEachPlayedBlockBeforeTheSourceReportsIt)
         followerQueueAtReport = device.Find(follower.Stream())->queue.size();
     };
     write(a);
-    device.Advance(10);  // the follower plays nothing yet: its queue is empty
+    device.Advance(10); // the follower plays nothing yet: its queue is empty
     deliver();
     ASSERT_EQ(followerQueueAtReport, 1u);
     const auto* queued = device.Find(follower.Stream())->queue.front().header;
@@ -205,7 +201,7 @@ TEST_F(OutputLinks, DestroyingTheFollowerLeavesTheSourcesList)
     doomed.reset();
     out.Open();
     write(block(20, 1));
-    play(10);  // would reach a destroyed observer
+    play(10); // would reach a destroyed observer
     EXPECT_EQ(played.size(), 1u);
 }
 
@@ -213,7 +209,7 @@ TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
 {
     out.Open();
     std::vector<std::string> calls;
-    LoggingObserver failing{ "f", calls };
+    LoggingObserver failing{"f", calls};
     failing.action = [] { throw std::runtime_error("observer failed"); };
     out.Subject()->AttachObserver(&failing);
     bool handled = false;

@@ -34,21 +34,31 @@ TEST_F(OutputFailure, EveryDeviceCallReportsItsOperationAndTheCause)
         std::function<void()> act;
     };
     const Case cases[] = {
-        { Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.Open(); } },
-        { Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.Open(); }, writeA },
-        { Call::Write, AudioMessages::PlayBuffer, [&] { out.Open(); }, writeA },
-        { Call::Reset, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); } },
-        { Call::Close, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); } },
-        { Call::Unprepare, AudioMessages::UnprepareOutputHeader, [&] { out.Open(); write(a); }, [&] { out.Close(); } },
-        { Call::Unprepare, AudioMessages::UnprepareOutputHeader, [&] { out.Open(); write(a); device.Advance(100); },
-            [&] { out.Completions().Dispatch(); } },
-        { Call::Pause, AudioMessages::PauseOutput, [&] { out.Open(); }, [&] { out.SetPaused(true); } },
-        { Call::Restart, AudioMessages::RestartOutput, [&] { out.Open(); }, [&] { out.SetPaused(false); } },
+        {Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.Open(); }},
+        {Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.Open(); }, writeA},
+        {Call::Write, AudioMessages::PlayBuffer, [&] { out.Open(); }, writeA},
+        {Call::Reset, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); }},
+        {Call::Close, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); }},
+        {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
+         [&] {
+             out.Open();
+             write(a);
+         },
+         [&] { out.Close(); }},
+        {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
+         [&] {
+             out.Open();
+             write(a);
+             device.Advance(100);
+         },
+         [&] { out.Completions().Dispatch(); }},
+        {Call::Pause, AudioMessages::PauseOutput, [&] { out.Open(); }, [&] { out.SetPaused(true); }},
+        {Call::Restart, AudioMessages::RestartOutput, [&] { out.Open(); }, [&] { out.SetPaused(false); }},
     };
     for (const auto& c : cases) {
         c.prepare();
         EXPECT_EQ(failing(c.call, AudioResult::NoMemory, c.act),
-            std::string(c.context) + "\r\nThe system is unable to allocate resources.")
+                  std::string(c.context) + "\r\nThe system is unable to allocate resources.")
             << c.context;
         device.FailNext(c.call, AudioResult::Ok);
         out.Close();
@@ -62,9 +72,9 @@ TEST_F(OutputFailure, FailedOpenLeavesTheOutputInactiveWithoutAfterOpen)
     out.BeforeOpen = [&](QObject*) { events.push_back("BeforeOpen"); };
     out.AfterOpen = [&](QObject*) { events.push_back("AfterOpen"); };
     EXPECT_EQ(failing(Call::Open, AudioResult::BadFormat, [&] { out.Loaded(); }),
-        "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
+              "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     EXPECT_FALSE(out.Active());
-    EXPECT_EQ(events, std::vector<std::string>{ "BeforeOpen" });
+    EXPECT_EQ(events, std::vector<std::string>{"BeforeOpen"});
 }
 
 TEST_F(OutputFailure, FailedCloseStaysActiveAndCanBeRetried)
@@ -86,7 +96,7 @@ TEST_F(OutputFailure, FailedWriteKeepsEarlierBlocksQueuedAndTheNextCloseReleases
     EXPECT_EQ(queuedAtDevice(), 1u);
     play(100);
     EXPECT_EQ(played.size(), 1u);
-    out.Close();  // unprepares the header the failed write took
+    out.Close(); // unprepares the header the failed write took
     EXPECT_FALSE(out.Active());
 }
 
@@ -129,7 +139,7 @@ TEST_F(OutputFailure, HandlerExceptionStillReleasesTheBlockAndLaterReportsArrive
     EXPECT_EQ(played.size(), 1u);
     deliver();
     EXPECT_EQ(played.size(), 2u);
-    write(block(20, 3));  // reuses the first block's buffer: it was released
+    write(block(20, 3)); // reuses the first block's buffer: it was released
     play(100);
     ASSERT_EQ(addresses.size(), 3u);
     EXPECT_TRUE(addresses[2] == addresses[0] || addresses[2] == addresses[1]);

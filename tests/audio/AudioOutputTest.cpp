@@ -25,11 +25,11 @@ TEST_F(Output, BlocksPlayBackToBackAndAreReportedOnceInWritingOrder)
     out.Open();
     const auto a = block(200, 1), b = block(300, 2), c = block(100, 3);
     write(a);
-    EXPECT_EQ(queuedAtDevice(), 1u);  // no pre-buffer: queued at once
+    EXPECT_EQ(queuedAtDevice(), 1u); // no pre-buffer: queued at once
     write(b);
     write(c);
     play(50);
-    EXPECT_TRUE(played.empty());  // half of a
+    EXPECT_TRUE(played.empty()); // half of a
     play(200);
     ASSERT_EQ(played.size(), 2u);
     play(1000);
@@ -171,7 +171,7 @@ TEST_F(Output, OpenAndCloseRaiseTheirEventsOnlyOnAChange)
     out.Open();
     out.SetActive(false);
     out.Close();
-    EXPECT_EQ(events, (std::vector<std::string>{ "BeforeOpen", "AfterOpen", "BeforeClose", "AfterClose" }));
+    EXPECT_EQ(events, (std::vector<std::string>{"BeforeOpen", "AfterOpen", "BeforeClose", "AfterClose"}));
     EXPECT_TRUE(device.Streams().size() == 1 && !stream().open);
 }
 
@@ -222,11 +222,11 @@ TEST_F(Output, BlocksDiscardedByCloseNeverComeBackAsPlayed)
     out.Open();
     write(block(40, 1));
     out.Close();
-    deliver();  // late reports while closed
+    deliver(); // late reports while closed
     out.Open();
     const auto c = block(40, 3);
     write(c);
-    deliver();  // nothing more to deliver, but make sure
+    deliver(); // nothing more to deliver, but make sure
     EXPECT_TRUE(played.empty());
     write(block(40, 4));
     EXPECT_EQ(queuedAtDevice(), 1u) << "a late report counted down the new open's queue";
@@ -302,7 +302,8 @@ TEST_F(Output, CompressedFormatGoesToDeviceZeroThroughTheMapper)
         out.Open();
         FAIL() << "the device played a compressed format";
     } catch (const AudioIoError& e) {
-        EXPECT_STREQ(e.what(),
+        EXPECT_STREQ(
+            e.what(),
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
     EXPECT_EQ(device.LastOpenDevice(), 0);
@@ -325,9 +326,9 @@ TEST_F(Output, DestroyingAnActiveOutputClosesItWithItsEvents)
     doomed->Write(a.data(), int32_t(a.size()));
     device.Advance(10);
     doomed.reset();
-    EXPECT_EQ(events, (std::vector<std::string>{ "BeforeClose", "AfterClose" }));
+    EXPECT_EQ(events, (std::vector<std::string>{"BeforeClose", "AfterClose"}));
     EXPECT_FALSE(stream().open);
-    deliver();  // the reports of the reset went with the output
+    deliver(); // the reports of the reset went with the output
 }
 
 TEST_F(Output, OwnerFreesTheOutput)

@@ -14,7 +14,7 @@ namespace {
 struct FitCase {
     std::vector<int32_t> released;
     int32_t request;
-    int taken;  // index into released, or -1 for new memory
+    int taken; // index into released, or -1 for new memory
 };
 
 } // namespace
@@ -22,14 +22,8 @@ struct FitCase {
 TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
 {
     const FitCase cases[] = {
-        { { 1000 }, 1000, 0 },
-        { { 1000 }, 600, 0 },
-        { { 1000 }, 400, -1 },
-        { { 1000 }, 1001, -1 },
-        { { 900, 800 }, 700, 1 },
-        { { 800, 800 }, 700, 0 },
-        { { 800, 800 }, 800, 0 },
-        { { 750, 1000, 700 }, 700, 2 },
+        {{1000}, 1000, 0},    {{1000}, 600, 0},     {{1000}, 400, -1},    {{1000}, 1001, -1},
+        {{900, 800}, 700, 1}, {{800, 800}, 700, 0}, {{800, 800}, 800, 0}, {{750, 1000, 700}, 700, 2},
     };
     for (const auto& c : cases) {
         BlockPool pool;

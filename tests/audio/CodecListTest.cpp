@@ -1,7 +1,7 @@
+#include "audio/CodecList.h"
 #include "audio/Codec.h"
 #include "audio/CodecDriverLayer.h"
 #include "audio/CodecError.h"
-#include "audio/CodecList.h"
 
 #include <QtEndian>
 
@@ -17,8 +17,7 @@ namespace tactavo {
 
 namespace {
 
-template <size_t N>
-void copyText(char (&field)[N], const std::string& text)
+template <size_t N> void copyText(char (&field)[N], const std::string& text)
 {
     std::memcpy(field, text.data(), std::min(N, text.size() + 1));
 }
@@ -58,7 +57,7 @@ public:
             throw std::logic_error("not a codec error");
         details.support = DriverSupport::Codec | DriverSupport::Local;
         copyText(details.shortName, d.shortName);
-        std::memset(details.notice, 'n', sizeof details.notice);  // fills the field, no NUL
+        std::memset(details.notice, 'n', sizeof details.notice); // fills the field, no NUL
         return d.detailsResult;
     }
     AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) override
@@ -77,7 +76,7 @@ public:
         return AudioResult::Ok;
     }
     AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-        const std::function<bool(const CodecFormatDetails&)>& callback) override
+                            const std::function<bool(const CodecFormatDetails&)>& callback) override
     {
         EXPECT_EQ(details.formatSize, find(driver).maxFormatSize < 18 ? 18u : find(driver).maxFormatSize);
         for (const FakeFormat& f : find(driver).formats) {
@@ -85,7 +84,8 @@ public:
             qToLittleEndian(f.tag, details.format);
             qToLittleEndian(uint16_t(f.extra.size()), details.format + 16);
             if (!f.extra.empty())
-                std::memcpy(details.format + 18, f.extra.data(), std::min<size_t>(f.extra.size(), details.formatSize - 18));
+                std::memcpy(details.format + 18, f.extra.data(),
+                            std::min<size_t>(f.extra.size(), details.formatSize - 18));
             copyText(details.description, f.description);
             if (!callback(details))
                 break;
@@ -143,7 +143,7 @@ TEST_F(CodecList, AnEmptiedListStaysEmptyUntilRefreshed)
 {
     RefreshCodecs();
     ClearCodecs();
-    layer.drivers = { { 1, "one" } };
+    layer.drivers = {{1, "one"}};
     EXPECT_EQ(CodecCount(), 0);
     EXPECT_EQ(layer.enumerations, 1);
     RefreshCodecs();
@@ -155,20 +155,19 @@ TEST_F(CodecList, AnEmptiedListStaysEmptyUntilRefreshed)
 
 TEST_F(CodecList, DriversThatFailAreLeftOutAndTheRestListedInOrder)
 {
-    layer.drivers = { { 1, "a" }, { 2, "open fails" }, { 3, "b" }, { 4, "details fail" }, { 5, "close fails" },
-        { 6, "c" } };
+    layer.drivers = {{1, "a"}, {2, "open fails"}, {3, "b"}, {4, "details fail"}, {5, "close fails"}, {6, "c"}};
     layer.drivers[1].openResult = AudioResult::Allocated;
     layer.drivers[3].detailsResult = AudioResult::InvalidHandle;
     layer.drivers[4].closeResult = AudioResult::Error;
-    layer.drivers[4].formats = { { "kept until the close failed", 1, {} } };
+    layer.drivers[4].formats = {{"kept until the close failed", 1, {}}};
     RefreshCodecs();
-    EXPECT_EQ(listedNames(), (std::vector<std::string>{ "a", "b", "c" }));
-    EXPECT_EQ(layer.closes, 4);  // every driver that opened was closed
+    EXPECT_EQ(listedNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(layer.closes, 4); // every driver that opened was closed
 }
 
 TEST_F(CodecList, ConstructionFailuresNameTheQueryAndTheCause)
 {
-    layer.drivers = { { 1, "open fails" }, { 2, "close fails" } };
+    layer.drivers = {{1, "open fails"}, {2, "close fails"}};
     layer.drivers[0].openResult = AudioResult::Allocated;
     layer.drivers[1].closeResult = AudioResult::InvalidHandle;
     try {
@@ -188,17 +187,19 @@ TEST_F(CodecList, ConstructionFailuresNameTheQueryAndTheCause)
 
 TEST_F(CodecList, OtherErrorsLeaveTheRefresh)
 {
-    layer.drivers = { { 1, "a" }, { 2, "b" } };
+    layer.drivers = {{1, "a"}, {2, "b"}};
     layer.drivers[1].detailsThrowsOther = true;
     EXPECT_THROW(RefreshCodecs(), std::logic_error);
 }
 
 TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
 {
-    layer.drivers = { { 7, "pcm" } };
+    layer.drivers = {{7, "pcm"}};
     layer.drivers[0].maxFormatSize = 24;
-    layer.drivers[0].formats = { { "8 kHz", 1, {} }, { "8 kHz", 1, {} }, { "with extra", 2, { 1, 2, 3 } },
-        { "claims more than fits", 3, std::vector<uint8_t>(10, 9) } };
+    layer.drivers[0].formats = {{"8 kHz", 1, {}},
+                                {"8 kHz", 1, {}},
+                                {"with extra", 2, {1, 2, 3}},
+                                {"claims more than fits", 3, std::vector<uint8_t>(10, 9)}};
     RefreshCodecs();
     ASSERT_EQ(CodecCount(), 1);
     const Codec& codec = *Codecs(0);
@@ -214,16 +215,16 @@ TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
     const std::vector<uint8_t>& extra = codec.Formats()[2].Format;
     ASSERT_EQ(extra.size(), 24u);
     EXPECT_EQ(extra[0], 2);
-    EXPECT_EQ(std::vector<uint8_t>(extra.begin() + 18, extra.begin() + 21), (std::vector<uint8_t>{ 1, 2, 3 }));
+    EXPECT_EQ(std::vector<uint8_t>(extra.begin() + 18, extra.begin() + 21), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(codec.Formats()[3].Format.size(), 24u);
     EXPECT_EQ(codec.Formats()[3].Format[23], 9);
 }
 
 TEST_F(CodecList, SmallestFormatSizeIsTheHeader)
 {
-    layer.drivers = { { 1, "tiny" } };
+    layer.drivers = {{1, "tiny"}};
     layer.drivers[0].maxFormatSize = 10;
-    layer.drivers[0].formats = { { "f", 1, {} } };
+    layer.drivers[0].formats = {{"f", 1, {}}};
     RefreshCodecs();
     ASSERT_EQ(CodecCount(), 1);
     EXPECT_EQ(Codecs(0)->MaxFormatSize(), 18u);
@@ -232,11 +233,11 @@ TEST_F(CodecList, SmallestFormatSizeIsTheHeader)
 
 TEST_F(CodecList, DestroyingAnEntryRemovesItFromTheList)
 {
-    layer.drivers = { { 1, "a" }, { 2, "b" } };
+    layer.drivers = {{1, "a"}, {2, "b"}};
     RefreshCodecs();
     ASSERT_EQ(CodecCount(), 2);
     delete Codecs(0);
-    EXPECT_EQ(listedNames(), std::vector<std::string>{ "b" });
+    EXPECT_EQ(listedNames(), std::vector<std::string>{"b"});
 }
 
 } // namespace tactavo

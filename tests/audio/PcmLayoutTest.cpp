@@ -8,10 +8,10 @@ namespace {
 
 std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, uint32_t volume)
 {
-    const PcmLayout layout{ channels, 2, 44100 };
+    const PcmLayout layout{channels, 2, 44100};
     std::vector<int16_t> out(in.size());
     layout.ApplyVolume(reinterpret_cast<const uint8_t*>(in.data()), reinterpret_cast<uint8_t*>(out.data()),
-        in.size() / channels, volume);
+                       in.size() / channels, volume);
     return out;
 }
 
@@ -19,21 +19,21 @@ std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, uint32
 
 TEST(PcmLayout, VolumeScalesLinearlyPerChannel)
 {
-    const std::vector<int16_t> mono{ 32767, -32768, 1000, -1000, 0 };
+    const std::vector<int16_t> mono{32767, -32768, 1000, -1000, 0};
     EXPECT_EQ(scaled16(mono, 1, 0xFFFFFFFF), mono);
     EXPECT_EQ(scaled16(mono, 1, 0), std::vector<int16_t>(5, 0));
-    EXPECT_EQ(scaled16(mono, 1, 0x8000), (std::vector<int16_t>{ 16383, -16384, 500, -500, 0 }));
+    EXPECT_EQ(scaled16(mono, 1, 0x8000), (std::vector<int16_t>{16383, -16384, 500, -500, 0}));
     // Mono follows the left value.
     EXPECT_EQ(scaled16(mono, 1, 0xFFFF0000), std::vector<int16_t>(5, 0));
-    const std::vector<int16_t> stereo{ 20000, 20000, -20000, -20000 };
-    EXPECT_EQ(scaled16(stereo, 2, 0x0000FFFF), (std::vector<int16_t>{ 20000, 0, -20000, 0 }));
-    EXPECT_EQ(scaled16(stereo, 2, 0xFFFF4000), (std::vector<int16_t>{ 5000, 20000, -5000, -20000 }));
+    const std::vector<int16_t> stereo{20000, 20000, -20000, -20000};
+    EXPECT_EQ(scaled16(stereo, 2, 0x0000FFFF), (std::vector<int16_t>{20000, 0, -20000, 0}));
+    EXPECT_EQ(scaled16(stereo, 2, 0xFFFF4000), (std::vector<int16_t>{5000, 20000, -5000, -20000}));
 }
 
 TEST(PcmLayout, EightBitSamplesScaleAroundTheirMidpoint)
 {
-    const PcmLayout layout{ 1, 1, 8000 };
-    const uint8_t in[] = { 0, 128, 255, 64 };
+    const PcmLayout layout{1, 1, 8000};
+    const uint8_t in[] = {0, 128, 255, 64};
     uint8_t out[4];
     layout.ApplyVolume(in, out, 4, 0x8000);
     EXPECT_EQ(out[0], 64);
@@ -49,9 +49,8 @@ TEST(PcmLayout, OnlyPlainPcmOfOneOrTwoChannelsIsPlayable)
         bool playable;
     };
     const Case cases[] = {
-        { 1, 1, 16, 2, true }, { 1, 2, 16, 4, true }, { 1, 1, 8, 1, true },
-        { 2, 1, 16, 2, false }, { 1, 1, 24, 3, false }, { 1, 3, 16, 6, false },
-        { 1, 0, 16, 0, false }, { 1, 1, 16, 4, false },
+        {1, 1, 16, 2, true},  {1, 2, 16, 4, true},  {1, 1, 8, 1, true},   {2, 1, 16, 2, false},
+        {1, 1, 24, 3, false}, {1, 3, 16, 6, false}, {1, 0, 16, 0, false}, {1, 1, 16, 4, false},
     };
     for (const auto& c : cases) {
         WaveFormat format;

@@ -1,6 +1,6 @@
+#include "audio/WaveFormat.h"
 #include "audio/AudioError.h"
 #include "audio/AudioMessages.h"
-#include "audio/WaveFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST(WaveFormat, FieldsAreStoredLittleEndianAtTheirOffsets)
     format.SetBlockAlign(0x0D0E);
     format.SetBitsPerSample(0x0F10);
     format.SetExtraSize(0x01EE);
-    const uint8_t expected[] = { 0x02, 0x01, 0x04, 0x03, 0x08, 0x07, 0x06, 0x05, 0x0C,
-        0x0B, 0x0A, 0x09, 0x0E, 0x0D, 0x10, 0x0F, 0xEE, 0x01 };
+    const uint8_t expected[] = {0x02, 0x01, 0x04, 0x03, 0x08, 0x07, 0x06, 0x05, 0x0C,
+                                0x0B, 0x0A, 0x09, 0x0E, 0x0D, 0x10, 0x0F, 0xEE, 0x01};
     const uint8_t* buffer = format.Bytes();
     for (size_t i = 0; i < sizeof expected; ++i)
         EXPECT_EQ(buffer[i], expected[i]) << "byte " << i;
@@ -85,14 +85,14 @@ TEST(WaveFormat, StoredBufferIsAlways512BytesAndReadsReplaceOnlyWhatIsGiven)
     EXPECT_EQ(format.FormatBuffer().size(), 512);
 
     QByteArray twenty(20, '\0');
-    twenty[0] = 1;  // PCM
-    twenty[2] = 1;  // mono
+    twenty[0] = 1; // PCM
+    twenty[2] = 1; // mono
     twenty[4] = char(0x44);
-    twenty[5] = char(0xAC);  // 44100
+    twenty[5] = char(0xAC); // 44100
     format.ReadFormatBuffer(twenty);
     EXPECT_EQ(format.Channels(), 1);
     EXPECT_EQ(format.SampleRate(), 44100u);
-    EXPECT_EQ(format.ExtraSize(), 0);  // bytes 16..19 came from the stored value
+    EXPECT_EQ(format.ExtraSize(), 0); // bytes 16..19 came from the stored value
     EXPECT_EQ(format.FormatBuffer().mid(20), WaveFormat().FormatBuffer().mid(20));
 
     QByteArray tooLong(600, char(0x11));

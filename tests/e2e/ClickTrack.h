@@ -7,8 +7,8 @@
 // What a listener hears in a recording of the click track: every sound starts after
 // exact digital silence, so each click is found to the sample.
 struct Click {
-    size_t onset;     // first non-zero sample
-    size_t length;    // samples until the silence that follows
+    size_t onset;  // first non-zero sample
+    size_t length; // samples until the silence that follows
 };
 
 // Clicks that start after at least minGap zero samples.

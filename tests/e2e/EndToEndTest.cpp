@@ -12,7 +12,7 @@ using Program = ProgramOnDisplay;
 
 TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
 {
-    for (int press = 0; press < 3; ++press)   // meter 1 -> 4
+    for (int press = 0; press < 3; ++press) // meter 1 -> 4
         click(layout::meterButton.center());
     wait(300);
     // Before the start's click and after the stop's: the span between them holds the play.

@@ -1,7 +1,7 @@
 #include "LcdReading.h"
 
-#include "resources/artwork/Artwork.h"
 #include "layout/PanelLayout.h"
+#include "resources/artwork/Artwork.h"
 
 #include <QProcess>
 
@@ -44,7 +44,7 @@ double mismatch(const QImage& cell, const QImage& glyph, const QImage& eight)
     double difference = 0;
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x) {
-            const QRgb g = glyph.pixel(x, y);   // premultiplied: colour already times alpha
+            const QRgb g = glyph.pixel(x, y); // premultiplied: colour already times alpha
             const double cover = qAlpha(g) / 255.0;
             const QRgb c = cell.pixel(x, y);
             difference += std::abs(qRed(g) + (1 - cover) * ground[0] - qRed(c))
@@ -61,12 +61,13 @@ int tempoOnLcd(const QImage& panelShot)
     const QImage strip = artwork::bigDigitStrip().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int glyphWidth = strip.width() / 10;
     const QImage eight = strip.copy(8 * glyphWidth, 0, glyphWidth, strip.height());
-    const QRect counter = layout::tempoCounter.translated(1, 1);   // inside the border
+    const QRect counter = layout::tempoCounter.translated(1, 1); // inside the border
     if (!panelShot.rect().contains(counter))
         return -1;
     int value = 0;
     for (int place = 0; place < counter.width() / glyphWidth; ++place) {
-        const QImage cell = panelShot.copy(counter.left() + place * glyphWidth, counter.top(), glyphWidth, strip.height());
+        const QImage cell = panelShot.copy(counter.left() + place * glyphWidth, counter.top(), glyphWidth,
+                                           strip.height());
         double best = std::numeric_limits<double>::max(), second = best;
         int bestDigit = -1;
         for (int digit = 0; digit < 10; ++digit) {

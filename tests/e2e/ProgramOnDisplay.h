@@ -33,7 +33,7 @@ protected:
 
     Recorder recorder;
     QProcess app;
-    QString panel;   // the panel's window id
+    QString panel; // the panel's window id
     QPoint origin;
     QElapsedTimer clock;
 };

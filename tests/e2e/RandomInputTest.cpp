@@ -41,13 +41,12 @@ protected:
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
-    template <typename T>
-    const T& oneOf(const std::vector<T>& items) { return items[size_t(pick(0, int(items.size()) - 1))]; }
-
-    void xdotool(const QStringList& arguments)
+    template <typename T> const T& oneOf(const std::vector<T>& items)
     {
-        run("xdotool", arguments);
+        return items[size_t(pick(0, int(items.size()) - 1))];
     }
+
+    void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
     void note(const QString& action)
     {
         journal.push_back(QString("%1 s: %2").arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(action));
@@ -66,11 +65,13 @@ protected:
     // Anywhere on a control or on the bare panel, never on or next to the off button.
     QPoint target()
     {
-        static const std::vector<QRect> controls = {layout::modeSwitch, layout::tempoCounter,
-            layout::trainerStartCounter, layout::trainerPeakCounter, layout::trainerFinalCounter,
-            layout::trainerMinutesCounter, layout::helpButton, layout::tupletButton, layout::meterButton,
-            layout::soundButton, layout::halfDoubleRocker, layout::volumeRocker, layout::tempoStep1Button,
-            layout::tempoStep5Button, layout::tempoStep10Button, layout::tapButton, layout::visualButton};
+        static const std::vector<QRect> controls = {
+            layout::modeSwitch,         layout::tempoCounter,        layout::trainerStartCounter,
+            layout::trainerPeakCounter, layout::trainerFinalCounter, layout::trainerMinutesCounter,
+            layout::helpButton,         layout::tupletButton,        layout::meterButton,
+            layout::soundButton,        layout::halfDoubleRocker,    layout::volumeRocker,
+            layout::tempoStep1Button,   layout::tempoStep5Button,    layout::tempoStep10Button,
+            layout::tapButton,          layout::visualButton};
         const QRect offZone = layout::offButton.adjusted(-2, -2, 2, 2);
         for (;;) {
             const QPoint at = pointIn(chance(0.7) ? oneOf(controls) : layout::panel);
@@ -106,7 +107,12 @@ protected:
         const int ms = pick(80, 1200);
         const QPoint release = chance(0.3) ? target() : at;
         note(QString("hold %1 at %2,%3 for %4 ms, release at %5,%6")
-                 .arg(button).arg(at.x()).arg(at.y()).arg(ms).arg(release.x()).arg(release.y()));
+                 .arg(button)
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(ms)
+                 .arg(release.x())
+                 .arg(release.y()));
         moveTo(at);
         xdotool({"mousedown", button});
         wait(ms);
@@ -118,8 +124,9 @@ protected:
     {
         const bool onSwitch = chance(0.6);
         const QPoint from = onSwitch ? pointIn(layout::modeSwitch) : pointIn(layout::speakerGrille);
-        const QPoint to = onSwitch ? QPoint(from.x(), pick(layout::modeSwitch.top() - 10, layout::modeSwitch.bottom() + 10))
-                                   : from + QPoint(pick(-150, 150), pick(-150, 150));
+        const QPoint to = onSwitch
+            ? QPoint(from.x(), pick(layout::modeSwitch.top() - 10, layout::modeSwitch.bottom() + 10))
+            : from + QPoint(pick(-150, 150), pick(-150, 150));
         const QString button = mouseButton();
         note(QString("drag %1 from %2,%3 to %4,%5").arg(button).arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
         moveTo(from);
@@ -135,10 +142,11 @@ protected:
     void key()
     {
         // Mostly the keys the panel acts on, some it ignores.
-        static const std::vector<QString> panelKeys = {"Up", "Down", "Prior", "Next", "Left", "Right", "Return",
-            "space", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "0", "1", "2", "3", "5", "7", "9", "KP_4"};
-        static const std::vector<QString> otherKeys = {"Escape", "BackSpace", "minus", "Tab", "a", "shift+Up",
-            "alt+F4", "ctrl+Right"};
+        static const std::vector<QString> panelKeys = {
+            "Up", "Down", "Prior", "Next", "Left", "Right", "Return", "space", "F1", "F2", "F3",  "F4",
+            "F5", "F6",   "F7",    "0",    "1",    "2",     "3",      "5",     "7",  "9",  "KP_4"};
+        static const std::vector<QString> otherKeys = {"Escape", "BackSpace", "minus",  "Tab",
+                                                       "a",      "shift+Up",  "alt+F4", "ctrl+Right"};
         const QString k = oneOf(chance(0.8) ? panelKeys : otherKeys);
         note("key " + k);
         focusPanel();
@@ -159,11 +167,11 @@ protected:
     // A counter pressed, a few characters typed, then committed, cancelled or left open.
     void typeNumber()
     {
-        static const std::vector<QRect> counters = {layout::tempoCounter, layout::tempoCounter,
-            layout::trainerStartCounter, layout::trainerPeakCounter, layout::trainerFinalCounter,
-            layout::trainerMinutesCounter};
-        static const std::vector<QString> characters = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-            "0", "9", "minus", "BackSpace", "x"};
+        static const std::vector<QRect> counters = {layout::tempoCounter,        layout::tempoCounter,
+                                                    layout::trainerStartCounter, layout::trainerPeakCounter,
+                                                    layout::trainerFinalCounter, layout::trainerMinutesCounter};
+        static const std::vector<QString> characters = {"0", "1", "2", "3", "4",     "5",         "6", "7",
+                                                        "8", "9", "0", "9", "minus", "BackSpace", "x"};
         static const std::vector<QString> endings = {"Return", "Return", "Return", "Escape", "click", "none"};
         const QPoint at = pointIn(oneOf(counters));
         QStringList typed;
@@ -232,15 +240,12 @@ protected:
         struct Action {
             double weight;
             void (RandomInput::*perform)();
-            bool pointer;   // may move the panel or open a window
+            bool pointer; // may move the panel or open a window
         };
         static const Action actions[] = {
-            {30, &RandomInput::randomClick, true},
-            {12, &RandomInput::hold, true},
-            {6, &RandomInput::drag, true},
-            {25, &RandomInput::key, false},
-            {12, &RandomInput::holdKey, false},
-            {15, &RandomInput::typeNumber, true},
+            {30, &RandomInput::randomClick, true}, {12, &RandomInput::hold, true},
+            {6, &RandomInput::drag, true},         {25, &RandomInput::key, false},
+            {12, &RandomInput::holdKey, false},    {15, &RandomInput::typeNumber, true},
         };
         std::discrete_distribution<size_t> choose;
         {
@@ -305,7 +310,7 @@ protected:
     QSize screen;
     std::deque<QString> journal;
     QImage lastShot;
-    int strayTempo = -1;   // a tempo out of range seen on the LCD
+    int strayTempo = -1; // a tempo out of range seen on the LCD
 };
 
 TEST_F(RandomInput, AMinuteOfItLeavesThePanelAnsweringAndTheBeatAtTheTempoShown)
@@ -363,8 +368,8 @@ TEST_F(RandomInput, AMinuteOfItLeavesThePanelAnsweringAndTheBeatAtTheTempoShown)
         heard.append(" ").append(std::to_string(clicks[i].onset - clicks[i - 1].onset));
     // A fresh stream can be held back a second or two on a busy machine.
     EXPECT_GE(check.beats, size_t(std::max(2, tempo * 2 / 60))) << "at " << tempo << " BPM; click intervals:" << heard;
-    EXPECT_TRUE(check.offTime.empty()) << check.offTime.size() << " of " << check.beats << " beats not "
-                                       << period << " samples after the one before; click intervals:" << heard;
+    EXPECT_TRUE(check.offTime.empty()) << check.offTime.size() << " of " << check.beats << " beats not " << period
+                                       << " samples after the one before; click intervals:" << heard;
 }
 
 } // namespace

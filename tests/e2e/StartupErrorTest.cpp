@@ -33,10 +33,10 @@ TEST(StartupError, NoServerAndNoCardEndTheStartWithTheCauseInABox)
     app.start(QStringLiteral(TACTAVO_BINARY), {});
     ASSERT_TRUE(app.waitForStarted());
 
-    const QString box = run("xdotool", { "search", "--sync", "--onlyvisible", "--class", "tactavo" }).section('\n', 0, 0);
+    const QString box = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
     ASSERT_FALSE(box.isEmpty()) << "no box";
-    EXPECT_EQ(run("xdotool", { "getwindowname", box }).trimmed(), QStringLiteral("Tactavo"));
-    run("xdotool", { "key", "--window", box, "Return" });
+    EXPECT_EQ(run("xdotool", {"getwindowname", box}).trimmed(), QStringLiteral("Tactavo"));
+    run("xdotool", {"key", "--window", box, "Return"});
     ASSERT_TRUE(app.waitForFinished(10000)) << "the box did not end the program";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 1);
@@ -44,8 +44,10 @@ TEST(StartupError, NoServerAndNoCardEndTheStartWithTheCauseInABox)
     const int first = int(lines.indexOf(QStringLiteral("Error opening audio device for output.")));
     ASSERT_GE(first, 0) << app.readAllStandardError().toStdString();
     ASSERT_GT(lines.size(), first + 2);
-    EXPECT_EQ(lines[first + 1], QStringLiteral("A suitable driver is not available to provide valid format selections."));
-    EXPECT_EQ(lines[first + 2], QStringLiteral("Sound server: Connection refused. Sound card: No such file or directory."));
+    EXPECT_EQ(lines[first + 1],
+              QStringLiteral("A suitable driver is not available to provide valid format selections."));
+    EXPECT_EQ(lines[first + 2],
+              QStringLiteral("Sound server: Connection refused. Sound card: No such file or directory."));
 }
 
 } // namespace

@@ -129,7 +129,7 @@ protected:
         return at;
     }
 
-    QTemporaryDir state;  // the window manager's configuration and log
+    QTemporaryDir state; // the window manager's configuration and log
     QProcess manager;
     QProcess app;
     QString panel;
@@ -141,7 +141,8 @@ TEST_F(UnderAWindowManager, TheManualAndTheBigDisplayOpenAtTheTopLeftAsThePanels
     const QString manual = shown("Tactavo Manual");
     ASSERT_FALSE(manual.isEmpty());
     EXPECT_EQ(settledFrame(manual, {0, 0}), QPoint(0, 0));
-    EXPECT_TRUE(property(manual, "WM_TRANSIENT_FOR").contains("window id")) << property(manual, "WM_TRANSIENT_FOR").toStdString();
+    EXPECT_TRUE(property(manual, "WM_TRANSIENT_FOR").contains("window id"))
+        << property(manual, "WM_TRANSIENT_FOR").toStdString();
     EXPECT_TRUE(property(manual, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"));
 
     // Moved away and closed, it comes back at the corner.

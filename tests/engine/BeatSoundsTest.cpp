@@ -1,5 +1,5 @@
-#include "SoundTestImages.h"
 #include "engine/sounds/BeatSounds.h"
+#include "SoundTestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ std::vector<int16_t> ramp()
 }
 
 // Every set holds the same beat, accent and tuplet images.
-SoundBank bankOf(const std::vector<int16_t>& beat, const std::vector<int16_t>& accent, const std::vector<int16_t>& tuplet)
+SoundBank bankOf(const std::vector<int16_t>& beat, const std::vector<int16_t>& accent,
+                 const std::vector<int16_t>& tuplet)
 {
     std::array<QByteArray, SoundBank::ItemCount> items;
     for (int k = 0; k < SoundBank::ItemCount; ++k) {
@@ -93,7 +94,7 @@ TEST_F(BeatSoundsMixing, ClicksFallEveryTupletSpacingFromFreshCopies)
         std::size_t spacing;
     } cases[] = {
         {100, 2, 26460}, {100, 7, 7560}, {320, 10, 1652}, {41, 2, 64536},
-        {40, 3, 44100}, {320, 7, 2362}, {319, 10, 1658}, {64, 5, 16536},
+        {40, 3, 44100},  {320, 7, 2362}, {319, 10, 1658}, {64, 5, 16536},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("tempo " + std::to_string(c.tempo) + ", count " + std::to_string(c.count));
@@ -111,7 +112,7 @@ TEST_F(BeatSoundsMixing, BlocksEndWithAPartialClickOrWithSilence)
 {
     const auto mixed = [](int click) { return static_cast<int16_t>((click + Beat) / 2); };
 
-    setTempo(320); // 16538 bytes, 8269 samples
+    setTempo(320);               // 16538 bytes, 8269 samples
     sounds.prepareBeatSounds(7); // 7 x 2362 = 16534: two samples of an eighth click at the end
     EXPECT_EQ(plainSample(8266), mixed(rampAt(1180)));
     EXPECT_EQ(plainSample(8267), mixed(rampAt(0)));
@@ -133,8 +134,8 @@ TEST_F(BeatSoundsMixing, BlocksAreTheFirstBeatBytesOfTheData)
 {
     setTempo(41); // odd: the block ends in half a sample
     sounds.prepareBeatSounds(1);
-    for (const auto& [block, wave] : {std::pair{sounds.plainBlock(), &sounds.beatWave()},
-                                      std::pair{sounds.accentBlock(), &sounds.accentWave()}}) {
+    for (const auto& [block, wave] :
+         {std::pair{sounds.plainBlock(), &sounds.beatWave()}, std::pair{sounds.accentBlock(), &sounds.accentWave()}}) {
         EXPECT_EQ(block.data(), wave->bytes().data() + 44);
         EXPECT_EQ(block.size(), 129073u);
     }
@@ -149,8 +150,8 @@ TEST(BeatSoundsArithmetic, AveragesIn32BitsTruncatingTowardZero)
         int16_t sound;
         int16_t expected;
     } cases[] = {
-        {-32768, -32768, -32768}, {32767, -32768, 0}, {-32768, 32767, 0}, {-3, 0, -1},
-        {3, 0, 1}, {32767, 32767, 32767}, {-1, 0, 0},
+        {-32768, -32768, -32768}, {32767, -32768, 0}, {-32768, 32767, 0}, {-3, 0, -1}, {3, 0, 1},
+        {32767, 32767, 32767},    {-1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.click) + " + " + std::to_string(c.sound));

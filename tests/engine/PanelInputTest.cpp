@@ -1,6 +1,6 @@
-#include "support/VirtualDevice.h"
-#include "engine/Metronome.h"
 #include "engine/input/PanelInput.h"
+#include "engine/Metronome.h"
+#include "support/VirtualDevice.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -84,26 +84,31 @@ protected:
 // settings.
 TEST_F(Input, EachControlDoesWhatItsModeMakesIt)
 {
-    const struct { PanelControl control; const char* stop; const char* start; const char* autoMode; const char* a440; }
-        table[] = {
-            {TempoStep1, "tempo 101", "tempo 101", "T1 61", "tempo 101"},
-            {TempoStep5, "tempo 105", "tempo 105", "T2 121", "tempo 105"},
-            {TempoStep10, "tempo 110", "tempo 110", "T3 101", "tempo 110"},
-            {Tap, "nothing", "mode 0", "Time 6", "mode 0"},
-            {HalfDouble, "tempo 200", "tempo 200", "nothing", "tempo 200"},
-            {Volume, "nothing", "nothing", "nothing", "nothing"},
-            {Sound, "sound 2", "sound 2", "tempo 60, trainer", "sound 2"},
-            {Meter, "meter 2", "meter 2", "nothing", "meter 2"},
-            {Tuplet, "tuplet 2", "tuplet 2", "nothing", "tuplet 2"},
-            {Help, "manual", "manual", "about", "manual"},
-            {Visual, "display", "display", "display", "display"},
-            {Off, "off", "mode 0, off", "mode 0, off", "mode 0, off"},
-            {TempoCounter, "entry", "entry", "nothing", "entry"},
-            {TrainerStartCounter, "entry", "entry", "entry", "entry"},
-            {TrainerPeakCounter, "entry", "entry", "entry", "entry"},
-            {TrainerFinalCounter, "entry", "entry", "entry", "entry"},
-            {TrainerMinutesCounter, "entry", "entry", "entry", "entry"},
-        };
+    const struct {
+        PanelControl control;
+        const char* stop;
+        const char* start;
+        const char* autoMode;
+        const char* a440;
+    } table[] = {
+        {TempoStep1, "tempo 101", "tempo 101", "T1 61", "tempo 101"},
+        {TempoStep5, "tempo 105", "tempo 105", "T2 121", "tempo 105"},
+        {TempoStep10, "tempo 110", "tempo 110", "T3 101", "tempo 110"},
+        {Tap, "nothing", "mode 0", "Time 6", "mode 0"},
+        {HalfDouble, "tempo 200", "tempo 200", "nothing", "tempo 200"},
+        {Volume, "nothing", "nothing", "nothing", "nothing"},
+        {Sound, "sound 2", "sound 2", "tempo 60, trainer", "sound 2"},
+        {Meter, "meter 2", "meter 2", "nothing", "meter 2"},
+        {Tuplet, "tuplet 2", "tuplet 2", "nothing", "tuplet 2"},
+        {Help, "manual", "manual", "about", "manual"},
+        {Visual, "display", "display", "display", "display"},
+        {Off, "off", "mode 0, off", "mode 0, off", "mode 0, off"},
+        {TempoCounter, "entry", "entry", "nothing", "entry"},
+        {TrainerStartCounter, "entry", "entry", "entry", "entry"},
+        {TrainerPeakCounter, "entry", "entry", "entry", "entry"},
+        {TrainerFinalCounter, "entry", "entry", "entry", "entry"},
+        {TrainerMinutesCounter, "entry", "entry", "entry", "entry"},
+    };
     for (const auto& row : table) {
         const std::pair<Mode, const char*> modes[] = {
             {Mode::Stop, row.stop}, {Mode::Start, row.start}, {Mode::Auto, row.autoMode}, {Mode::A440, row.a440}};
@@ -132,10 +137,14 @@ TEST_F(Input, EachControlDoesWhatItsModeMakesIt)
 // and restarts it on release; half / double keeps it running; the others leave it be.
 TEST_F(Input, PressSilencesAndReleaseRestartsTheBeat)
 {
-    const struct { PanelControl control; bool playsWhileHeld; bool restarts; } table[] = {
-        {TempoStep1, false, true}, {TempoStep10, false, true}, {HalfDouble, true, true}, {Sound, false, true},
-        {Meter, false, true},      {Tuplet, false, true},      {Volume, true, false},    {Help, true, false},
-        {Visual, true, false},
+    const struct {
+        PanelControl control;
+        bool playsWhileHeld;
+        bool restarts;
+    } table[] = {
+        {TempoStep1, false, true}, {TempoStep10, false, true}, {HalfDouble, true, true},
+        {Sound, false, true},      {Meter, false, true},       {Tuplet, false, true},
+        {Volume, true, false},     {Help, true, false},        {Visual, true, false},
     };
     for (const auto& row : table) {
         metronome.setMode(Mode::Stop);
@@ -174,17 +183,22 @@ TEST_F(Input, InAutoAHeldButtonLeavesTheExerciseRunningUntilItsRelease)
 // half / double (which minds the mode itself) and Space are taken.
 TEST_F(Input, EachKeyActsAsItsButtonHalf)
 {
-    const struct { PanelKey key; bool takenOutsideAuto; const char* outsideAuto; bool takenInAuto; const char* inAuto; }
-        table[] = {
-            {PanelKey::Half, true, "tempo 50", true, "nothing"},
-            {PanelKey::Double, true, "tempo 200", true, "nothing"},
-            {PanelKey::TempoUp1, true, "tempo 101", false, "nothing"},
-            {PanelKey::TempoDown1, true, "tempo 99", false, "nothing"},
-            {PanelKey::TempoUp5, true, "tempo 105", false, "nothing"},
-            {PanelKey::TempoDown5, true, "tempo 95", false, "nothing"},
-            {PanelKey::Tap, true, "nothing", false, "nothing"},
-            {PanelKey::StartStop, false, "mode 1", false, "mode 1"},
-        };
+    const struct {
+        PanelKey key;
+        bool takenOutsideAuto;
+        const char* outsideAuto;
+        bool takenInAuto;
+        const char* inAuto;
+    } table[] = {
+        {PanelKey::Half, true, "tempo 50", true, "nothing"},
+        {PanelKey::Double, true, "tempo 200", true, "nothing"},
+        {PanelKey::TempoUp1, true, "tempo 101", false, "nothing"},
+        {PanelKey::TempoDown1, true, "tempo 99", false, "nothing"},
+        {PanelKey::TempoUp5, true, "tempo 105", false, "nothing"},
+        {PanelKey::TempoDown5, true, "tempo 95", false, "nothing"},
+        {PanelKey::Tap, true, "nothing", false, "nothing"},
+        {PanelKey::StartStop, false, "mode 1", false, "mode 1"},
+    };
     for (const auto& row : table) {
         for (const bool autoMode : {false, true}) {
             metronome.setMode(Mode::Stop);
@@ -214,19 +228,21 @@ TEST_F(Input, EachKeyActsAsItsButtonHalf)
 TEST_F(Input, TypedNumbersAreKeptToTheirRanges)
 {
     metronome.setMode(Mode::Start);
-    const struct { PanelControl counter; int64_t typed; int64_t kept; } table[] = {
-        {TempoCounter, 0, 40},          {TempoCounter, 400, 320},        {TempoCounter, -50, 40},
-        {TrainerStartCounter, 7, 40},   {TrainerFinalCounter, 999, 320}, {TrainerMinutesCounter, 75, 60},
-        {TrainerMinutesCounter, 0, 1},  {TrainerPeakCounter, 150, 150},
+    const struct {
+        PanelControl counter;
+        int64_t typed;
+        int64_t kept;
+    } table[] = {
+        {TempoCounter, 0, 40},         {TempoCounter, 400, 320},        {TempoCounter, -50, 40},
+        {TrainerStartCounter, 7, 40},  {TrainerFinalCounter, 999, 320}, {TrainerMinutesCounter, 75, 60},
+        {TrainerMinutesCounter, 0, 1}, {TrainerPeakCounter, 150, 150},
     };
     for (const auto& row : table) {
         const size_t opens = device.Streams().size();
         input.enterNumber(row.counter, row.typed);
         const int64_t shown = row.counter == TempoCounter
-                                  ? metronome.settings().tempo
-                                  : metronome.panel()
-                                        .trainerCounter(TrainerValue(int(row.counter) - int(TrainerStartCounter)))
-                                        .value();
+            ? metronome.settings().tempo
+            : metronome.panel().trainerCounter(TrainerValue(int(row.counter) - int(TrainerStartCounter))).value();
         EXPECT_EQ(shown, row.kept) << row.typed;
         EXPECT_GT(device.Streams().size(), opens) << row.typed;
     }

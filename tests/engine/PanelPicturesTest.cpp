@@ -1,5 +1,5 @@
-#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
+#include "support/VirtualDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,15 @@ TEST(PanelPictures, EachModeShowsItsPictures)
     metronome.switchOn();
     metronome.setSoundSet(4);
     const FrontPanel& panel = metronome.panel();
-    const struct { Mode mode; bool nameShown; bool pendulumShown; int pendulumFrame; } table[] = {
-        {Mode::Stop, true, false, 0}, {Mode::Start, true, true, 0}, {Mode::Auto, false, false, 0},
+    const struct {
+        Mode mode;
+        bool nameShown;
+        bool pendulumShown;
+        int pendulumFrame;
+    } table[] = {
+        {Mode::Stop, true, false, 0},
+        {Mode::Start, true, true, 0},
+        {Mode::Auto, false, false, 0},
         {Mode::A440, true, true, FrontPanel::pendulumA440Frame},
     };
     for (const auto& from : table) {
@@ -30,14 +37,14 @@ TEST(PanelPictures, EachModeShowsItsPictures)
             EXPECT_EQ(panel.switchPicture.frame(), int(to.mode)) << name;
             EXPECT_EQ(panel.soundSetName.visible(), to.nameShown) << name;
             EXPECT_EQ(panel.soundSetName.frame(), 3) << name;
-            for (const TrainerValue value : {TrainerValue::StartTempo, TrainerValue::PeakTempo,
-                                             TrainerValue::FinalTempo, TrainerValue::Minutes})
+            for (const TrainerValue value :
+                 {TrainerValue::StartTempo, TrainerValue::PeakTempo, TrainerValue::FinalTempo, TrainerValue::Minutes})
                 EXPECT_EQ(panel.trainerCounter(value).visible(), to.mode == Mode::Auto) << name;
             EXPECT_EQ(panel.pendulum.visible(), to.pendulumShown) << name;
             if (to.pendulumShown) {
                 EXPECT_EQ(panel.pendulum.frame(), to.pendulumFrame) << name;
             }
-            EXPECT_FALSE(panel.beatNumber.visible()) << name;   // one beat per measure
+            EXPECT_FALSE(panel.beatNumber.visible()) << name; // one beat per measure
         }
     }
 }

@@ -1,5 +1,5 @@
-#include "SoundTestImages.h"
 #include "engine/sounds/RiffImage.h"
+#include "SoundTestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(RiffImage, MalformedImagesFailWithAClearMessage)
         {"cut short", good.substr(0, good.size() - 1), "truncated"},
         {"no data chunk", riff({{"fmt ", pcmFormat()}, {"LIST", "abcd"}}), "no data chunk"},
         {"no format chunk", riff({{"data", "abcd"}}), "no format chunk"},
-        {"format chunk under 14 bytes", riff({{"fmt ", pcmFormat().substr(0, 12)}, {"data", "ab"}}), "format chunk of 12"},
+        {"format chunk under 14 bytes", riff({{"fmt ", pcmFormat().substr(0, 12)}, {"data", "ab"}}),
+         "format chunk of 12"},
         {"data size past the end", riff({{"fmt ", pcmFormat()}, {"data", "abcd", 5000}}), "past the end"},
         {"other chunk past the end", riff({{"fmt ", pcmFormat()}, {"LIST", "abcd", 0x7FFFFFF0}}), "past the end"},
         {"chunk size wrapping around", riff({{"fmt ", pcmFormat()}, {"LIST", "abcd", 0xFFFFFFFE}}), "past the end"},

@@ -1,5 +1,5 @@
-#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
+#include "support/VirtualDevice.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -58,13 +58,17 @@ protected:
 
 TEST_F(Scheduler, StartPrimesTheQueueByMeter)
 {
-    const struct { int meter; const char* blocks; int positionAfter; } cases[] = {
-        {1, "BBBBB", 0}, {2, "ABABABABAB", 1}, {3, "ABBABBAB", 3}, {4, "ABBBABB", 4},
-        {5, "ABBBBAB", 3}, {6, "ABBBBB", 1}, {7, "ABBBBB", 7},
+    const struct {
+        int meter;
+        const char* blocks;
+        int positionAfter;
+    } cases[] = {
+        {1, "BBBBB", 0},   {2, "ABABABABAB", 1}, {3, "ABBABBAB", 3}, {4, "ABBBABB", 4},
+        {5, "ABBBBAB", 3}, {6, "ABBBBB", 1},     {7, "ABBBBB", 7},
     };
     for (const auto& c : cases) {
         metronome.setMode(Mode::Stop);
-        metronome.setTuplet(3);   // the accent and plain blocks must differ even when mixed
+        metronome.setTuplet(3); // the accent and plain blocks must differ even when mixed
         start(c.meter);
         EXPECT_TRUE(metronome.beatPlaying());
         EXPECT_EQ(queuedPattern(), c.blocks) << "meter " << c.meter;
@@ -81,9 +85,13 @@ TEST_F(Scheduler, EachPlayedBlockQueuesTheNextOfTheMeasureAndMovesTheIndicators)
     EXPECT_EQ(panel.beatNumber.frame(), 0);
     EXPECT_EQ(metronome.beatDigit().segments(), BeatDigit::digitPattern(1));
 
-    const struct { int beatFrame; int pendulum; const char* queue; } steps[] = {
-        {1, 1, "BBBABBB"}, {2, 0, "BBABBBA"}, {3, 1, "BABBBAB"}, {0, 0, "ABBBABB"},
-        {1, 1, "BBBABBB"}, {2, 0, "BBABBBA"},
+    const struct {
+        int beatFrame;
+        int pendulum;
+        const char* queue;
+    } steps[] = {
+        {1, 1, "BBBABBB"}, {2, 0, "BBABBBA"}, {3, 1, "BABBBAB"},
+        {0, 0, "ABBBABB"}, {1, 1, "BBBABBB"}, {2, 0, "BBABBBA"},
     };
     for (const auto& s : steps) {
         playOneBlock();
@@ -113,7 +121,7 @@ TEST_F(Scheduler, StopDiscardsTheQueueAndItsLateReportsChangeNothing)
 {
     start(4);
     playOneBlock();
-    device.Advance(1000);               // part of the next block has played
+    device.Advance(1000); // part of the next block has played
     metronome.setMode(Mode::Stop);
     EXPECT_FALSE(metronome.beatPlaying());
     EXPECT_FALSE(panel.pendulum.visible());
@@ -123,7 +131,7 @@ TEST_F(Scheduler, StopDiscardsTheQueueAndItsLateReportsChangeNothing)
     device.Advance(100000);
     deliver();
     EXPECT_EQ(stream().played.size(), playedAtStop);
-    EXPECT_EQ(panel.beatNumber.frame(), 1);   // nothing moved after the stop
+    EXPECT_EQ(panel.beatNumber.frame(), 1); // nothing moved after the stop
 
     // A new start begins the measure again with only its own blocks.
     start(4);
@@ -138,7 +146,7 @@ TEST_F(Scheduler, RestartingAtAnotherTempoQueuesBlocksOfTheNewLength)
     start(2);
     metronome.setTempo(41);
     metronome.restartMode();
-    EXPECT_EQ(queuedPattern(), "ABABABABAB");   // also checks every length is 129073
+    EXPECT_EQ(queuedPattern(), "ABABABABAB"); // also checks every length is 129073
     EXPECT_EQ(settings.beatBytes, 129073);
     EXPECT_EQ(panel.beatNumber.frame(), 0);
 }

@@ -1,6 +1,6 @@
-#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
 #include "engine/Ranges.h"
+#include "support/VirtualDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,11 @@ TEST(BeatBytes, EveryTempoMatchesTheExactFormula)
 
 TEST(BeatBytes, KnownTempos)
 {
-    const struct { int32_t tempo; int32_t bytes; } cases[] = {
-        {40, 132300}, {41, 129073}, {64, 82688}, {100, 52920},
-        {120, 44100}, {192, 27562}, {319, 16589}, {320, 16538},
+    const struct {
+        int32_t tempo;
+        int32_t bytes;
+    } cases[] = {
+        {40, 132300}, {41, 129073}, {64, 82688}, {100, 52920}, {120, 44100}, {192, 27562}, {319, 16589}, {320, 16538},
     };
     for (const auto& c : cases)
         EXPECT_EQ(beatBytesForTempo(c.tempo), c.bytes) << "tempo " << c.tempo;
@@ -40,10 +42,10 @@ TEST(BeatBytes, KnownTempos)
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
-    EXPECT_EQ(divRoundHalfEven(165375, 10), 16538);  // 16537.5
-    EXPECT_EQ(divRoundHalfEven(125, 2), 62);         // 62.5
-    EXPECT_EQ(divRoundHalfEven(1215, 10), 122);      // 121.5
-    EXPECT_EQ(divRoundHalfEven(1205, 10), 120);      // 120.5
+    EXPECT_EQ(divRoundHalfEven(165375, 10), 16538); // 16537.5
+    EXPECT_EQ(divRoundHalfEven(125, 2), 62);        // 62.5
+    EXPECT_EQ(divRoundHalfEven(1215, 10), 122);     // 121.5
+    EXPECT_EQ(divRoundHalfEven(1205, 10), 120);     // 120.5
     EXPECT_EQ(divRoundHalfEven(1071, 10), 107);
     EXPECT_EQ(divRoundHalfEven(-5, 2), -2);
     EXPECT_EQ(divRoundHalfEven(-7, 2), -4);
@@ -100,9 +102,13 @@ TEST_F(MetronomeState, FreshStartHasTheDefaults)
 
 TEST_F(MetronomeState, TempoCounterClampsAndDerivesTheBlockLength)
 {
-    const struct { uint32_t set; uint32_t shown; int32_t bytes; } cases[] = {
-        {500, 320, 16538}, {1, 40, 132300}, {0, 40, 132300}, {0xFFFFFFFFu, 320, 16538},
-        {64, 64, 82688}, {192, 192, 27562}, {41, 41, 129073}, {320, 320, 16538}, {40, 40, 132300},
+    const struct {
+        uint32_t set;
+        uint32_t shown;
+        int32_t bytes;
+    } cases[] = {
+        {500, 320, 16538}, {1, 40, 132300},  {0, 40, 132300},   {0xFFFFFFFFu, 320, 16538}, {64, 64, 82688},
+        {192, 192, 27562}, {41, 41, 129073}, {320, 320, 16538}, {40, 40, 132300},
     };
     for (const auto& c : cases) {
         metronome.setTempo(c.set);
@@ -115,10 +121,20 @@ TEST_F(MetronomeState, TempoCounterClampsAndDerivesTheBlockLength)
 TEST_F(MetronomeState, TrainerCountersClampWithoutTouchingTheTrainer)
 {
     using enum TrainerValue;
-    const struct { TrainerValue value; uint32_t set; uint32_t shown; } cases[] = {
-        {StartTempo, 20, 40}, {PeakTempo, 20, 40}, {FinalTempo, 20, 40},
-        {StartTempo, 400, 320}, {FinalTempo, 0xFFFFFFF6u, 320}, {PeakTempo, 77, 77},
-        {Minutes, 0, 1}, {Minutes, 320, 60}, {Minutes, 61, 60},
+    const struct {
+        TrainerValue value;
+        uint32_t set;
+        uint32_t shown;
+    } cases[] = {
+        {StartTempo, 20, 40},
+        {PeakTempo, 20, 40},
+        {FinalTempo, 20, 40},
+        {StartTempo, 400, 320},
+        {FinalTempo, 0xFFFFFFF6u, 320},
+        {PeakTempo, 77, 77},
+        {Minutes, 0, 1},
+        {Minutes, 320, 60},
+        {Minutes, 61, 60},
         {Minutes, 1, 1},
     };
     for (const auto& c : cases) {
@@ -131,7 +147,7 @@ TEST_F(MetronomeState, TrainerCountersClampWithoutTouchingTheTrainer)
 
 TEST_F(MetronomeState, SettingTheShownValueRecomputesNothing)
 {
-    int changes = 0;   // the counter's change is what recomputes the block length
+    int changes = 0; // the counter's change is what recomputes the block length
     QObject::connect(&panel.tempoCounter, &Counter::changed, [&] { ++changes; });
     metronome.setTempo(100);
     EXPECT_EQ(changes, 0);
@@ -148,8 +164,8 @@ TEST_F(MetronomeState, ANewTempoIsStoredClampedThenShownOnce)
 {
     std::vector<std::string> log;
     QObject::connect(&panel.tempoCounter, &Counter::changed, [&] {
-        log.push_back("paint " + std::to_string(panel.tempoCounter.value()) + " holding " +
-                      std::to_string(settings.tempo) + " " + std::to_string(settings.beatBytes));
+        log.push_back("paint " + std::to_string(panel.tempoCounter.value()) + " holding "
+                      + std::to_string(settings.tempo) + " " + std::to_string(settings.beatBytes));
     });
     metronome.setTempo(100);
     EXPECT_TRUE(log.empty());

@@ -1,6 +1,6 @@
+#include "engine/sounds/SoundBank.h"
 #include "SoundTestImages.h"
 #include "engine/sounds/RiffImage.h"
-#include "engine/sounds/SoundBank.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,13 @@ struct ItemSpec {
 };
 
 const ItemSpec Items[SoundBank::ItemCount] = {
-    {"zoom", 132418, 146, 32650, 32768},
-    {"clave", 132762, 21, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},
-    {"Metro Click 1", 132626, 141, 32650, 32768},
-    {"lowclave", 132904, 29, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},
-    {"Wood2", 132944, 132, 32650, 32768},
-    {"Wood1", 133566, 86, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},
-    {"Bongo2", 134856, 104, 32650, 32768},
-    {"Bongo1", 134316, 160, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},
-    {"Snare", 134154, 194, 32650, 32768},
-    {"Kick", 133042, 195, 32650, 32768},
+    {"zoom", 132418, 146, 32650, 32768},    {"clave", 132762, 21, 32650, 32768},
+    {"Maracas", 133104, 41, 32650, 32768},  {"Metro Click 1", 132626, 141, 32650, 32768},
+    {"lowclave", 132904, 29, 32650, 32768}, {"Maracas", 133104, 41, 32650, 32768},
+    {"Wood2", 132944, 132, 32650, 32768},   {"Wood1", 133566, 86, 32650, 32768},
+    {"Maracas", 133104, 41, 32650, 32768},  {"Bongo2", 134856, 104, 32650, 32768},
+    {"Bongo1", 134316, 160, 32650, 32768},  {"Maracas", 133104, 41, 32650, 32768},
+    {"Snare", 134154, 194, 32650, 32768},   {"Kick", 133042, 195, 32650, 32768},
     {"hat", 132606, 73, 20400, 20900},
 };
 
@@ -100,8 +93,9 @@ TEST_F(SoundBankItems, EveryItemIsAPcmMonoImageOfItsLength)
         SCOPED_TRACE(Items[k].name);
         EXPECT_STREQ(SoundBank::name(k), Items[k].name);
         const std::span<const char> image = bank().item(k);
-        const std::string expectedHeader = riff({{"fmt ", pcmFormat()}, {"data", "", static_cast<uint32_t>(Items[k].dataBytes)}},
-                                                static_cast<int64_t>(36 + Items[k].dataBytes));
+        const std::string expectedHeader = riff(
+            {{"fmt ", pcmFormat()}, {"data", "", static_cast<uint32_t>(Items[k].dataBytes)}},
+            static_cast<int64_t>(36 + Items[k].dataBytes));
         ASSERT_EQ(image.size(), 44 + Items[k].dataBytes);
         EXPECT_EQ(std::string(image.data(), 44), expectedHeader);
         const RiffImage riffImage(image);

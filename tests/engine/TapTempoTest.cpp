@@ -1,5 +1,5 @@
-#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
+#include "support/VirtualDevice.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,7 +13,7 @@ class Tapping : public ::testing::Test {
 protected:
     Tapping()
     {
-        clock = 3'600'000'000;   // an hour after the clock's origin
+        clock = 3'600'000'000; // an hour after the clock's origin
         freshMetronome();
     }
 
@@ -46,14 +46,17 @@ protected:
 
 TEST_F(Tapping, SequencesSetTheRoundedMeanOfTheirIntervals)
 {
-    const struct { std::vector<int64_t> intervals; int32_t tempo; } cases[] = {
+    const struct {
+        std::vector<int64_t> intervals;
+        int32_t tempo;
+    } cases[] = {
         {{5'000'000, 500'000}, 120},
-        {{5'000'000, 500'000, 510'000, 490'000}, 120},       // 120, 118, 122
-        {{5'000'000, 500'000, 600'000}, 110},                // 1.2 apart: kept, mean of 120 and 100
-        {{5'000'000, 2'000'000, 2'000'000}, 40},             // 30 clamps to 40
-        {{5'000'000, 150'000, 150'000}, 320},                // 400 clamps to 320
-        {{5'000'000, 500'000, 498'000}, 120},                // 120 and 120.48 -> 120, 120 -> mean 120
-        {{5'000'000, 960'000}, 62},                          // 62.5 -> 62
+        {{5'000'000, 500'000, 510'000, 490'000}, 120}, // 120, 118, 122
+        {{5'000'000, 500'000, 600'000}, 110},          // 1.2 apart: kept, mean of 120 and 100
+        {{5'000'000, 2'000'000, 2'000'000}, 40},       // 30 clamps to 40
+        {{5'000'000, 150'000, 150'000}, 320},          // 400 clamps to 320
+        {{5'000'000, 500'000, 498'000}, 120},          // 120 and 120.48 -> 120, 120 -> mean 120
+        {{5'000'000, 960'000}, 62},                    // 62.5 -> 62
     };
     for (const auto& c : cases) {
         freshMetronome();
@@ -65,9 +68,9 @@ TEST_F(Tapping, SequencesSetTheRoundedMeanOfTheirIntervals)
 
 TEST_F(Tapping, MeansRoundHalfToEven)
 {
-    EXPECT_EQ(TapTempo::meanTempo({0, 120, 121}), 120);   // 120.5
-    EXPECT_EQ(TapTempo::meanTempo({0, 121, 122}), 122);   // 121.5
-    EXPECT_EQ(TapTempo::meanTempo({999, 100}), 100);      // the first tempo is never averaged
+    EXPECT_EQ(TapTempo::meanTempo({0, 120, 121}), 120); // 120.5
+    EXPECT_EQ(TapTempo::meanTempo({0, 121, 122}), 122); // 121.5
+    EXPECT_EQ(TapTempo::meanTempo({999, 100}), 100);    // the first tempo is never averaged
     EXPECT_EQ(TapTempo::tempoOfInterval(960), 62);
     EXPECT_EQ(TapTempo::tempoOfInterval(500), 120);
     EXPECT_EQ(TapTempo::tempoOfInterval(0), 0);
@@ -87,23 +90,23 @@ TEST_F(Tapping, AJumpOfMoreThanHalfAgainStartsANewSequence)
 {
     tapEvery({1'000'000, 500'000, 500'000});
     EXPECT_EQ(tempo(), 120);
-    tapEvery({10'000'000});            // 6 BPM after 120: emptied, tempo kept
+    tapEvery({10'000'000}); // 6 BPM after 120: emptied, tempo kept
     EXPECT_TRUE(tapTempos().empty());
     EXPECT_EQ(tempo(), 120);
-    tapEvery({600'000});                // starts the sequence
+    tapEvery({600'000}); // starts the sequence
     EXPECT_EQ(tempo(), 120);
-    tapEvery({600'000});                // sets it
+    tapEvery({600'000}); // sets it
     EXPECT_EQ(tempo(), 100);
 
     freshMetronome();
-    tapEvery({1'000'000, 500'000, 1'000'000});   // 60 after 120: a ratio of 2
+    tapEvery({1'000'000, 500'000, 1'000'000}); // 60 after 120: a ratio of 2
     EXPECT_TRUE(tapTempos().empty());
     EXPECT_EQ(tempo(), 120);
 }
 
 TEST_F(Tapping, IntervalsWithNoTempoStartANewSequenceWithoutDividingByZero)
 {
-    const int64_t noTempo[] = {500, 0, 120'000'000, 300'000'000};   // 0.5 ms, none, 120 s, 5 min
+    const int64_t noTempo[] = {500, 0, 120'000'000, 300'000'000}; // 0.5 ms, none, 120 s, 5 min
     for (const int64_t interval : noTempo) {
         freshMetronome();
         tapEvery({1'000'000, 500'000});
@@ -120,7 +123,7 @@ TEST_F(Tapping, IntervalsWithNoTempoStartANewSequenceWithoutDividingByZero)
 
 TEST_F(Tapping, TheFirstTwoTapsAfterStartUpSetTheTempo)
 {
-    clock = 9'000'000'000;   // the counter's origin is long past, as after any boot
+    clock = 9'000'000'000; // the counter's origin is long past, as after any boot
     metronome->tap();
     EXPECT_EQ(tempo(), 100);
     tapEvery({500'000});

@@ -1,5 +1,5 @@
-#include "support/VirtualDevice.h"
 #include "engine/Metronome.h"
+#include "support/VirtualDevice.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -56,12 +56,12 @@ protected:
 
 TEST_F(Trainer, RampIntervalsRoundHalfToEven)
 {
-    const struct { uint32_t t1, t2, t3, minutes; int32_t interval1, interval2, dir1, dir2; } cases[] = {
-        {60, 120, 100, 5, 2500, 7500, 1, -1},
-        {90, 90, 90, 2, 60000, 0, 0, 0},
-        {40, 320, 320, 1, 107, 0, 1, 0},
-        {100, 196, 100, 1, 312, 312, 1, -1},
-        {120, 80, 120, 3, 2250, 2250, -1, 1},
+    const struct {
+        uint32_t t1, t2, t3, minutes;
+        int32_t interval1, interval2, dir1, dir2;
+    } cases[] = {
+        {60, 120, 100, 5, 2500, 7500, 1, -1}, {90, 90, 90, 2, 60000, 0, 0, 0},      {40, 320, 320, 1, 107, 0, 1, 0},
+        {100, 196, 100, 1, 312, 312, 1, -1},  {120, 80, 120, 3, 2250, 2250, -1, 1},
     };
     for (const auto& c : cases) {
         const TrainerRamps ramps = computeTrainerRamps(
@@ -94,7 +94,7 @@ TEST_F(Trainer, DefaultExerciseRampsUpThenDownAndHolds)
     EXPECT_FALSE(rampTimer().enabled());
     runUntil(900000);
     EXPECT_EQ(settings.tempo, 100);
-    EXPECT_TRUE(metronome.beatPlaying());   // clicks go on at the final tempo
+    EXPECT_TRUE(metronome.beatPlaying()); // clicks go on at the final tempo
 }
 
 TEST_F(Trainer, FlatExercisesStopTheTimerWhereTheyEnd)
@@ -131,7 +131,10 @@ TEST_F(Trainer, FallingThenRisingRamp)
 
 TEST_F(Trainer, PrimingQueuesThreeToSixBlocksAtTheStartTempo)
 {
-    const struct { int meter; size_t blocks; } cases[] = {{1, 3}, {2, 6}, {3, 5}, {4, 4}, {7, 4}};
+    const struct {
+        int meter;
+        size_t blocks;
+    } cases[] = {{1, 3}, {2, 6}, {3, 5}, {4, 4}, {7, 4}};
     for (const auto& c : cases) {
         metronome.setMeter(c.meter);
         start();
@@ -145,7 +148,7 @@ TEST_F(Trainer, EachBlockFollowsTheTempoOfItsMoment)
 {
     setTrainer(40, 320, 320, 1);
     start();
-    runUntil(107 * 40);   // 40 steps up
+    runUntil(107 * 40); // 40 steps up
     EXPECT_EQ(settings.tempo, 80);
     device.Advance(uint32_t(beatBytesForTempo(40) / 2));
     QCoreApplication::processEvents();

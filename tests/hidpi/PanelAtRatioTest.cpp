@@ -3,9 +3,9 @@
 #include "../ui/PanelFixture.h"
 #include "app/AboutWindow.h"
 #include "app/ManualWindow.h"
+#include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -131,7 +131,12 @@ TEST_F(PanelAtRatio, LeavesNoSeamAtFractionalRatios)
 TEST(PictureViewAtRatios, DrawsItsPictureForEachNewRatioAndOnlyThen)
 {
     std::vector<qreal> drawnFor;
-    PictureView view([&](qreal r) { drawnFor.push_back(r); return artwork::volCaption(r); }, layout::volCaption, nullptr);
+    PictureView view(
+        [&](qreal r) {
+            drawnFor.push_back(r);
+            return artwork::volCaption(r);
+        },
+        layout::volCaption, nullptr);
     for (const qreal r : {2.0, 2.0, 3.0, 3.0, 1.25, 2.0})
         renderAt(&view, r);
     EXPECT_EQ(drawnFor, (std::vector<qreal>{2, 3, 1.25, 2}));
@@ -145,11 +150,9 @@ TEST_F(PanelAtRatio, PressesAtLogicalPointsReachTheControlsThere)
         const char* name;
         QWidget* control;
     } controls[] = {
-        {"tempo +1", window->tempoStep1Button}, {"tap", window->tapButton},
-        {"help", window->helpButton},          {"meter", window->meterButton},
-        {"rocker", window->volumeRocker},      {"visual", window->visualButton},
-        {"tempo counter", window->tempoCounter}, {"mode switch", window->modeSwitch},
-        {"panel", window->panelPicture},
+        {"tempo +1", window->tempoStep1Button},  {"tap", window->tapButton},          {"help", window->helpButton},
+        {"meter", window->meterButton},          {"rocker", window->volumeRocker},    {"visual", window->visualButton},
+        {"tempo counter", window->tempoCounter}, {"mode switch", window->modeSwitch}, {"panel", window->panelPicture},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
@@ -161,8 +164,8 @@ TEST_F(PanelAtRatio, PressesAtLogicalPointsReachTheControlsThere)
     const auto click = [screenWindow](QPoint logical) {
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, QPointF(logical), screenWindow->mapToGlobal(QPointF(logical)), Qt::LeftButton,
-                              held, Qt::NoModifier);
+            QMouseEvent event(type, QPointF(logical), screenWindow->mapToGlobal(QPointF(logical)), Qt::LeftButton, held,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(screenWindow, &event);
         }
     };

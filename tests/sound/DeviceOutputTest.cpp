@@ -6,7 +6,7 @@ namespace tactavo {
 
 TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 {
-    const std::vector<size_t> sizes{ 4410, 17, 22050, 1, 8820, 13230, 2205, 441 };
+    const std::vector<size_t> sizes{4410, 17, 22050, 1, 8820, 13230, 2205, 441};
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
     out.Open();
     writeBlocks(signal, sizes);
@@ -18,10 +18,10 @@ TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 
 TEST_P(DeviceOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAligned)
 {
-    const std::vector<size_t> sizes{ 2205, 1, 4410, 3, 2205 };
+    const std::vector<size_t> sizes{2205, 1, 4410, 3, 2205};
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 2);
     out.Open();
-    writeBlock(signal, 0, 0, true);  // a single byte: nothing to play, but reported
+    writeBlock(signal, 0, 0, true); // a single byte: nothing to play, but reported
     writeBlocks(signal, sizes, true);
     ASSERT_TRUE(waitForReports(sizes.size() + 1));
     expectHeardWhole(align(recorder.stop(), signal), signal);
@@ -152,7 +152,7 @@ TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
         EXPECT_LT(s.recordedAt, heard.segments[0].recordedAt) << "heard after the close: " << describe(old);
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
     EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, after.size());
-    EXPECT_EQ(reported, std::vector<int32_t>{ int32_t(after.size() * 2) });
+    EXPECT_EQ(reported, std::vector<int32_t>{int32_t(after.size() * 2)});
 }
 
 TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
@@ -165,13 +165,14 @@ TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
         out.Open();
         FAIL() << "opened a 24-bit stream";
     } catch (const AudioOutputError& e) {
-        EXPECT_STREQ(e.what(),
+        EXPECT_STREQ(
+            e.what(),
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
     EXPECT_FALSE(out.Active());
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeviceOutput, ::testing::Values(Device::Server, Device::Alsa),
-    [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });
+                         [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });
 
 } // namespace tactavo

@@ -27,14 +27,14 @@ bool PrivateServer::start(bool programSocket, const QStringList& sinks)
         return false;
     // The default source set once: a change of the default sink must not move the
     // recorders from the monitors they were told to record.
-    return pactl({ "set-default-sink", sinks.front() }) && pactl({ "set-default-source", sinks.front() + ".monitor" })
+    return pactl({"set-default-sink", sinks.front()}) && pactl({"set-default-source", sinks.front() + ".monitor"})
         && (!programSocket || openProgramSocket());
 }
 
 bool PrivateServer::startPulseAudio(const QStringList& sinks)
 {
     QFile::remove(socket("control"));
-    QStringList args{ "--daemonize=no", "-n", "--exit-idle-time=-1", "--log-target=stderr" };
+    QStringList args{"--daemonize=no", "-n", "--exit-idle-time=-1", "--log-target=stderr"};
     for (const QString& sink : sinks)
         args << "--load=module-null-sink rate=44100 sink_name=" + sink;
     args << "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket("control");
@@ -53,7 +53,7 @@ bool PrivateServer::startPipeWire(const QStringList& sinks)
         return false;
     pipeWireUp_ = true;
     for (const QString& sink : sinks) {
-        if (sink != ProbeSink && !pactl({ "load-module", "module-null-sink", "rate=44100", "sink_name=" + sink }))
+        if (sink != ProbeSink && !pactl({"load-module", "module-null-sink", "rate=44100", "sink_name=" + sink}))
             return false;
     }
     return true;
@@ -67,7 +67,7 @@ bool PrivateServer::pipeWireScript(const QString& command)
     env.insert("TACTAVO_SOUND_DIR", dir_.filePath("server"));
     script.setProcessEnvironment(env);
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script.start(TACTAVO_SOUND_SERVER_SCRIPT, { command });
+    script.start(TACTAVO_SOUND_SERVER_SCRIPT, {command});
     return script.waitForFinished(20000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
@@ -75,7 +75,7 @@ bool PrivateServer::pipeWireScript(const QString& command)
 bool PrivateServer::openProgramSocket()
 {
     if (!pipeWire_)
-        return pactl({ "load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native") });
+        return pactl({"load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native")});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("PIPEWIRE_RUNTIME_DIR", pipeWireState() + "/run");

@@ -24,7 +24,7 @@ public:
 
     // sinks: the null sinks, the first one the default; ProbeSink unless told. The
     // program's socket is opened at once unless told otherwise.
-    bool start(bool programSocket = true, const QStringList& sinks = { ProbeSink });
+    bool start(bool programSocket = true, const QStringList& sinks = {ProbeSink});
     // This process can connect from now on.
     bool openProgramSocket();
     bool pactl(const QStringList& args);

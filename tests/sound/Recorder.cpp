@@ -5,7 +5,7 @@
 Recorder::Recorder()
 {
     QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_,
-        [this] { data_ += parec_.readAllStandardOutput(); });
+                     [this] { data_ += parec_.readAllStandardOutput(); });
 }
 
 Recorder::Recorder(QString sink, QString address) : Recorder()
@@ -30,8 +30,9 @@ bool Recorder::start()
     // Set before this process first opens the device, so its streams go there too.
     if (route_)
         qputenv("PULSE_SINK", ProbeSink);
-    parec_.start("parec", { "--device=" + sink_ + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
-                              "--latency-msec=10", "--raw" });
+    parec_.start("parec",
+                 {"--device=" + sink_ + ".monitor", "--format=s16le", "--rate=44100", "--channels=1",
+                  "--latency-msec=10", "--raw"});
     if (!parec_.waitForStarted(5000)) {
         error_ = "parec did not start: " + parec_.errorString();
         return false;
@@ -55,6 +56,7 @@ std::vector<int16_t> Recorder::stop()
     data_ += parec_.readAllStandardOutput();
     std::vector<int16_t> samples(size_t(data_.size()) / 2);
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = int16_t(uint16_t(uint8_t(data_[qsizetype(2 * i)])) | uint16_t(uint8_t(data_[qsizetype(2 * i + 1)])) << 8);
+        samples[i] = int16_t(uint16_t(uint8_t(data_[qsizetype(2 * i)]))
+                             | uint16_t(uint8_t(data_[qsizetype(2 * i + 1)])) << 8);
     return samples;
 }

@@ -53,14 +53,11 @@ struct NoiseBlocks {
             reference.insert(reference.end(), block.begin(), block.end());
         }
     }
-    void write(AudioOutput& out, size_t i) const
-    {
-        out.Write(reference.data() + starts[i], sizes[i]);
-    }
+    void write(AudioOutput& out, size_t i) const { out.Write(reference.data() + starts[i], sizes[i]); }
     // The reports of blocks first to last, in order.
     std::vector<int32_t> reported(size_t first, size_t last) const
     {
-        return { sizes.begin() + ptrdiff_t(first), sizes.begin() + ptrdiff_t(last) + 1 };
+        return {sizes.begin() + ptrdiff_t(first), sizes.begin() + ptrdiff_t(last) + 1};
     }
 
     std::vector<int16_t> reference;
@@ -132,7 +129,7 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
     server.kill();
     recorder.reset();
     pumpFor(300);
-    blocks.write(out, 4);  // queued while the server is away: played once it is back
+    blocks.write(out, 4); // queued while the server is away: played once it is back
     const long switches = contextSwitches();
     const double processor = processorSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -171,7 +168,7 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
 // doubled than a few milliseconds, and every block is reported once, in order.
 TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
 {
-    ASSERT_TRUE(server.start(true, { ProbeSink, "second" }));
+    ASSERT_TRUE(server.start(true, {ProbeSink, "second"}));
     Recorder first(ProbeSink, server.control());
     Recorder second("second", server.control());
     QElapsedTimer clock;
@@ -184,7 +181,7 @@ TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
     const NoiseBlocks blocks(8, Rate / 2, 31);
     onPlayed = [&] {
         if (reported.size() == 2)
-            server.pactl({ "set-default-sink", "second" });
+            server.pactl({"set-default-sink", "second"});
     };
     out.Open();
     for (size_t i = 0; i < 8; ++i)
@@ -220,7 +217,7 @@ TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerFaults, ::testing::Values(Device::Server, Device::Alsa),
-    [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });
+                         [](const auto& info) { return info.param == Device::Server ? "Server" : "Alsa"; });
 
 // An open while the server is away (after it had answered) does not fail and does not
 // keep the caller waiting: the stream waits for the server. Closing it meanwhile
@@ -327,9 +324,9 @@ TEST(ServerEvents, ASuspendedSinkPlaysOnFromWhereItStopped)
     size_t reported = 0;
     out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
         if (++reported == 1) {
-            server.pactl({ "suspend-sink", ProbeSink, "1" });
+            server.pactl({"suspend-sink", ProbeSink, "1"});
             pumpFor(1000);
-            server.pactl({ "suspend-sink", ProbeSink, "0" });
+            server.pactl({"suspend-sink", ProbeSink, "0"});
         }
     };
     const auto signal = noise(Rate * 3, 22);

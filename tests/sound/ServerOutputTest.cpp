@@ -21,7 +21,7 @@ QString pactl(const QStringList& arguments)
 // The properties of the sink input whose media.name is name, as "key = value" lines.
 QString sinkInputProperties(const QString& name)
 {
-    for (const QString& input : pactl({ "list", "sink-inputs" }).split("Sink Input #")) {
+    for (const QString& input : pactl({"list", "sink-inputs"}).split("Sink Input #")) {
         if (input.contains("media.name = \"" + name + "\""))
             return input;
     }
@@ -32,7 +32,7 @@ QString sinkInputProperties(const QString& name)
 // schedule the program; a shell started beforehand lets it go on.
 void stallWholeProgram(int ms)
 {
-    QProcess::startDetached("sh", { "-c", QString("sleep %1; kill -CONT %2").arg(ms / 1000.0).arg(getpid()) });
+    QProcess::startDetached("sh", {"-c", QString("sleep %1; kill -CONT %2").arg(ms / 1000.0).arg(getpid())});
     raise(SIGSTOP);
 }
 
@@ -40,8 +40,7 @@ void stallWholeProgram(int ms)
 
 // What only the sound server's device promises: a deep buffer at the server, and the
 // program shown properly in the desktop's mixer.
-class ServerOutput : public DeviceOutput {
-};
+class ServerOutput : public DeviceOutput {};
 
 TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
 {
@@ -59,7 +58,7 @@ TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
 
 TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSinks)
 {
-    const QString sinkVolume = pactl({ "get-sink-volume", ProbeSink });
+    const QString sinkVolume = pactl({"get-sink-volume", ProbeSink});
     ASSERT_TRUE(sinkVolume.contains('%')) << sinkVolume.toStdString();
     const auto signal = noise(Rate * 2, 12);
     out.SetStreamName("Click track");
@@ -67,20 +66,21 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
     writeBlock(signal, 0, signal.size());
     ASSERT_TRUE(pumpUntil([] { return !sinkInputProperties("Click track").isEmpty(); }, 2000));
     const QString properties = sinkInputProperties("Click track");
-    for (const QString& expected : { QStringLiteral("application.name = \"Tactavo\""),
-             QStringLiteral("application.icon_name = \"%1\"").arg(TACTAVO_APP_ID),
-             QStringLiteral("media.role = \"production\"") })
+    for (const QString& expected : {QStringLiteral("application.name = \"Tactavo\""),
+                                    QStringLiteral("application.icon_name = \"%1\"").arg(TACTAVO_APP_ID),
+                                    QStringLiteral("media.role = \"production\"")})
         EXPECT_TRUE(properties.contains(expected)) << expected.toStdString() << " in\n" << properties.toStdString();
 
     outputDevice().SetVolume(DefaultDevice, 0x40004000);
     pumpFor(200);
-    EXPECT_EQ(pactl({ "get-sink-volume", ProbeSink }), sinkVolume);
+    EXPECT_EQ(pactl({"get-sink-volume", ProbeSink}), sinkVolume);
     // The stream's own volume on the server stays at full too: the level is in the samples.
     const QRegularExpression full(R"(\n\s*Volume: mono: 65536 / 100%)");
-    EXPECT_TRUE(full.match(sinkInputProperties("Click track")).hasMatch()) << sinkInputProperties("Click track").toStdString();
+    EXPECT_TRUE(full.match(sinkInputProperties("Click track")).hasMatch())
+        << sinkInputProperties("Click track").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerOutput, ::testing::Values(Device::Server),
-    [](const auto&) { return std::string("Server"); });
+                         [](const auto&) { return std::string("Server"); });
 
 } // namespace tactavo

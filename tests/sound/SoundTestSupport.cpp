@@ -86,9 +86,9 @@ Alignment align(const std::vector<int16_t>& recorded, const std::vector<int16_t>
         size_t length = 0;
         const size_t j = found->second;
         while (i + length < recorded.size() && j + length < reference.size()
-            && recorded[i + length] == reference[j + length])
+               && recorded[i + length] == reference[j + length])
             ++length;
-        result.segments.push_back({ i, j, length });
+        result.segments.push_back({i, j, length});
         i += length;
         result.lastSound = i;
     }

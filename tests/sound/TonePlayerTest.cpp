@@ -1,8 +1,8 @@
+#include "engine/sounds/TonePlayer.h"
 #include "Recorder.h"
 #include "SoundTestSupport.h"
 #include "audio/OutputDevice.h"
 #include "engine/sounds/ReferenceTone.h"
-#include "engine/sounds/TonePlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 namespace tactavo {
 
 AudioResult VirtualDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
-    CompletionQueue& target, uint32_t flags, const char* streamName)
+                                CompletionQueue& target, uint32_t flags, const char* streamName)
 {
     lastOpenDevice_ = deviceId;
     lastOpenFlags_ = flags;
@@ -49,7 +49,7 @@ AudioResult VirtualDevice::UnprepareHeader(StreamHandle handle, BlockHeader& hea
     if (!stream)
         return AudioResult::InvalidHandle;
     const bool queued = std::any_of(stream->queue.begin(), stream->queue.end(),
-        [&](const Stream::Block& b) { return b.header == &header; });
+                                    [&](const Stream::Block& b) { return b.header == &header; });
     if (queued)
         return AudioResult::StillPlaying;
     return OutputDevice::UnprepareHeader(handle, header);
@@ -67,7 +67,7 @@ AudioResult VirtualDevice::Write(StreamHandle handle, BlockHeader& header)
         return AudioResult::Unprepared;
     if (!stream->target->Reserve())
         return AudioResult::NoMemory;
-    stream->queue.push_back({ &header, header.openTag, 0 });
+    stream->queue.push_back({&header, header.openTag, 0});
     return AudioResult::Ok;
 }
 
@@ -80,7 +80,7 @@ AudioResult VirtualDevice::Reset(StreamHandle handle)
     if (!stream)
         return AudioResult::InvalidHandle;
     for (const auto& block : stream->queue)
-        stream->target->Post({ block.header, block.openTag });
+        stream->target->Post({block.header, block.openTag});
     stream->queue.clear();
     return AudioResult::Ok;
 }
@@ -148,7 +148,7 @@ AudioResult VirtualDevice::SetVolume(int32_t deviceId, uint32_t volume)
 
 void VirtualDevice::FailNext(Call call, AudioResult code, int after)
 {
-    failures_[size_t(call)] = { code, after };
+    failures_[size_t(call)] = {code, after};
 }
 
 void VirtualDevice::Advance(uint32_t frames)
@@ -194,12 +194,12 @@ void VirtualDevice::play(Stream& stream, uint32_t frames)
         const size_t at = stream.played.size();
         stream.played.resize(at + size_t(count) * frameBytes);
         stream.layout.ApplyVolume(block.header->data + size_t(block.framesPlayed) * frameBytes,
-            stream.played.data() + at, count, volume_);
+                                  stream.played.data() + at, count, volume_);
         block.framesPlayed += count;
         frames -= count;
         if (block.framesPlayed < total)
             return;
-        stream.target->Post({ block.header, block.openTag });
+        stream.target->Post({block.header, block.openTag});
         stream.queue.pop_front();
     }
 }

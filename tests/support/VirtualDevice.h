@@ -38,7 +38,7 @@ public:
     };
 
     AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
-        uint32_t flags, const char* streamName) override;
+                     uint32_t flags, const char* streamName) override;
     AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header) override;
     AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header) override;
     AudioResult Write(StreamHandle handle, BlockHeader& header) override;

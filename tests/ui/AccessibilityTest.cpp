@@ -89,7 +89,12 @@ TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
 {
     using enum QAccessible::Role;
     MainWindow& w = *window;
-    const struct { QWidget* control; const char* name; QAccessible::Role role; const char* value; } controls[] = {
+    const struct {
+        QWidget* control;
+        const char* name;
+        QAccessible::Role role;
+        const char* value;
+    } controls[] = {
         {&w, "Tactavo", Window, ""},
         {w.modeSwitch, "Mode", Slider, "Stop"},
         {w.tempoCounter, "Tempo", StaticText, "100"},
@@ -147,23 +152,44 @@ TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
 {
     MainWindow& w = *window;
     using Changes = std::vector<std::pair<QObject*, QVariant>>;
-    const struct { const char* change; std::function<void()> make; Changes expected; QWidget* shown; const char* text; }
-        cases[] = {
-            {"tempo +5", [&] { clickMouse(w.tempoStep5Button, Qt::LeftButton, {20, 5}); },
-             {{w.tempoCounter, 105}, {w.halfDoubleRocker, 105}}, w.tempoCounter, "105"},
-            {"meter", [&] { clickMouse(w.meterButton); }, {{w.meterPicture, 2}}, w.meterPicture, "2/4"},
-            {"tuplet", [&] { clickMouse(w.tupletButton); }, {{w.tupletPicture, 2}}, w.tupletPicture, "2"},
-            {"sound", [&] { clickMouse(w.soundButton); }, {{w.soundSetName, QStringLiteral("metro2")}}, w.soundSetName,
-             "metro2"},
-            {"mode", [&] { clickMouse(w.modeSwitch, Qt::LeftButton, {10, 27}); }, {{w.modeSwitch, 1}}, w.modeSwitch,
-             "Start"},
-            {"volume", [&] {
-                 sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
-                 w.input().volumeRepeatTimer().tick();
-                 sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
-             },
-             {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}}, w.volCaption, "11"},
-        };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Changes expected;
+        QWidget* shown;
+        const char* text;
+    } cases[] = {
+        {"tempo +5",
+         [&] {
+             clickMouse(w.tempoStep5Button, Qt::LeftButton, {20, 5});
+         },
+         {{w.tempoCounter, 105}, {w.halfDoubleRocker, 105}},
+         w.tempoCounter,
+         "105"},
+        {"meter", [&] { clickMouse(w.meterButton); }, {{w.meterPicture, 2}}, w.meterPicture, "2/4"},
+        {"tuplet", [&] { clickMouse(w.tupletButton); }, {{w.tupletPicture, 2}}, w.tupletPicture, "2"},
+        {"sound",
+         [&] { clickMouse(w.soundButton); },
+         {{w.soundSetName, QStringLiteral("metro2")}},
+         w.soundSetName,
+         "metro2"},
+        {"mode",
+         [&] {
+             clickMouse(w.modeSwitch, Qt::LeftButton, {10, 27});
+         },
+         {{w.modeSwitch, 1}},
+         w.modeSwitch,
+         "Start"},
+        {"volume",
+         [&] {
+             sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
+             w.input().volumeRepeatTimer().tick();
+             sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
+         },
+         {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}},
+         w.volCaption,
+         "11"},
+    };
     for (const auto& c : cases) {
         posted.clear();
         c.make();
@@ -176,7 +202,7 @@ TEST_F(Accessible, TrainerValuesAreReportedInAutoMode)
 {
     metronome().setMode(Mode::Auto);
     posted.clear();
-    clickMouse(window->tapButton, Qt::LeftButton, {20, 30});   // lower half: one minute less
+    clickMouse(window->tapButton, Qt::LeftButton, {20, 30}); // lower half: one minute less
     EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{window->trainerMinutesCounter, 4}}));
     EXPECT_EQ(value(window->trainerMinutesCounter), QStringLiteral("4"));
 }
@@ -188,19 +214,26 @@ TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
     metronome().setTempo(200);
     EXPECT_TRUE(valueChanges().empty());
     setAssistiveTechnologyOn(true);
-    metronome().setTempo(100);   // back where the last report left it: still a change
+    metronome().setTempo(100); // back where the last report left it: still a change
     EXPECT_EQ(valueChanges().size(), 2u);
 }
 
 TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 {
     MainWindow& w = *window;
-    const struct { QWidget* control; const char* normal; const char* inAuto; } buttons[] = {
-        {w.helpButton, "Help", "About"},          {w.soundButton, "Sound", "Start"},
-        {w.tempoStep1Button, "change tempo 1", "T1"}, {w.tempoStep5Button, "change tempo 5", "T2"},
-        {w.tempoStep10Button, "change tempo 10", "T3"}, {w.tapButton, "TAP", "Time"},
+    const struct {
+        QWidget* control;
+        const char* normal;
+        const char* inAuto;
+    } buttons[] = {
+        {w.helpButton, "Help", "About"},
+        {w.soundButton, "Sound", "Start"},
+        {w.tempoStep1Button, "change tempo 1", "T1"},
+        {w.tempoStep5Button, "change tempo 5", "T2"},
+        {w.tempoStep10Button, "change tempo 10", "T3"},
+        {w.tapButton, "TAP", "Time"},
     };
-    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 34});   // Start: no caption changes
+    clickMouse(w.modeSwitch, Qt::LeftButton, {10, 34}); // Start: no caption changes
     ASSERT_EQ(mode(), Mode::Start);
     for (const auto& b : buttons)
         EXPECT_FALSE(nameChangePosted(b.control)) << b.normal;
@@ -260,28 +293,28 @@ TEST_F(Accessible, AutoModeButtonsEditTheExercise)
     act(window->halfDoubleRocker, QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
-    EXPECT_EQ(settings().tempo, 100);   // half / double does nothing in Auto mode
+    EXPECT_EQ(settings().tempo, 100); // half / double does nothing in Auto mode
 }
 
 TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
 {
     MainWindow& w = *window;
-    w.show();   // the entry box opens only on a window that is shown
+    w.show(); // the entry box opens only on a window that is shown
     setValue(w.modeSwitch, 3);
     EXPECT_EQ(mode(), Mode::A440);
     EXPECT_TRUE(metronome().tonePlaying());
-    setValue(w.modeSwitch, 9);   // beyond the top: the top
+    setValue(w.modeSwitch, 9); // beyond the top: the top
     EXPECT_EQ(mode(), Mode::A440);
     setValue(w.modeSwitch, 1);
     EXPECT_EQ(mode(), Mode::Start);
 
-    setValue(w.tempoCounter, 150);   // typed into the entry box and committed
+    setValue(w.tempoCounter, 150); // typed into the entry box and committed
     EXPECT_EQ(settings().tempo, 150);
     EXPECT_FALSE(w.entry().open());
     EXPECT_TRUE(metronome().beatPlaying());
     setValue(w.tempoCounter, 999);
     EXPECT_EQ(settings().tempo, 320);
-    setValue(w.halfDoubleRocker, 100);   // the rocker only halves
+    setValue(w.halfDoubleRocker, 100); // the rocker only halves
     EXPECT_EQ(settings().tempo, 160);
     setValue(w.volumeRocker, 40);
     EXPECT_EQ(settings().volumeLevel, 40);
@@ -303,10 +336,10 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
     ASSERT_NE(tempo, nullptr);
     EXPECT_EQ(tempo->minimumValue(), 40);
     EXPECT_EQ(tempo->maximumValue(), 320);
-    EXPECT_EQ(face(w.soundSetName)->valueInterface(), nullptr);   // a name, not a number
+    EXPECT_EQ(face(w.soundSetName)->valueInterface(), nullptr); // a name, not a number
 
     metronome().setMode(Mode::Auto);
-    setValue(w.tempoCounter, 200);   // the tempo takes no typing in Auto mode, nor the meter a key
+    setValue(w.tempoCounter, 200); // the tempo takes no typing in Auto mode, nor the meter a key
     EXPECT_EQ(settings().tempo, 160);
     setValue(w.meterPicture, 2);
     keyReleaseWaitEnds();

@@ -53,8 +53,14 @@ protected:
 
 TEST_F(Keys, SpaceTogglesStartFromAnyOtherMode)
 {
-    const struct { Mode from; Mode to; } cases[] = {
-        {Mode::Stop, Mode::Start}, {Mode::Start, Mode::Stop}, {Mode::Auto, Mode::Start}, {Mode::A440, Mode::Start},
+    const struct {
+        Mode from;
+        Mode to;
+    } cases[] = {
+        {Mode::Stop, Mode::Start},
+        {Mode::Start, Mode::Stop},
+        {Mode::Auto, Mode::Start},
+        {Mode::A440, Mode::Start},
     };
     for (const auto& c : cases) {
         metronome().setMode(c.from);
@@ -70,7 +76,10 @@ TEST_F(Keys, FunctionKeysSetTheMeterOnReleaseAndDigitsTheTuplet)
     up(Qt::Key_F5);
     EXPECT_EQ(settings().meter, 5);
     EXPECT_EQ(panel().meterPicture.frame(), 4);
-    const struct { const char* typed; int tuplet; } digits[] = {{"0", 10}, {"1", 1}, {"7", 7}};
+    const struct {
+        const char* typed;
+        int tuplet;
+    } digits[] = {{"0", 10}, {"1", 1}, {"7", 7}};
     for (const auto& d : digits) {
         stroke(Qt::Key_0 + QChar(d.typed[0]).digitValue(), d.typed);
         EXPECT_EQ(settings().tuplet, d.tuplet);
@@ -101,11 +110,11 @@ TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
     for (size_t i = 0; i < 4; ++i) {
         down(Qt::Key_Left, {}, Qt::ShiftModifier, i > 0);
         EXPECT_EQ(settings().tempo, halves[i]);
-        EXPECT_TRUE(metronome().beatPlaying());   // the beat runs on while held
+        EXPECT_TRUE(metronome().beatPlaying()); // the beat runs on while held
     }
     EXPECT_EQ(opens(), before);
     up(Qt::Key_Left, {}, Qt::ShiftModifier);
-    EXPECT_EQ(opens(), before + 1);   // the mode is re-applied once
+    EXPECT_EQ(opens(), before + 1); // the mode is re-applied once
 
     stroke(Qt::Key_PageDown);
     EXPECT_EQ(settings().tempo, 40);
@@ -121,14 +130,21 @@ TEST_F(Keys, HeldArrowsRepeatTheirStepAndReleaseOnce)
 TEST_F(Keys, AHeldKeyActsAsHeldWhateverItsRepeatsLookLike)
 {
     enum class Repeats { None, FlaggedPresses, FlaggedPairs, PlainPairs };
-    const struct { int key; const char* text; Mode from; std::optional<bool> playsWhileHeld; Mode after; } keys[] = {
-        {Qt::Key_Up, "", Mode::Start, false, Mode::Start},      // silent until let go
-        {Qt::Key_Right, "", Mode::Start, true, Mode::Start},    // the click track runs on
-        {Qt::Key_Space, " ", Mode::Stop, std::nullopt, Mode::Start},   // one toggle, at the end
+    const struct {
+        int key;
+        const char* text;
+        Mode from;
+        std::optional<bool> playsWhileHeld;
+        Mode after;
+    } keys[] = {
+        {Qt::Key_Up, "", Mode::Start, false, Mode::Start},           // silent until let go
+        {Qt::Key_Right, "", Mode::Start, true, Mode::Start},         // the click track runs on
+        {Qt::Key_Space, " ", Mode::Stop, std::nullopt, Mode::Start}, // one toggle, at the end
     };
     for (const auto& k : keys) {
         std::optional<size_t> strokeOpens;
-        for (const Repeats repeats : {Repeats::None, Repeats::FlaggedPresses, Repeats::FlaggedPairs, Repeats::PlainPairs}) {
+        for (const Repeats repeats :
+             {Repeats::None, Repeats::FlaggedPresses, Repeats::FlaggedPairs, Repeats::PlainPairs}) {
             window = std::make_unique<MainWindow>(device);
             window->show();
             metronome().setTempo(60);
@@ -168,15 +184,15 @@ TEST_F(Keys, AnotherKeyEndsTheWaitOfARelease)
     EXPECT_EQ(settings().tempo, 101);
     up(Qt::Key_Up);
     stroke(Qt::Key_Space, " ");
-    stroke(Qt::Key_Space, " ");   // two strokes, each released for good: two toggles
+    stroke(Qt::Key_Space, " "); // two strokes, each released for good: two toggles
     EXPECT_EQ(mode(), Mode::Stop);
 }
 
 TEST_F(Keys, InAutoOnlySpaceActs)
 {
     metronome().setMode(Mode::Auto);
-    const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return,
-                        Qt::Key_F2};
+    const int keys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_Left,
+                        Qt::Key_Right, Qt::Key_Return, Qt::Key_F2};
     for (const int key : keys)
         stroke(key);
     stroke(Qt::Key_3, "3");
@@ -257,8 +273,8 @@ TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
             const size_t opensBefore = opens();
             const auto observe = [&] {
                 const Timer& repeat = window->input().tempoRepeatTimer();
-                return Observed{settings().tempo, int(mode()), metronome().beatPlaying(), repeat.enabled(), repeat.interval(),
-                                opens() - opensBefore};
+                return Observed{settings().tempo, int(mode()),       metronome().beatPlaying(),
+                                repeat.enabled(), repeat.interval(), opens() - opensBefore};
             };
             press();
             const Observed pressed = observe();
@@ -266,8 +282,9 @@ TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
             return std::pair{pressed, observe()};
         };
         const auto byKey = run([&] { down(c.key); }, [&] { up(c.key); });
-        const auto byPointer = run([&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
-                                   [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
+        const auto byPointer = run(
+            [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
+            [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
         EXPECT_EQ(std::get<0>(byKey.first), c.tempoAfterPress) << "key " << c.key;
         EXPECT_EQ(byKey.first, byPointer.first) << "key " << c.key;
         EXPECT_EQ(byKey.second, byPointer.second) << "key " << c.key;

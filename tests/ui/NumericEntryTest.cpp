@@ -1,11 +1,11 @@
+#include "ui/NumericEntry.h"
 #include "PanelFixture.h"
 #include "WindowSystemInput.h"
+#include "layout/PanelLayout.h"
 #include "ui/CounterView.h"
 #include "ui/DigitFilter.h"
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
-#include "ui/NumericEntry.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -41,8 +41,13 @@ protected:
 
 TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
 {
-    metronome().setMode(Mode::Auto);   // the trainer counters are shown in Auto mode
-    const struct { CounterView* view; const Counter* counter; const char* typed; uint32_t shown; } cases[] = {
+    metronome().setMode(Mode::Auto); // the trainer counters are shown in Auto mode
+    const struct {
+        CounterView* view;
+        const Counter* counter;
+        const char* typed;
+        uint32_t shown;
+    } cases[] = {
         {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "75", 60},
         {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "", 1},
         {window->trainerStartCounter, &panel().trainerStartCounter, "7", 40},
@@ -60,7 +65,10 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
         EXPECT_EQ(c.counter->value(), c.shown) << c.typed;
     }
     metronome().setMode(Mode::Stop);
-    const struct { const char* typed; int32_t tempo; } tempos[] = {{"0", 40}, {"", 40}, {"75", 75}, {"400", 320}};
+    const struct {
+        const char* typed;
+        int32_t tempo;
+    } tempos[] = {{"0", 40}, {"", 40}, {"75", 75}, {"400", 320}};
     for (const auto& t : tempos) {
         press(window->tempoCounter, Qt::RightButton);
         box()->clear();
@@ -73,7 +81,7 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
 TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
 {
     press(window->tempoCounter);
-    EXPECT_EQ(box()->selectedText(), QStringLiteral("100"));   // typing replaces the old value
+    EXPECT_EQ(box()->selectedText(), QStringLiteral("100")); // typing replaces the old value
     type("1234");
     EXPECT_EQ(box()->text(), QStringLiteral("123"));
     key(Qt::Key_Backspace);
@@ -83,7 +91,7 @@ TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("12"));
     type("5-");
-    EXPECT_EQ(box()->text(), QStringLiteral("125"));   // no room for the sign
+    EXPECT_EQ(box()->text(), QStringLiteral("125")); // no room for the sign
 }
 
 // Pasting with Ctrl+V, the middle button's insertion, a drop and an input method's
@@ -98,7 +106,7 @@ TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
         },
         [](NumberBox* box, const QString& text) { box->insert(text); },
         [](NumberBox* box, const QString& text) {
-            box->clear();   // a drop goes where it is dropped, not over the selection
+            box->clear(); // a drop goes where it is dropped, not over the selection
             QMimeData dragged;
             dragged.setText(text);
             QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
@@ -112,13 +120,17 @@ TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
             QCoreApplication::sendEvent(box, &composed);
         },
     };
-    const struct { const char* arriving; const char* kept; int32_t tempo; } cases[] = {
-        {"abc", "", 40}, {"8e1", "81", 81}, {" 77", "77", 77}, {"12ab3", "123", 123}, {"2x75", "275", 275},
-        {"a1234", "123", 123}, {" -8 ", "-8", 40},
+    const struct {
+        const char* arriving;
+        const char* kept;
+        int32_t tempo;
+    } cases[] = {
+        {"abc", "", 40},      {"8e1", "81", 81},     {" 77", "77", 77},  {"12ab3", "123", 123},
+        {"2x75", "275", 275}, {"a1234", "123", 123}, {" -8 ", "-8", 40},
     };
     for (size_t route = 0; route < std::size(routes); ++route) {
         for (const auto& c : cases) {
-            press(window->tempoCounter);   // the whole old value is selected
+            press(window->tempoCounter); // the whole old value is selected
             routes[route](box(), QString::fromLatin1(c.arriving));
             EXPECT_EQ(box()->text().toStdString(), c.kept) << "route " << route << ": " << c.arriving;
             key(Qt::Key_Return);
@@ -132,13 +144,16 @@ TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
 TEST(DigitFilter, KeepsTheBoxsTextAndWhatArrivedAsFarAsThereIsRoom)
 {
     const DigitFilter filter(3, nullptr);
-    const struct { const char* input; int cursor; const char* kept; int keptCursor; } cases[] = {
-        {"12ab3", 5, "123", 3},
-        {" -8 ", 4, "-8", 2},
-        {"1452", 3, "142", 2},    // "45" into "12": one more digit fits
-        {"9123", 1, "123", 0},    // a full box refuses what arrives, wherever
-        {"5-12", 1, "-12", 0},    // nothing goes before the sign
-        {"1-2", 2, "12", 1},      // a sign only in front
+    const struct {
+        const char* input;
+        int cursor;
+        const char* kept;
+        int keptCursor;
+    } cases[] = {
+        {"12ab3", 5, "123", 3}, {" -8 ", 4, "-8", 2}, {"1452", 3, "142", 2}, // "45" into "12": one more digit fits
+        {"9123", 1, "123", 0}, // a full box refuses what arrives, wherever
+        {"5-12", 1, "-12", 0}, // nothing goes before the sign
+        {"1-2", 2, "12", 1},   // a sign only in front
         {"-13", 3, "-13", 3},
     };
     for (const auto& c : cases) {
@@ -163,7 +178,10 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
         QKeyEvent event(QEvent::KeyPress, code, mods, text);
         QCoreApplication::sendEvent(focus, &event);
     };
-    const struct { const char* name; std::function<void()> interrupt; } cases[] = {
+    const struct {
+        const char* name;
+        std::function<void()> interrupt;
+    } cases[] = {
         {"visual", [this] { clickMouse(window->visualButton); }},
         {"tab", [&] { typeWhereFocused(Qt::Key_Tab, QStringLiteral("\t")); }},
         {"shift+tab", [&] { typeWhereFocused(Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier); }},
@@ -196,7 +214,12 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
     ASSERT_EQ(window->childAt(window->panelPicture->mapTo(window.get(), bare)), window->panelPicture);
     const QPoint upper(21, 10);
     const QPoint startQuarter(13, layout::switchKnobCentreY[1]);
-    const struct { const char* name; QWidget* target; Qt::MouseButton button; QPoint at; } clicks[] = {
+    const struct {
+        const char* name;
+        QWidget* target;
+        Qt::MouseButton button;
+        QPoint at;
+    } clicks[] = {
         {"right on the bare panel", window->panelPicture, Qt::RightButton, bare},
         {"middle on the bare panel", window->panelPicture, Qt::MiddleButton, bare},
         {"left on vol+", window->volumeRocker, Qt::LeftButton, {32, 8}},
@@ -224,7 +247,7 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
         windowSystem::click(c.target, c.button, c.at);
         EXPECT_TRUE(box()->isVisible()) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), box()) << c.name;
-        EXPECT_FALSE(window->hasFocus()) << c.name;   // the panel's border stays dark
+        EXPECT_FALSE(window->hasFocus()) << c.name; // the panel's border stays dark
         windowSystem::pressKey(window.get(), Qt::Key_5, QStringLiteral("5"));
         windowSystem::pressKey(window.get(), Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_FALSE(box()->isVisible()) << c.name;
@@ -262,7 +285,7 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     QCoreApplication::processEvents();
     press(window->tempoCounter);
     type("150");
-    press(window->panelPicture);   // a click on the panel commits too
+    press(window->panelPicture); // a click on the panel commits too
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(settings().tempo, 150);
     EXPECT_TRUE(metronome().beatPlaying());
@@ -285,7 +308,7 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
     EXPECT_EQ(panel().trainerStartCounter.value(), 275u);
-    EXPECT_EQ(device.Streams().size(), opens);   // nothing restarted
+    EXPECT_EQ(device.Streams().size(), opens); // nothing restarted
     key(Qt::Key_Backspace);
     type("90");
     key(Qt::Key_Return);

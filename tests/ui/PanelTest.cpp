@@ -1,8 +1,8 @@
 #include "PanelFixture.h"
+#include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
-#include "layout/PanelLayout.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -26,7 +26,12 @@ TEST_F(Panel, WindowIsThePanelPlusABorder)
 
 TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
 {
-    const struct { QWidget* control; QRect place; bool visible; bool hand; } controls[] = {
+    const struct {
+        QWidget* control;
+        QRect place;
+        bool visible;
+        bool hand;
+    } controls[] = {
         {window->panelPicture, layout::panel, true, false},
         {window->modeSwitch, layout::modeSwitch, true, true},
         {window->tempoCounter, layout::tempoCounter, true, true},
@@ -89,7 +94,13 @@ TEST_F(Panel, CountersShowLeadingZeros)
     const auto tempo = [this](int64_t value) { metronome().setTempo(value); };
     const auto minutes = [this](int64_t value) { metronome().setTrainerValue(TrainerValue::Minutes, value); };
     const auto startTempo = [this](int64_t value) { metronome().setTrainerValue(TrainerValue::StartTempo, value); };
-    const struct { std::function<void(int64_t)> set; CounterView* view; uint32_t value; const char* digits; QImage strip; } cases[] = {
+    const struct {
+        std::function<void(int64_t)> set;
+        CounterView* view;
+        uint32_t value;
+        const char* digits;
+        QImage strip;
+    } cases[] = {
         {tempo, window->tempoCounter, 60, "060", artwork::bigDigitStrip()},
         {tempo, window->tempoCounter, 305, "305", artwork::bigDigitStrip()},
         {minutes, window->trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
@@ -107,7 +118,11 @@ TEST_F(Panel, CountersShowLeadingZeros)
 
 TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
 {
-    const struct { std::function<void(int)> select; StripView* view; QList<QImage> frames; } cases[] = {
+    const struct {
+        std::function<void(int)> select;
+        StripView* view;
+        QList<QImage> frames;
+    } cases[] = {
         {[this](int frame) { metronome().setMode(Mode(frame)); }, window->modeSwitch, artwork::switchFrames()},
         {[this](int frame) { metronome().setMeter(frame + 1); }, window->meterPicture, artwork::meterFrames()},
         {[this](int frame) { metronome().setTuplet(frame + 1); }, window->tupletPicture, artwork::tupletFrames()},
@@ -128,7 +143,7 @@ TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
 {
     window->show();
     metronome().setMode(Mode::Auto);
-    metronome().startTrainer();   // shows the pendulum and the trainer's counters over the sound set
+    metronome().startTrainer(); // shows the pendulum and the trainer's counters over the sound set
     EXPECT_TRUE(window->pendulum->isVisible());
     EXPECT_TRUE(window->trainerPeakCounter->isVisible());
     EXPECT_FALSE(window->soundSetName->isVisible());
@@ -137,7 +152,10 @@ TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
 {
     window->show();
-    const struct { int level; bool visible; } cases[] = {{40, true}, {0, false}, {7, true}};
+    const struct {
+        int level;
+        bool visible;
+    } cases[] = {{40, true}, {0, false}, {7, true}};
     for (const auto& c : cases) {
         metronome().setVolume(c.level);
         EXPECT_EQ(window->volumeBar->isVisible(), c.visible) << c.level;

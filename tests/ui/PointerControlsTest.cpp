@@ -28,7 +28,12 @@ protected:
 TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
 {
     metronome().setMode(Mode::Start);
-    const struct { PictureButton* button; int32_t Settings::*value; const Strip* strip; int last; } cases[] = {
+    const struct {
+        PictureButton* button;
+        int32_t Settings::*value;
+        const Strip* strip;
+        int last;
+    } cases[] = {
         {window->meterButton, &Settings::meter, &panel().meterPicture, 7},
         {window->tupletButton, &Settings::tuplet, &panel().tupletPicture, 10},
         {window->soundButton, &Settings::soundSet, &panel().soundSetName, 5},
@@ -41,7 +46,7 @@ TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
             EXPECT_EQ(settings().*c.value, value);
             EXPECT_EQ(c.strip->frame(), value - 1);
             EXPECT_TRUE(metronome().beatPlaying());
-            EXPECT_GT(device.Streams().size(), opens);   // the beat started again
+            EXPECT_GT(device.Streams().size(), opens); // the beat started again
         }
     }
 }
@@ -59,8 +64,7 @@ TEST_F(PointerControls, APressSilencesAndAReleaseOutsideOnlyRestarts)
 TEST_F(PointerControls, RightButtonDoesNothing)
 {
     metronome().setMode(Mode::Start);
-    for (PictureButton* button : {window->tapButton, window->soundButton, window->meterButton,
-                                  window->tupletButton}) {
+    for (PictureButton* button : {window->tapButton, window->soundButton, window->meterButton, window->tupletButton}) {
         click(button, Qt::RightButton);
         EXPECT_EQ(mode(), Mode::Start);
         EXPECT_TRUE(metronome().beatPlaying());
@@ -113,7 +117,7 @@ TEST_F(PointerControls, InAutoAShortTapClickStepsTheTimeOnceAndStopsTheTrainer)
     metronome().setTrainerValue(TrainerValue::Minutes, 1);
     send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
     send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
-    EXPECT_EQ(panel().trainerMinutesCounter.value(), 1u);   // the lower half, held at the bottom of its range
+    EXPECT_EQ(panel().trainerMinutesCounter.value(), 1u); // the lower half, held at the bottom of its range
 }
 
 TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
@@ -128,7 +132,6 @@ TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
     EXPECT_EQ(window->pos(), QPoint(200, 300));
 }
 
-
 TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
 {
     metronome().setMode(Mode::Start);
@@ -139,7 +142,7 @@ TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
     EXPECT_TRUE(metronome().beatPlaying());
     EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(105)));
 
-    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21});   // lower half
+    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21}); // lower half
     send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
     EXPECT_EQ(settings().tempo, 104);
 }
@@ -164,8 +167,15 @@ TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
 TEST_F(PointerControls, HalfAndDoubleStayInRangeAndKeepTheBeatWhileHeld)
 {
     metronome().setMode(Mode::Start);
-    const struct { uint32_t from; int x; int32_t to; } cases[] = {
-        {101, 21, 50}, {60, 2, 40}, {170, 22, 320}, {150, 41, 300},
+    const struct {
+        uint32_t from;
+        int x;
+        int32_t to;
+    } cases[] = {
+        {101, 21, 50},
+        {60, 2, 40},
+        {170, 22, 320},
+        {150, 41, 300},
     };
     for (const auto& c : cases) {
         metronome().setTempo(c.from);
@@ -180,7 +190,13 @@ TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
 {
     metronome().setMode(Mode::Auto);
     using enum TrainerValue;
-    const struct { PictureButton* button; TrainerValue value; uint32_t from; int y; uint32_t to; } cases[] = {
+    const struct {
+        PictureButton* button;
+        TrainerValue value;
+        uint32_t from;
+        int y;
+        uint32_t to;
+    } cases[] = {
         {window->tempoStep1Button, StartTempo, 60, 5, 61},
         {window->tempoStep5Button, PeakTempo, 120, 30, 119},
         {window->tempoStep10Button, FinalTempo, 320, 5, 320},
@@ -208,7 +224,7 @@ TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
     });
     const Timer& hold = window->input().trainerHoldTimer();
     send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    EXPECT_TRUE(othersWaited);   // no event ran inside the press
+    EXPECT_TRUE(othersWaited); // no event ran inside the press
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
     EXPECT_TRUE(hold.enabled());
     EXPECT_EQ(hold.interval(), 200u);
@@ -218,11 +234,11 @@ TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
         EXPECT_EQ(panel().trainerStartCounter.value(), expected);
         EXPECT_EQ(hold.interval(), 70u);
     }
-    EXPECT_TRUE(metronome().trainer().rampTimer().enabled());   // the exercise ran on meanwhile
+    EXPECT_TRUE(metronome().trainer().rampTimer().enabled()); // the exercise ran on meanwhile
     send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     EXPECT_FALSE(hold.enabled());
     EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
-    hold.tick();   // a tick already on its way changes nothing after the release
+    hold.tick(); // a tick already on its way changes nothing after the release
     EXPECT_EQ(panel().trainerStartCounter.value(), 64u);
     QCoreApplication::processEvents();
 }

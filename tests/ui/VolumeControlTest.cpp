@@ -26,12 +26,15 @@ protected:
 
 TEST_F(Volume, TheRockersHalvesLowerAndRaise)
 {
-    const struct { int x; int level; } presses[] = {{21, 9}, {22, 11}, {0, 9}, {42, 11}};
+    const struct {
+        int x;
+        int level;
+    } presses[] = {{21, 9}, {22, 11}, {0, 9}, {42, 11}};
     for (const auto& p : presses) {
         metronome().setVolume(10);
         send(QEvent::MouseButtonPress, Qt::LeftButton, p.x);
         EXPECT_TRUE(window->input().volumeRepeatTimer().enabled());
-        EXPECT_EQ(level(), 10);   // the first step waits for the first tick
+        EXPECT_EQ(level(), 10); // the first step waits for the first tick
         ticks(1);
         EXPECT_EQ(level(), p.level) << "x " << p.x;
         send(QEvent::MouseButtonRelease, Qt::LeftButton, p.x);

@@ -19,17 +19,16 @@ inline void click(QWidget* target, Qt::MouseButton button, QPoint at)
     const QPointF local = target->mapTo(window, at);
     const QPointF global = target->mapToGlobal(QPointF(at));
     QWindow* handle = window->windowHandle();
-    QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, button, button,
-                                                      QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, button, button, QEvent::MouseButtonPress);
     QWindowSystemInterface::handleMouseEvent<Delivery>(handle, local, global, Qt::NoButton, button,
-                                                      QEvent::MouseButtonRelease);
+                                                       QEvent::MouseButtonRelease);
 }
 
 // A key press on window, which hands it to its keyboard focus.
 inline void pressKey(QWidget* window, int code, const QString& text)
 {
     QWindowSystemInterface::handleKeyEvent<Delivery>(window->window()->windowHandle(), QEvent::KeyPress, code,
-                                                    Qt::NoModifier, text);
+                                                     Qt::NoModifier, text);
 }
 
 } // namespace tactavo::windowSystem

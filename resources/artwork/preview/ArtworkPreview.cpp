@@ -60,13 +60,12 @@ QImage assembled(bool autoMode, qreal ratio)
     p.drawImage(layout::volCaption.topLeft(), volCaption(ratio));
     drawPart(p, layout::volumeBar.topLeft(), volumeTicks(ratio), QRectF(0, 0, autoMode ? 40 : 10, 10));
 
-    for (const QRect& at : {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button,
-                            layout::tapButton})
+    for (const QRect& at :
+         {layout::tempoStep1Button, layout::tempoStep5Button, layout::tempoStep10Button, layout::tapButton})
         button(at, largeButton(ratio), autoMode && at == layout::tempoStep5Button);
     for (const QRect& at : {layout::halfDoubleRocker, layout::volumeRocker})
         button(at, rockerButton(ratio), autoMode && at == layout::volumeRocker);
-    for (const QRect& at : {layout::soundButton, layout::meterButton, layout::tupletButton,
-                            layout::helpButton})
+    for (const QRect& at : {layout::soundButton, layout::meterButton, layout::tupletButton, layout::helpButton})
         button(at, smallButton(ratio), autoMode && at == layout::soundButton);
     for (const QRect& at : {layout::visualButton, layout::offButton})
         button(at, tinyButton(ratio), autoMode && at == layout::offButton);
