@@ -32,7 +32,9 @@ void Fonts::load()
         for (const char* file : fontFiles) {
             const QResource face(QStringLiteral(":/artwork/fonts/") + QLatin1String(file));
             QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+                face.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
+                    : face.uncompressedData());
         }
         return true;
     }();
