@@ -21,7 +21,7 @@ std::unique_ptr<MainWindow> buildMainWindow(OutputDevice& device)
     try {
         return std::make_unique<MainWindow>(device);
     } catch (const AudioOutputError& error) {
-        const std::string cause = device.FailureCause();
+        const std::string cause = device.failureCause();
         if (cause.empty())
             throw;
         throw AudioOutputError(std::string(error.what()) + "\r\n" + cause);

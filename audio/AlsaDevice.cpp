@@ -27,36 +27,36 @@ AlsaDevice::AlsaDevice()
     snd_lib_error_set_handler(quiet);
 }
 
-AudioResult AlsaDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+AudioResult AlsaDevice::open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                              uint32_t, const char*)
 {
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     PcmLayout layout;
-    if (!PcmLayout::FromFormat(format, layout))
+    if (!PcmLayout::fromFormat(format, layout))
         return AudioResult::BadFormat;
     auto reusable = std::find_if(streams_.begin(), streams_.end(),
-                                 [&](const auto& s) { return !s->Open() && !s->Broken() && s->Layout() == layout; });
+                                 [&](const auto& s) { return !s->isOpen() && !s->broken() && s->layout() == layout; });
     if (reusable == streams_.end()) {
         // A closed stream of another layout would only hold a server connection open,
         // and a failed one nothing at all.
-        std::erase_if(streams_, [](const auto& s) { return !s->Open(); });
+        std::erase_if(streams_, [](const auto& s) { return !s->isOpen(); });
         auto stream = std::make_unique<AlsaStream>(layout, volume_);
-        const AudioResult code = stream->Connect();
+        const AudioResult code = stream->connect();
         if (code != AudioResult::Ok) {
-            cause_ = stream->Failure();
+            cause_ = stream->failure();
             return code;
         }
         streams_.push_back(std::move(stream));
         reusable = streams_.end() - 1;
     }
     AlsaStream* stream = reusable->get();
-    stream->Begin(target);
+    stream->begin(target);
     handle = reinterpret_cast<StreamHandle>(stream);
     return AudioResult::Ok;
 }
 
-std::string AlsaDevice::FailureCause() const
+std::string AlsaDevice::failureCause() const
 {
     if (serverCause_.empty() || cause_.empty())
         return cause_;
@@ -66,7 +66,7 @@ std::string AlsaDevice::FailureCause() const
 DeviceStream* AlsaDevice::find(StreamHandle handle) const
 {
     for (const auto& s : streams_) {
-        if (reinterpret_cast<StreamHandle>(s.get()) == handle && s->Open())
+        if (reinterpret_cast<StreamHandle>(s.get()) == handle && s->isOpen())
             return s.get();
     }
     return nullptr;
@@ -75,7 +75,7 @@ DeviceStream* AlsaDevice::find(StreamHandle handle) const
 // The connection stays for the next open of the same layout.
 void AlsaDevice::end(DeviceStream& stream)
 {
-    static_cast<AlsaStream&>(stream).End();
+    static_cast<AlsaStream&>(stream).end();
 }
 
 } // namespace tactavo

@@ -14,13 +14,13 @@ class AlsaDevice : public StreamingDevice {
 public:
     static AlsaDevice& instance();
 
-    AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+    AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                      uint32_t flags, const char* streamName) override;
     // Why the last open failed; with the sound server's reason too when the program
     // was told it could not be reached.
-    std::string FailureCause() const override;
+    std::string failureCause() const override;
     // The sound server could not be reached, for this reason (the client library's).
-    void NoteServerAbsent(std::string cause) { serverCause_ = std::move(cause); }
+    void noteServerAbsent(std::string cause) { serverCause_ = std::move(cause); }
 
 private:
     AlsaDevice();

@@ -66,7 +66,7 @@ AlsaStream::~AlsaStream()
         close(wakeFd_);
 }
 
-AudioResult AlsaStream::Connect()
+AudioResult AlsaStream::connect()
 {
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
@@ -78,7 +78,7 @@ AudioResult AlsaStream::Connect()
         const sched_param priority{FeederPriority};
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         const AudioResult result = connectPcm();
-        code = result; // Connect's local: not to be read after the release
+        code = result; // connect's local: not to be read after the release
         commandDone_.release();
         if (result == AudioResult::Ok)
             run();
@@ -157,13 +157,13 @@ int64_t AlsaStream::now()
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-int64_t AlsaStream::OpenToFirstWriteNs() const
+int64_t AlsaStream::openToFirstWriteNs() const
 {
     const int64_t written = firstWriteAt_.load(std::memory_order_acquire);
     return written == 0 ? -1 : written - beganAt_.load(std::memory_order_relaxed);
 }
 
-void AlsaStream::Begin(CompletionQueue& target)
+void AlsaStream::begin(CompletionQueue& target)
 {
     beganAt_.store(now(), std::memory_order_relaxed);
     firstWriteAt_.store(0, std::memory_order_relaxed);
@@ -172,9 +172,9 @@ void AlsaStream::Begin(CompletionQueue& target)
     open_ = true;
 }
 
-bool AlsaStream::Queue(BlockHeader& header)
+bool AlsaStream::queue(BlockHeader& header)
 {
-    if (!blocks_.Push(header))
+    if (!blocks_.push(header))
         return false;
     const uint64_t one = 1;
     while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
@@ -182,20 +182,20 @@ bool AlsaStream::Queue(BlockHeader& header)
     return true;
 }
 
-void AlsaStream::Reset()
+void AlsaStream::reset()
 {
     send(Command::Reset);
 }
-void AlsaStream::Pause()
+void AlsaStream::pause()
 {
     send(Command::Pause);
 }
-void AlsaStream::Restart()
+void AlsaStream::restart()
 {
     send(Command::Restart);
 }
 
-void AlsaStream::End()
+void AlsaStream::end()
 {
     send(Command::End);
     open_ = false;
@@ -214,7 +214,7 @@ void AlsaStream::run()
 {
     pollfd wake{wakeFd_, POLLIN, 0};
     for (;;) {
-        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.Head());
+        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.head());
         // A lost device is waited for on the timeout alone: no tick runs meanwhile.
         const bool lost = !pcm_ && feeding_ && !paused_;
         const timespec tick{0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_};
@@ -246,8 +246,8 @@ void AlsaStream::execute(Command command)
     case Command::Reset: {
         if (pcm_)
             snd_pcm_drop(pcm_);
-        blocks_.RetireAll(*target_);
-        cursor_ = blocks_.Head();
+        blocks_.retireAll(*target_);
+        cursor_ = blocks_.head();
         cursorOffset_ = 0;
         restartPcm();
         break;
@@ -263,9 +263,9 @@ void AlsaStream::execute(Command command)
             played = avail < 0 ? written_ : written_ - std::max<int64_t>(0, int64_t(bufferFrames_) - avail);
         }
         snd_pcm_drop(pcm_);
-        blocks_.RetirePlayed(cursor_, played, *target_);
+        blocks_.retirePlayed(cursor_, played, *target_);
         // Go on later from the first frame the listener has not heard.
-        const size_t tail = blocks_.Tail();
+        const size_t tail = blocks_.tail();
         if (tail != cursor_ || cursorOffset_ > 0) {
             const BlockQueue::Block& block = blocks_[tail];
             cursorOffset_ = uint32_t(std::clamp<int64_t>(played - block.start, 0, block.frames));
@@ -309,7 +309,7 @@ void AlsaStream::lose()
     broken_.store(true, std::memory_order_relaxed);
     snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    cursor_ = blocks_.Tail();
+    cursor_ = blocks_.tail();
     cursorOffset_ = 0;
     retryAt_ = now() + RetryNs;
     restartPcm();
@@ -335,7 +335,7 @@ void AlsaStream::service()
         return;
     int64_t played;
     if (position(played))
-        blocks_.RetirePlayed(cursor_, played, *target_);
+        blocks_.retirePlayed(cursor_, played, *target_);
 }
 
 void AlsaStream::fill()
@@ -377,7 +377,7 @@ bool AlsaStream::produce(int64_t count)
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
-    const size_t head = blocks_.Head();
+    const size_t head = blocks_.head();
     int64_t done = 0;
     while (done < count) {
         if (cursor_ == head) {
@@ -391,7 +391,7 @@ bool AlsaStream::produce(int64_t count)
         BlockQueue::Block& block = blocks_[cursor_];
         block.start = produced_ + done - cursorOffset_;
         const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
-        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
+        layout_.applyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
                             size_t(n), volume);
         done += n;
         cursorOffset_ += uint32_t(n);

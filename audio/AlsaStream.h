@@ -33,29 +33,29 @@ public:
     AlsaStream& operator=(const AlsaStream&) = delete;
 
     // Opens and configures the PCM and starts the feeder; a result code on failure.
-    AudioResult Connect();
-    const PcmLayout& Layout() const { return layout_; }
-    // After a failed Connect: the system's own words for why.
-    const char* Failure() const { return snd_strerror(error_); }
-    // Whether the device has failed since Connect: not to be opened again.
-    bool Broken() const { return broken_.load(std::memory_order_relaxed); }
+    AudioResult connect();
+    const PcmLayout& layout() const { return layout_; }
+    // After a failed connect(): the system's own words for why.
+    const char* failure() const { return snd_strerror(error_); }
+    // Whether the device has failed since connect(): not to be opened again.
+    bool broken() const { return broken_.load(std::memory_order_relaxed); }
 
-    // GUI thread. Begin starts an open that posts to target, End finishes it.
-    void Begin(CompletionQueue& target);
-    bool Open() const { return open_; }
+    // GUI thread. begin() starts an open that posts to target, end() finishes it.
+    void begin(CompletionQueue& target);
+    bool isOpen() const { return open_; }
     // How long after the start of the current open its first frames went to the
     // server, in nanoseconds; -1 until they have.
-    int64_t OpenToFirstWriteNs() const override;
-    CompletionQueue& Target() const override { return *guiTarget_; }
+    int64_t openToFirstWriteNs() const override;
+    CompletionQueue& target() const override { return *guiTarget_; }
     // False when the queue is full.
-    bool Queue(BlockHeader& header) override;
-    bool Empty() const override { return blocks_.Empty(); }
+    bool queue(BlockHeader& header) override;
+    bool empty() const override { return blocks_.empty(); }
     // Discards every queued block at once and posts each as finished, in order.
-    void Reset() override;
-    // Stops where the listener is; Restart goes on from there.
-    void Pause() override;
-    void Restart() override;
-    void End();
+    void reset() override;
+    // Stops where the listener is; restart() goes on from there.
+    void pause() override;
+    void restart() override;
+    void end();
 
 private:
     enum class Command { None, Begin, Reset, Pause, Restart, End, Quit };

@@ -11,8 +11,8 @@ class AudioSubject;
 // not have (or no longer has, while it is being destroyed).
 class AudioLinks {
 public:
-    virtual AudioSubject* Subject() = 0;
-    virtual AudioObserver* Observer() = 0;
+    virtual AudioSubject* subject() = 0;
+    virtual AudioObserver* observer() = 0;
 
 protected:
     ~AudioLinks() = default;
@@ -23,7 +23,7 @@ protected:
 inline AudioSubject* subjectOf(QObject* component)
 {
     auto* links = dynamic_cast<AudioLinks*>(component);
-    return links ? links->Subject() : nullptr;
+    return links ? links->subject() : nullptr;
 }
 
 } // namespace tactavo

@@ -11,18 +11,18 @@
 namespace tactavo {
 
 AudioOutput::AudioOutput(QObject* owner)
-    : QObject(owner), completions_([this](const BlockDone& done) { OnBlockDone(done); })
+    : QObject(owner), completions_([this](const BlockDone& done) { blockDone(done); })
 {
     observerLink_ = std::make_unique<ObserverLink>(this);
-    observerLink_->OnReceive = [this](AudioSubject*, const uint8_t* data, int32_t size) {
-        if (Active())
-            Write(data, size);
+    observerLink_->onReceive = [this](AudioSubject*, const uint8_t* data, int32_t size) {
+        if (active())
+            write(data, size);
     };
     subjectLink_ = std::make_unique<SubjectLink>(this, &format_);
-    subjectLink_->OnObserverError = [this](AudioSubject* sender, AudioObserver* observer, const std::exception& e,
+    subjectLink_->onObserverError = [this](AudioSubject* sender, AudioObserver* observer, const std::exception& e,
                                            bool& raise) {
-        if (OnObserverError)
-            OnObserverError(sender, observer, e, raise);
+        if (onObserverError)
+            onObserverError(sender, observer, e, raise);
     };
 }
 
@@ -34,89 +34,89 @@ AudioOutput::~AudioOutput()
     observerLink_.reset();
     subjectLink_.reset();
     try {
-        SetActive(false);
+        setActive(false);
     } catch (const AudioError&) {
     }
 }
 
-void AudioOutput::Open()
+void AudioOutput::open()
 {
     if (active_)
         return;
-    pool_.FreeAll();
-    if (BeforeOpen)
-        BeforeOpen(this);
-    OpenDevice();
+    pool_.freeAll();
+    if (beforeOpen)
+        beforeOpen(this);
+    openDevice();
     active_ = true;
-    if (AfterOpen)
-        AfterOpen(this);
+    if (afterOpen)
+        afterOpen(this);
 }
 
-void AudioOutput::Close()
+void AudioOutput::close()
 {
     if (!active_)
         return;
-    if (BeforeClose)
-        BeforeClose(this);
-    CloseDevice();
-    pool_.FreeAll();
+    if (beforeClose)
+        beforeClose(this);
+    closeDevice();
+    pool_.freeAll();
     active_ = false;
-    if (AfterClose)
-        AfterClose(this);
+    if (afterClose)
+        afterClose(this);
 }
 
-void AudioOutput::SetActive(bool value)
+void AudioOutput::setActive(bool value)
 {
     if (value == active_)
         return;
     if (value)
-        Open();
+        open();
     else
-        Close();
+        close();
 }
 
-void AudioOutput::Loaded()
+void AudioOutput::loaded()
 {
     if (autoOpen_)
-        SetActive(true);
+        setActive(true);
 }
 
-void AudioOutput::CheckActive() const
+void AudioOutput::checkActive() const
 {
     if (!active_)
         throw AudioIoError(AudioMessages::NotActive);
 }
 
-void AudioOutput::CheckInactive() const
+void AudioOutput::checkInactive() const
 {
     if (active_)
         throw AudioIoError(AudioMessages::IsActive);
 }
 
-void AudioOutput::SetMaximumBuffers(uint32_t value)
+void AudioOutput::setMaximumBuffers(uint32_t value)
 {
-    CheckInactive();
+    checkInactive();
     maximumBuffers_ = value;
 }
 
-void AudioOutput::SetDevice(OutputDevice& device)
+void AudioOutput::setDevice(OutputDevice& device)
 {
-    CheckInactive();
+    checkInactive();
     assignedDevice_ = &device;
 }
 
-void AudioOutput::SetAudioSource(QObject* source)
+void AudioOutput::setAudioSource(QObject* source)
 {
     if (observerLink_)
-        observerLink_->SetSubject(source);
+        observerLink_->setSubject(source);
 }
 
 void AudioOutput::check(AudioResult code, const char* context) const
 {
-    CheckResult<AudioOutputError>(code, context);
+    checkResult<AudioOutputError>(code, context);
 }
 
-void AudioOutput::OpenDevice()
+void AudioOutput::openDevice()
 {
     queued_ = 0;
     stream_ = 0;
@@ -124,47 +124,47 @@ void AudioOutput::OpenDevice()
     ++openTag_;
     int32_t device = deviceId_;
     uint32_t flags = ReportToQueue;
-    if (deviceId_ == DefaultDevice && format_.FormatTag() != WaveFormat::PcmTag) {
+    if (deviceId_ == DefaultDevice && format_.formatTag() != WaveFormat::PcmTag) {
         flags |= MappedFormat;
         device = 0;
     }
     device_ = assignedDevice_ ? assignedDevice_ : &outputDevice();
-    check(device_->Open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::OpenOutput);
+    check(device_->open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::OpenOutput);
     paused_ = false;
 }
 
-void AudioOutput::CloseDevice()
+void AudioOutput::closeDevice()
 {
-    check(device_->Reset(stream_), AudioMessages::CloseOutput);
+    check(device_->reset(stream_), AudioMessages::CloseOutput);
     while (!pending_.empty())
-        ReleaseHeader(pending_.back());
+        releaseHeader(pending_.back());
     while (!headers_.empty())
-        ReleaseHeader(headers_.back());
-    check(device_->Close(stream_), AudioMessages::CloseOutput);
+        releaseHeader(headers_.back());
+    check(device_->close(stream_), AudioMessages::CloseOutput);
     stream_ = 0;
     paused_ = false;
 }
 
-BlockHeader* AudioOutput::NewHeader()
+BlockHeader* AudioOutput::newHeader()
 {
-    auto* header = new (pool_.Acquire(int32_t(sizeof(BlockHeader)))) BlockHeader();
+    auto* header = new (pool_.acquire(int32_t(sizeof(BlockHeader)))) BlockHeader();
     headers_.push_back(header);
     return header;
 }
 
-void AudioOutput::Write(const void* data, int32_t size)
+void AudioOutput::write(const void* data, int32_t size)
 {
-    CheckActive();
+    checkActive();
     if (size == 0)
         return;
     if (prebufferLeft_ == 0 && maximumBuffers_ != 0 && queued_ >= maximumBuffers_)
         return;
-    BlockHeader* header = NewHeader();
-    header->data = pool_.Acquire(size);
+    BlockHeader* header = newHeader();
+    header->data = pool_.acquire(size);
     std::memcpy(header->data, data, size_t(size));
     header->size = uint32_t(size);
     header->openTag = openTag_;
-    check(device_->PrepareHeader(stream_, *header), AudioMessages::PrepareOutputHeader);
+    check(device_->markPrepared(stream_, *header), AudioMessages::PrepareOutputHeader);
     if (prebufferLeft_ > 0) {
         pending_.push_back(header);
         --prebufferLeft_;
@@ -173,15 +173,15 @@ void AudioOutput::Write(const void* data, int32_t size)
     // A header leaves the pending list as soon as it is written, so a failure part way
     // never makes a later write send the same header twice.
     while (!pending_.empty()) {
-        WriteHeader(pending_.front());
+        writeHeader(pending_.front());
         pending_.erase(pending_.begin());
     }
-    WriteHeader(header);
+    writeHeader(header);
 }
 
-void AudioOutput::WriteHeader(BlockHeader* header)
+void AudioOutput::writeHeader(BlockHeader* header)
 {
-    check(device_->Write(stream_, *header), AudioMessages::PlayBuffer);
+    check(device_->write(stream_, *header), AudioMessages::PlayBuffer);
     ++queued_;
 }
 
@@ -191,22 +191,22 @@ bool AudioOutput::holds(const BlockHeader* header) const
         || std::find(pending_.begin(), pending_.end(), header) != pending_.end();
 }
 
-void AudioOutput::ReleaseHeader(BlockHeader* header)
+void AudioOutput::releaseHeader(BlockHeader* header)
 {
     if (!holds(header))
         return;
-    check(device_->UnprepareHeader(stream_, *header), AudioMessages::UnprepareOutputHeader);
+    check(device_->markUnprepared(stream_, *header), AudioMessages::UnprepareOutputHeader);
     headers_.erase(std::remove(headers_.begin(), headers_.end(), header), headers_.end());
     pending_.erase(std::remove(pending_.begin(), pending_.end(), header), pending_.end());
-    pool_.Release(header->data);
-    pool_.Release(reinterpret_cast<uint8_t*>(header));
+    pool_.release(header->data);
+    pool_.release(reinterpret_cast<uint8_t*>(header));
 }
 
 // Reports from an earlier open belong to blocks a close has already discarded (their
 // memory may since hold new headers): they are dropped whole, the count of queued blocks included.
-void AudioOutput::OnBlockDone(const BlockDone& done)
+void AudioOutput::blockDone(const BlockDone& done)
 {
-    if (done.openTag != openTag_ || !Active())
+    if (done.openTag != openTag_ || !active())
         return;
     struct CountDown {
         AudioOutput* out;
@@ -217,43 +217,43 @@ void AudioOutput::OnBlockDone(const BlockDone& done)
                 --out->queued_;
         }
     } countDown{this, done.openTag};
-    HeaderDone(done.header);
+    headerDone(done.header);
 }
 
-void AudioOutput::HeaderDone(BlockHeader* header)
+void AudioOutput::headerDone(BlockHeader* header)
 {
     if (!holds(header))
         return;
     const uint64_t tag = openTag_;
     try {
-        AudioPlayed(header->data, int32_t(header->size));
+        audioPlayed(header->data, int32_t(header->size));
     } catch (...) {
         if (openTag_ == tag)
-            ReleaseHeader(header);
+            releaseHeader(header);
         throw;
     }
     // A handler that closed (and perhaps reopened) has released the header already;
     // its address may now belong to a new one.
     if (openTag_ == tag)
-        ReleaseHeader(header);
+        releaseHeader(header);
 }
 
-void AudioOutput::AudioPlayed(const uint8_t* data, int32_t size)
+void AudioOutput::audioPlayed(const uint8_t* data, int32_t size)
 {
     if (subjectLink_)
-        subjectLink_->NotifyObservers(subjectLink_.get(), data, size);
-    if (OnAudioPlayed)
-        OnAudioPlayed(this, data, size);
+        subjectLink_->notifyObservers(subjectLink_.get(), data, size);
+    if (onAudioPlayed)
+        onAudioPlayed(this, data, size);
 }
 
-void AudioOutput::SetPaused(bool value)
+void AudioOutput::setPaused(bool value)
 {
-    if (!Active())
+    if (!active())
         return;
     if (value)
-        check(device_->Pause(stream_), AudioMessages::PauseOutput);
+        check(device_->pause(stream_), AudioMessages::PauseOutput);
     else
-        check(device_->Restart(stream_), AudioMessages::RestartOutput);
+        check(device_->restart(stream_), AudioMessages::RestartOutput);
     paused_ = value;
 }
 

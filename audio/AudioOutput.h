@@ -23,10 +23,10 @@ using OutputEvent = std::function<void(QObject* sender)>;
 using BlockPlayedEvent = std::function<void(QObject* sender, const uint8_t* data, int32_t size)>;
 
 // An audio output on an output device: each written block is copied into a pool buffer
-// and queued; when the device has played it, OnAudioPlayed reports it (on the thread
+// and queued; when the device has played it, onAudioPlayed reports it (on the thread
 // that built the output, once, in writing order) and the buffer goes back to the pool.
 // Every block it has played also goes to the components that observe it, and it can
-// itself follow another output (AudioSource), writing each block that one has played.
+// itself follow another output (audioSource()), writing each block that one has played.
 // The owner (the QObject parent) frees the output.
 class AudioOutput : public QObject, public AudioLinks {
 public:
@@ -34,70 +34,70 @@ public:
     ~AudioOutput() override;
 
     // Opens the device and becomes active; nothing when already active.
-    void Open();
+    void open();
     // Stops the device, discards every block it holds and becomes inactive.
-    void Close();
-    bool Active() const { return active_; }
-    void SetActive(bool value);
+    void close();
+    bool active() const { return active_; }
+    void setActive(bool value);
     // The owner calls this when it has finished building itself.
-    void Loaded();
+    void loaded();
 
     // Queues a copy of size bytes at data; the caller may reuse its bytes at once.
-    void Write(const void* data, int32_t size);
+    void write(const void* data, int32_t size);
 
-    bool AutoOpen() const { return autoOpen_; }
-    void SetAutoOpen(bool value) { autoOpen_ = value; }
+    bool autoOpen() const { return autoOpen_; }
+    void setAutoOpen(bool value) { autoOpen_ = value; }
     // Blocks held back after each open and then written together; takes effect at the
     // next open.
-    uint8_t BufferCount() const { return bufferCount_; }
-    void SetBufferCount(uint8_t value) { bufferCount_ = value; }
+    uint8_t bufferCount() const { return bufferCount_; }
+    void setBufferCount(uint8_t value) { bufferCount_ = value; }
     // Past the pre-buffer, a write is dropped while this many blocks are queued at the
     // device; 0: no limit.
-    uint32_t MaximumBuffers() const { return maximumBuffers_; }
-    void SetMaximumBuffers(uint32_t value);
-    WaveFormat& Format() { return format_; }
-    void SetFormat(const WaveFormat& value) { format_.Assign(value); }
-    bool Paused() const { return paused_; }
-    void SetPaused(bool value);
+    uint32_t maximumBuffers() const { return maximumBuffers_; }
+    void setMaximumBuffers(uint32_t value);
+    WaveFormat& format() { return format_; }
+    void setFormat(const WaveFormat& value) { format_.assign(value); }
+    bool paused() const { return paused_; }
+    void setPaused(bool value);
     // The identifier the device is opened with (the default device), also when closed.
-    int8_t DeviceId() const { return deviceId_; }
+    int8_t deviceId() const { return deviceId_; }
     // The open stream; 0 when closed.
-    StreamHandle Stream() const { return stream_; }
+    StreamHandle stream() const { return stream_; }
     // What the output plays, as the desktop's mixer shows it; taken at the next open.
-    const std::string& StreamName() const { return streamName_; }
-    void SetStreamName(std::string name) { streamName_ = std::move(name); }
+    const std::string& streamName() const { return streamName_; }
+    void setStreamName(std::string name) { streamName_ = std::move(name); }
     // The device the next open uses; without one, the process-wide outputDevice().
-    void SetDevice(OutputDevice& device);
+    void setDevice(OutputDevice& device);
 
     // Both links are gone once destruction has begun.
-    QObject* AudioSource() const { return observerLink_ ? observerLink_->Subject() : nullptr; }
-    void SetAudioSource(QObject* source);
-    AudioSubject* Subject() override { return subjectLink_.get(); }
-    AudioObserver* Observer() override { return observerLink_.get(); }
+    QObject* audioSource() const { return observerLink_ ? observerLink_->subject() : nullptr; }
+    void setAudioSource(QObject* source);
+    AudioSubject* subject() override { return subjectLink_.get(); }
+    AudioObserver* observer() override { return observerLink_.get(); }
 
     // Where the device's finished-block reports arrive, on the thread that built the
     // output.
-    CompletionQueue& Completions() { return completions_; }
+    CompletionQueue& completions() { return completions_; }
 
-    OutputEvent AfterClose;
-    OutputEvent AfterOpen;
-    OutputEvent BeforeClose;
-    OutputEvent BeforeOpen;
-    BlockPlayedEvent OnAudioPlayed;
-    ObserverErrorEvent OnObserverError;
+    OutputEvent afterClose;
+    OutputEvent afterOpen;
+    OutputEvent beforeClose;
+    OutputEvent beforeOpen;
+    BlockPlayedEvent onAudioPlayed;
+    ObserverErrorEvent onObserverError;
 
 private:
-    void OpenDevice();
-    void CloseDevice();
-    void CheckActive() const;
-    void CheckInactive() const;
+    void openDevice();
+    void closeDevice();
+    void checkActive() const;
+    void checkInactive() const;
     // A zeroed header from the pool, listed in headers_.
-    BlockHeader* NewHeader();
-    void WriteHeader(BlockHeader* header);
-    void ReleaseHeader(BlockHeader* header);
-    void OnBlockDone(const BlockDone& done);
-    void HeaderDone(BlockHeader* header);
-    void AudioPlayed(const uint8_t* data, int32_t size);
+    BlockHeader* newHeader();
+    void writeHeader(BlockHeader* header);
+    void releaseHeader(BlockHeader* header);
+    void blockDone(const BlockDone& done);
+    void headerDone(BlockHeader* header);
+    void audioPlayed(const uint8_t* data, int32_t size);
     bool holds(const BlockHeader* header) const;
     void check(AudioResult code, const char* context) const;
 

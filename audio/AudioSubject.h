@@ -12,11 +12,11 @@ class WaveFormat;
 class AudioSubject {
 public:
     // Appends (duplicates allowed); answers the new index.
-    virtual int32_t AttachObserver(AudioObserver* observer) = 0;
+    virtual int32_t attachObserver(AudioObserver* observer) = 0;
     // Removes the first occurrence; answers its index, or -1 when absent.
-    virtual int32_t DetachObserver(AudioObserver* observer) = 0;
+    virtual int32_t detachObserver(AudioObserver* observer) = 0;
     // The format of the audio played, by reference.
-    virtual WaveFormat& Format() = 0;
+    virtual WaveFormat& format() = 0;
 
 protected:
     ~AudioSubject() = default;

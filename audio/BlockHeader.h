@@ -4,7 +4,7 @@
 
 namespace tactavo {
 
-// Set in BlockHeader::flags between a device's PrepareHeader and UnprepareHeader.
+// Set in BlockHeader::flags between a device's markPrepared and markUnprepared.
 inline constexpr uint32_t HeaderPrepared = 0x2;
 
 // One block handed to an output device. It lives in the output's pool and keeps its

@@ -18,7 +18,7 @@ constexpr size_t BlockPrefix = alignof(std::max_align_t);
 
 BlockPool::~BlockPool()
 {
-    FreeAll();
+    freeAll();
 }
 
 int32_t BlockPool::blockLength(const uint8_t* block)
@@ -28,7 +28,7 @@ int32_t BlockPool::blockLength(const uint8_t* block)
     return length;
 }
 
-uint8_t* BlockPool::Acquire(int32_t size)
+uint8_t* BlockPool::acquire(int32_t size)
 {
     auto best = released_.end();
     int32_t bestExcess = size;
@@ -81,12 +81,12 @@ void BlockPool::freeBlock(uint8_t* block)
     std::free(memory);
 }
 
-void BlockPool::Release(uint8_t* block)
+void BlockPool::release(uint8_t* block)
 {
     released_.push_back(block);
 }
 
-void BlockPool::FreeAll()
+void BlockPool::freeAll()
 {
     released_.clear();
     for (void* memory : blocks_)

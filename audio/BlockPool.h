@@ -19,10 +19,10 @@ public:
     // Best fit from the released blocks (only one shorter than twice the request
     // qualifies), else new memory in place of the released block nearest in size. The
     // address stays valid until it is released.
-    uint8_t* Acquire(int32_t size);
-    void Release(uint8_t* block);
+    uint8_t* acquire(int32_t size);
+    void release(uint8_t* block);
     // Gives all pool memory back at once; every block handed out is invalid after it.
-    void FreeAll();
+    void freeAll();
 
 private:
     static int32_t blockLength(const uint8_t* block);

@@ -6,7 +6,7 @@ BlockQueue::BlockQueue(uint32_t frameBytes) : frameBytes_(frameBytes), blocks_(n
 {
 }
 
-bool BlockQueue::Push(BlockHeader& header)
+bool BlockQueue::push(BlockHeader& header)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
     if (head - tail_.load(std::memory_order_acquire) == Capacity)
@@ -16,26 +16,26 @@ bool BlockQueue::Push(BlockHeader& header)
     return true;
 }
 
-bool BlockQueue::Empty() const
+bool BlockQueue::empty() const
 {
     return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire);
 }
 
-void BlockQueue::RetirePlayed(size_t limit, int64_t played, CompletionQueue& target)
+void BlockQueue::retirePlayed(size_t limit, int64_t played, CompletionQueue& target)
 {
     size_t tail = tail_.load(std::memory_order_relaxed);
     while (tail != limit && blocks_[tail % Capacity].end <= played) {
-        target.Post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
+        target.post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
         ++tail;
     }
     tail_.store(tail, std::memory_order_release);
 }
 
-void BlockQueue::RetireAll(CompletionQueue& target)
+void BlockQueue::retireAll(CompletionQueue& target)
 {
-    const size_t head = Head();
+    const size_t head = head_.load(std::memory_order_acquire);
     for (size_t tail = tail_.load(std::memory_order_relaxed); tail != head; ++tail)
-        target.Post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
+        target.post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
     tail_.store(head, std::memory_order_release);
 }
 

@@ -29,18 +29,18 @@ public:
     explicit BlockQueue(uint32_t frameBytes);
 
     // GUI thread: false when full.
-    bool Push(BlockHeader& header);
-    bool Empty() const;
+    bool push(BlockHeader& header);
+    bool empty() const;
 
     // Feeder thread.
-    size_t Head() const { return head_.load(std::memory_order_acquire); }
-    size_t Tail() const { return tail_.load(std::memory_order_relaxed); }
+    size_t head() const { return head_.load(std::memory_order_acquire); }
+    size_t tail() const { return tail_.load(std::memory_order_relaxed); }
     Block& operator[](size_t index) { return blocks_[index % Capacity]; }
     // Posts every block before `limit` whose end has been played, in order, and
     // retires it.
-    void RetirePlayed(size_t limit, int64_t played, CompletionQueue& target);
+    void retirePlayed(size_t limit, int64_t played, CompletionQueue& target);
     // Posts and retires every block queued so far: the stream has discarded them.
-    void RetireAll(CompletionQueue& target);
+    void retireAll(CompletionQueue& target);
 
 private:
     const uint32_t frameBytes_;

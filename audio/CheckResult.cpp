@@ -70,7 +70,7 @@ std::string expand(std::string_view pattern, std::string_view prefix, AudioResul
 
 } // namespace
 
-std::string ResultMessage(AudioResult code, std::string_view context)
+std::string resultMessage(AudioResult code, std::string_view context)
 {
     std::string prefix(context);
     if (!prefix.empty())

@@ -25,7 +25,7 @@ template <size_t N> std::string text(const char (&field)[N])
 
 void check(AudioResult code, const char* context)
 {
-    CheckResult<CodecError>(code, context);
+    checkResult<CodecError>(code, context);
 }
 
 } // namespace
@@ -33,16 +33,16 @@ void check(AudioResult code, const char* context)
 Codec::Codec(CodecDriverId driverId) : driverId_(driverId)
 {
     CodecDriverLayer& layer = codecDriverLayer();
-    check(layer.DriverDetails(driverId_, details_), AudioMessages::DriverDetails);
-    check(layer.DriverPriority(driverId_, priority_), AudioMessages::DriverPriority);
+    check(layer.driverDetails(driverId_, details_), AudioMessages::DriverDetails);
+    check(layer.driverPriority(driverId_, priority_), AudioMessages::DriverPriority);
     const uint32_t flags = details_.support;
-    support_.Codec = flags & DriverSupport::Codec;
-    support_.Converter = flags & DriverSupport::Converter;
-    support_.Filter = flags & DriverSupport::Filter;
-    support_.Hardware = flags & DriverSupport::Hardware;
-    support_.Async = flags & DriverSupport::Async;
-    support_.Local = flags & DriverSupport::Local;
-    support_.Disabled = flags & DriverSupport::Disabled;
+    support_.codec = flags & DriverSupport::Codec;
+    support_.converter = flags & DriverSupport::Converter;
+    support_.filter = flags & DriverSupport::Filter;
+    support_.hardware = flags & DriverSupport::Hardware;
+    support_.async = flags & DriverSupport::Async;
+    support_.local = flags & DriverSupport::Local;
+    support_.disabled = flags & DriverSupport::Disabled;
     shortName_ = text(details_.shortName);
     longName_ = text(details_.longName);
     notice_ = text(details_.notice);
@@ -50,26 +50,26 @@ Codec::Codec(CodecDriverId driverId) : driverId_(driverId)
     features_ = text(details_.features);
 
     CodecDriverHandle driver = 0;
-    check(layer.OpenDriver(driver, driverId_), AudioMessages::OpenDriver);
+    check(layer.openDriver(driver, driverId_), AudioMessages::OpenDriver);
     // The driver is closed whatever happens; a failing close discards the entry too.
     try {
         readFormats(layer, driver);
     } catch (...) {
-        check(layer.CloseDriver(driver), AudioMessages::CloseDriver);
+        check(layer.closeDriver(driver), AudioMessages::CloseDriver);
         throw;
     }
-    check(layer.CloseDriver(driver), AudioMessages::CloseDriver);
-    RegisterCodec(this);
+    check(layer.closeDriver(driver), AudioMessages::CloseDriver);
+    registerCodec(this);
 }
 
 Codec::~Codec()
 {
-    UnregisterCodec(this);
+    unregisterCodec(this);
 }
 
 void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
 {
-    check(layer.MaxFormatSize(driver, maxFormatSize_), AudioMessages::FormatSize);
+    check(layer.maxFormatSize(driver, maxFormatSize_), AudioMessages::FormatSize);
     maxFormatSize_ = std::max<uint32_t>(maxFormatSize_, WaveFormat::HeaderSize);
     maxExtraSize_ = int32_t(maxFormatSize_) - WaveFormat::HeaderSize;
 
@@ -78,19 +78,19 @@ void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
     CodecFormatDetails details;
     details.format = work.data();
     details.formatSize = maxFormatSize_;
-    check(layer.EnumFormats(driver, details,
-                            [this](const CodecFormatDetails& offered) {
-                                // A driver that claims more extra bytes than its largest format holds
-                                // is not trusted past the end of the block.
-                                const size_t length = std::min<size_t>(
-                                    WaveFormat::HeaderSize
-                                        + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset),
-                                    maxFormatSize_);
-                                std::vector<uint8_t> block(maxFormatSize_);
-                                std::memcpy(block.data(), offered.format, length);
-                                formats_.push_back({text(offered.description), std::move(block)});
-                                return true;
-                            }),
+    check(layer.forEachFormat(driver, details,
+                              [this](const CodecFormatDetails& offered) {
+                                  // A driver that claims more extra bytes than its largest format holds
+                                  // is not trusted past the end of the block.
+                                  const size_t length = std::min<size_t>(
+                                      WaveFormat::HeaderSize
+                                          + qFromLittleEndian<uint16_t>(offered.format + ExtraSizeOffset),
+                                      maxFormatSize_);
+                                  std::vector<uint8_t> block(maxFormatSize_);
+                                  std::memcpy(block.data(), offered.format, length);
+                                  formats_.push_back({text(offered.description), std::move(block)});
+                                  return true;
+                              }),
           AudioMessages::EnumerateFormats);
 }
 

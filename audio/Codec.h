@@ -9,20 +9,20 @@
 namespace tactavo {
 
 struct CodecSupport {
-    bool Codec = false;
-    bool Converter = false;
-    bool Filter = false;
-    bool Hardware = false;
-    bool Async = false;
-    bool Local = false;
-    bool Disabled = false;
+    bool codec = false;
+    bool converter = false;
+    bool filter = false;
+    bool hardware = false;
+    bool async = false;
+    bool local = false;
+    bool disabled = false;
 };
 
-// One format a driver offers: its description and a MaxFormatSize-byte copy of its
+// One format a driver offers: its description and a maxFormatSize()-byte copy of its
 // wave format (the first 18 bytes and the extra bytes they count, as the driver gave them).
 struct CodecFormat {
-    std::string Description;
-    std::vector<uint8_t> Format;
+    std::string description;
+    std::vector<uint8_t> format;
 };
 
 // One codec driver as the system describes it, with every format it offers. A new
@@ -36,18 +36,18 @@ public:
     Codec(const Codec&) = delete;
     Codec& operator=(const Codec&) = delete;
 
-    const CodecSupport& Support() const { return support_; }
-    const std::string& Notice() const { return notice_; }
-    const CodecDriverDetails& Details() const { return details_; }
-    CodecDriverId DriverId() const { return driverId_; }
-    uint32_t Priority() const { return priority_; }
-    const std::string& Features() const { return features_; }
-    const std::vector<CodecFormat>& Formats() const { return formats_; }
-    const std::string& Licensing() const { return licensing_; }
-    const std::string& LongName() const { return longName_; }
-    const std::string& ShortName() const { return shortName_; }
-    uint32_t MaxFormatSize() const { return maxFormatSize_; }
-    int32_t MaxExtraSize() const { return maxExtraSize_; }
+    const CodecSupport& support() const { return support_; }
+    const std::string& notice() const { return notice_; }
+    const CodecDriverDetails& details() const { return details_; }
+    CodecDriverId driverId() const { return driverId_; }
+    uint32_t priority() const { return priority_; }
+    const std::string& features() const { return features_; }
+    const std::vector<CodecFormat>& formats() const { return formats_; }
+    const std::string& licensing() const { return licensing_; }
+    const std::string& longName() const { return longName_; }
+    const std::string& shortName() const { return shortName_; }
+    uint32_t maxFormatSize() const { return maxFormatSize_; }
+    int32_t maxExtraSize() const { return maxExtraSize_; }
 
 private:
     void readFormats(CodecDriverLayer& layer, CodecDriverHandle driver);

@@ -47,15 +47,15 @@ class CodecDriverLayer {
 public:
     virtual ~CodecDriverLayer() = default;
 
-    virtual void EnumDrivers(const std::function<bool(CodecDriverId)>& callback) = 0;
-    virtual AudioResult DriverDetails(CodecDriverId id, CodecDriverDetails& details) = 0;
-    virtual AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) = 0;
-    virtual AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) = 0;
+    virtual void forEachDriver(const std::function<bool(CodecDriverId)>& callback) = 0;
+    virtual AudioResult driverDetails(CodecDriverId id, CodecDriverDetails& details) = 0;
+    virtual AudioResult driverPriority(CodecDriverId id, uint32_t& priority) = 0;
+    virtual AudioResult openDriver(CodecDriverHandle& driver, CodecDriverId id) = 0;
     // The size in bytes of the largest wave format the driver uses.
-    virtual AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) = 0;
-    virtual AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-                                    const std::function<bool(const CodecFormatDetails&)>& callback) = 0;
-    virtual AudioResult CloseDriver(CodecDriverHandle driver) = 0;
+    virtual AudioResult maxFormatSize(CodecDriverHandle driver, uint32_t& size) = 0;
+    virtual AudioResult forEachFormat(CodecDriverHandle driver, CodecFormatDetails& details,
+                                      const std::function<bool(const CodecFormatDetails&)>& callback) = 0;
+    virtual AudioResult closeDriver(CodecDriverHandle driver) = 0;
 };
 
 // The layer the codec list reads: the system's unless another one was installed.

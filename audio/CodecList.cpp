@@ -19,7 +19,7 @@ struct CodecListHolder {
     ~CodecListHolder()
     {
         if (list)
-            ClearCodecs();
+            clearCodecs();
     }
     std::unique_ptr<std::vector<Codec*>> list;
 };
@@ -35,27 +35,27 @@ std::vector<Codec*>& codecList()
 
 } // namespace
 
-int32_t CodecCount()
+int32_t codecCount()
 {
     if (!holder.list)
-        RefreshCodecs();
+        refreshCodecs();
     return int32_t(holder.list->size());
 }
 
-Codec* Codecs(int32_t index)
+Codec* codecAt(int32_t index)
 {
     if (!holder.list)
-        RefreshCodecs();
+        refreshCodecs();
     if (index < 0 || size_t(index) >= holder.list->size())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     return (*holder.list)[size_t(index)];
 }
 
-void RefreshCodecs()
+void refreshCodecs()
 {
-    ClearCodecs();
+    clearCodecs();
     codecList();
-    codecDriverLayer().EnumDrivers([](CodecDriverId id) {
+    codecDriverLayer().forEachDriver([](CodecDriverId id) {
         try {
             new Codec(id); // lists itself; the list owns it from then on
         } catch (const AudioError&) {
@@ -64,7 +64,7 @@ void RefreshCodecs()
     });
 }
 
-void ClearCodecs()
+void clearCodecs()
 {
     if (!holder.list)
         return;
@@ -72,12 +72,12 @@ void ClearCodecs()
         delete holder.list->front();
 }
 
-void RegisterCodec(Codec* codec)
+void registerCodec(Codec* codec)
 {
     codecList().push_back(codec);
 }
 
-void UnregisterCodec(Codec* codec)
+void unregisterCodec(Codec* codec)
 {
     if (!holder.list)
         return;

@@ -14,7 +14,7 @@ CompletionQueue::CompletionQueue(Handler handler) : handler_(std::move(handler))
     if (eventFd_ < 0)
         throw std::runtime_error("eventfd failed");
     notifier_ = std::make_unique<QSocketNotifier>(eventFd_, QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { Dispatch(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { dispatch(); });
 }
 
 CompletionQueue::~CompletionQueue()
@@ -23,7 +23,7 @@ CompletionQueue::~CompletionQueue()
     close(eventFd_);
 }
 
-bool CompletionQueue::Reserve()
+bool CompletionQueue::reserve()
 {
     if (reserved_ == Capacity)
         return false;
@@ -31,13 +31,13 @@ bool CompletionQueue::Reserve()
     return true;
 }
 
-void CompletionQueue::Unreserve()
+void CompletionQueue::unreserve()
 {
     if (reserved_ > 0)
         --reserved_;
 }
 
-void CompletionQueue::Post(const BlockDone& done)
+void CompletionQueue::post(const BlockDone& done)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
     ring_[head % Capacity] = done;
@@ -45,7 +45,7 @@ void CompletionQueue::Post(const BlockDone& done)
     wake();
 }
 
-void CompletionQueue::Dispatch()
+void CompletionQueue::dispatch()
 {
     uint64_t count;
     while (read(eventFd_, &count, sizeof count) < 0 && errno == EINTR) {
@@ -56,7 +56,7 @@ void CompletionQueue::Dispatch()
             return;
         const BlockDone done = ring_[tail % Capacity];
         tail_.store(tail + 1, std::memory_order_release);
-        Unreserve();
+        unreserve();
         try {
             handler_(done);
         } catch (...) {

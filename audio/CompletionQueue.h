@@ -21,7 +21,7 @@ struct BlockDone {
 // Brings a device's finished-block reports onto the thread that created the queue, one
 // at a time and in the order they were posted. The device posts from its own thread
 // without locking or allocating: the room for each report is claimed on the owning
-// thread (Reserve) before the block goes to the device, so a post never finds the ring
+// thread (reserve()) before the block goes to the device, so a post never finds the ring
 // full. Only one thread posts at a time (a device hands over at open and close).
 class CompletionQueue {
 public:
@@ -34,15 +34,15 @@ public:
     CompletionQueue& operator=(const CompletionQueue&) = delete;
 
     // Owning thread. False when every slot is already claimed.
-    bool Reserve();
+    bool reserve();
     // Owning thread: gives back a claim whose block never reached the device.
-    void Unreserve();
+    void unreserve();
     // Device side: never blocks, locks or allocates.
-    void Post(const BlockDone& done);
+    void post(const BlockDone& done);
     // Owning thread: hands every report posted so far to the handler. A handler may
     // dispatch again (nested); an exception from it leaves the rest queued and wakes
     // the queue again before it propagates.
-    void Dispatch();
+    void dispatch();
 
 private:
     void wake();

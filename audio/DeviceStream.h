@@ -13,18 +13,18 @@ class DeviceStream {
 public:
     virtual ~DeviceStream() = default;
 
-    virtual CompletionQueue& Target() const = 0;
+    virtual CompletionQueue& target() const = 0;
     // False when the queue is full.
-    virtual bool Queue(BlockHeader& header) = 0;
-    virtual bool Empty() const = 0;
+    virtual bool queue(BlockHeader& header) = 0;
+    virtual bool empty() const = 0;
     // Discards every queued block at once and posts each as finished, in order.
-    virtual void Reset() = 0;
-    // Stops where the listener is; Restart goes on from there.
-    virtual void Pause() = 0;
-    virtual void Restart() = 0;
+    virtual void reset() = 0;
+    // Stops where the listener is; restart() goes on from there.
+    virtual void pause() = 0;
+    virtual void restart() = 0;
     // How long after the open its first frames went to the sound system, in
     // nanoseconds; -1 until they have.
-    virtual int64_t OpenToFirstWriteNs() const = 0;
+    virtual int64_t openToFirstWriteNs() const = 0;
 };
 
 } // namespace tactavo

@@ -17,10 +17,10 @@ ObserverLink::ObserverLink(AudioOutput* owner) : owner_(owner)
 
 ObserverLink::~ObserverLink()
 {
-    SetSubject(nullptr);
+    setSubject(nullptr);
 }
 
-void ObserverLink::SetSubject(QObject* component)
+void ObserverLink::setSubject(QObject* component)
 {
     if (component == owner_)
         throw AudioError(AudioMessages::ObserveSelf);
@@ -29,26 +29,26 @@ void ObserverLink::SetSubject(QObject* component)
         throw AudioError(AudioMessages::NotAudioSubject);
     if (subject_) {
         if (AudioSubject* current = subjectOf(subject_))
-            current->DetachObserver(this);
+            current->detachObserver(this);
         QObject::disconnect(removal_);
     }
     subject_ = component;
     if (component) {
-        removal_ = QObject::connect(component, &QObject::destroyed, [this](QObject* gone) { SubjectDestroyed(gone); });
-        next->AttachObserver(this);
+        removal_ = QObject::connect(component, &QObject::destroyed, [this](QObject* gone) { subjectDestroyed(gone); });
+        next->attachObserver(this);
     }
 }
 
-void ObserverLink::ReceiveAudio(AudioSubject* sender, const uint8_t* data, int32_t size)
+void ObserverLink::receiveAudio(AudioSubject* sender, const uint8_t* data, int32_t size)
 {
-    if (OnReceive)
-        OnReceive(sender, data, size);
+    if (onReceive)
+        onReceive(sender, data, size);
 }
 
-void ObserverLink::SubjectDestroyed(QObject* component)
+void ObserverLink::subjectDestroyed(QObject* component)
 {
     if (component == subject_)
-        SetSubject(nullptr);
+        setSubject(nullptr);
 }
 
 } // namespace tactavo

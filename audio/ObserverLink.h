@@ -12,7 +12,7 @@ namespace tactavo {
 class AudioOutput;
 
 // An output's observer link: follows the component set as its subject (the output's
-// AudioSource) and hands each block that subject has played to OnReceive.
+// audioSource()) and hands each block that subject has played to onReceive.
 class ObserverLink : public AudioObserver {
 public:
     using ReceiveEvent = std::function<void(AudioSubject* sender, const uint8_t* data, int32_t size)>;
@@ -22,22 +22,22 @@ public:
     ObserverLink(const ObserverLink&) = delete;
     ObserverLink& operator=(const ObserverLink&) = delete;
 
-    QObject* Subject() const { return subject_; }
+    QObject* subject() const { return subject_; }
     // Detaches from the current subject and attaches to component (nullptr: none).
     // Raises AudioError, changing nothing, for the owner itself or a component that is
     // not an audio subject. Setting the same subject again moves this observer to the
     // end of its list.
-    void SetSubject(QObject* component);
+    void setSubject(QObject* component);
 
-    void ReceiveAudio(AudioSubject* sender, const uint8_t* data, int32_t size) override;
+    void receiveAudio(AudioSubject* sender, const uint8_t* data, int32_t size) override;
 
-    AudioOutput* OwnerOutput() const { return owner_; }
+    AudioOutput* ownerOutput() const { return owner_; }
 
-    ReceiveEvent OnReceive;
+    ReceiveEvent onReceive;
 
 private:
     // The subject is being destroyed.
-    void SubjectDestroyed(QObject* component);
+    void subjectDestroyed(QObject* component);
 
     AudioOutput* owner_;
     QObject* subject_ = nullptr;

@@ -13,21 +13,21 @@ OutputDevice* installed = nullptr;
 OutputDevice& systemDevice()
 {
     PulseDevice& server = PulseDevice::instance();
-    if (server.Reachable())
+    if (server.reachable())
         return server;
-    AlsaDevice::instance().NoteServerAbsent(server.FailureCause());
+    AlsaDevice::instance().noteServerAbsent(server.failureCause());
     return AlsaDevice::instance();
 }
 
 } // namespace
 
-AudioResult OutputDevice::PrepareHeader(StreamHandle, BlockHeader& header)
+AudioResult OutputDevice::markPrepared(StreamHandle, BlockHeader& header)
 {
     header.flags |= HeaderPrepared;
     return AudioResult::Ok;
 }
 
-AudioResult OutputDevice::UnprepareHeader(StreamHandle, BlockHeader& header)
+AudioResult OutputDevice::markUnprepared(StreamHandle, BlockHeader& header)
 {
     header.flags &= ~HeaderPrepared;
     return AudioResult::Ok;

@@ -28,28 +28,28 @@ public:
 
     // Opens a stream on deviceId (DefaultDevice or 0: the one output of the program),
     // named for what it plays where the device shows streams to the user.
-    virtual AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+    virtual AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                              uint32_t flags, const char* streamName) = 0;
-    virtual AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header);
-    virtual AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header);
+    virtual AudioResult markPrepared(StreamHandle handle, BlockHeader& header);
+    virtual AudioResult markUnprepared(StreamHandle handle, BlockHeader& header);
     // Queues a prepared block after the ones written before.
-    virtual AudioResult Write(StreamHandle handle, BlockHeader& header) = 0;
+    virtual AudioResult write(StreamHandle handle, BlockHeader& header) = 0;
     // Discards everything queued at once; every queued block is posted as finished.
-    virtual AudioResult Reset(StreamHandle handle) = 0;
-    virtual AudioResult Pause(StreamHandle handle) = 0;
-    virtual AudioResult Restart(StreamHandle handle) = 0;
-    // After Close the stream posts nothing more.
-    virtual AudioResult Close(StreamHandle handle) = 0;
+    virtual AudioResult reset(StreamHandle handle) = 0;
+    virtual AudioResult pause(StreamHandle handle) = 0;
+    virtual AudioResult restart(StreamHandle handle) = 0;
+    // After close() the stream posts nothing more.
+    virtual AudioResult close(StreamHandle handle) = 0;
     // The program's own output level on a device, for every stream of the program:
     // low 16 bits left, high 16 bits right, 0 silent to 65535 full, linear.
-    virtual AudioResult GetVolume(int32_t deviceId, uint32_t& volume) = 0;
-    virtual AudioResult SetVolume(int32_t deviceId, uint32_t volume) = 0;
-    // The system's own words for why the last Open failed, for telling the user what
+    virtual AudioResult volume(int32_t deviceId, uint32_t& volume) = 0;
+    virtual AudioResult setVolume(int32_t deviceId, uint32_t volume) = 0;
+    // The system's own words for why the last open() failed, for telling the user what
     // is wrong; empty when it gave none.
-    virtual std::string FailureCause() const { return {}; }
+    virtual std::string failureCause() const { return {}; }
 
 protected:
-    static bool KnownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == 0; }
+    static bool knownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == 0; }
 };
 
 // The device the outputs open unless another one was installed: the sound server's

@@ -4,17 +4,17 @@
 
 namespace tactavo {
 
-bool PcmLayout::FromFormat(const WaveFormat& format, PcmLayout& layout)
+bool PcmLayout::fromFormat(const WaveFormat& format, PcmLayout& layout)
 {
-    const uint16_t bits = format.BitsPerSample();
-    const uint16_t channels = format.Channels();
-    if (format.FormatTag() != WaveFormat::PcmTag || (bits != 8 && bits != 16))
+    const uint16_t bits = format.bitsPerSample();
+    const uint16_t channels = format.channels();
+    if (format.formatTag() != WaveFormat::PcmTag || (bits != 8 && bits != 16))
         return false;
-    if (channels < 1 || channels > 2 || format.SampleRate() == 0)
+    if (channels < 1 || channels > 2 || format.sampleRate() == 0)
         return false;
-    if (format.BlockAlign() != channels * bits / 8)
+    if (format.blockAlign() != channels * bits / 8)
         return false;
-    layout = {channels, uint16_t(bits / 8), format.SampleRate()};
+    layout = {channels, uint16_t(bits / 8), format.sampleRate()};
     return true;
 }
 
@@ -29,7 +29,7 @@ int32_t scale(int32_t sample, uint32_t level)
 
 // Called for every sample the program plays: the per-channel level is looked up, not
 // divided out of the sample index, and the sample width is decided once per call.
-void PcmLayout::ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const
+void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const
 {
     const uint32_t levels[2] = {volume & 0xFFFF, channels == 2 ? volume >> 16 : volume & 0xFFFF};
     if (levels[0] == 0xFFFF && levels[1] == 0xFFFF) {

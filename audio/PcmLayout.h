@@ -19,12 +19,12 @@ struct PcmLayout {
 
     // False for anything the devices cannot play (not PCM, other sample widths or
     // channel counts, a block align that does not match).
-    static bool FromFormat(const WaveFormat& format, PcmLayout& layout);
+    static bool fromFormat(const WaveFormat& format, PcmLayout& layout);
 
     // Copies frames from in to out scaled by the device volume: the low 16 bits scale
     // the left channel, the high 16 bits the right, 0 silent to 65535 unchanged. Mono
     // takes the left value.
-    void ApplyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const;
+    void applyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const;
 };
 
 } // namespace tactavo

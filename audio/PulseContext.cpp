@@ -87,20 +87,20 @@ bool PulseContext::connectNew()
     return true;
 }
 
-bool PulseContext::Connect()
+bool PulseContext::connect()
 {
     if (!start())
         return false;
     Locker locked(*this);
     if (kept_) {
-        WaitUntil([this] { return up_; }, ConnectTimeoutMs);
+        waitUntil([this] { return up_; }, ConnectTimeoutMs);
         return up_;
     }
     if (!connectNew()) {
         disconnect();
         return false;
     }
-    WaitUntil([this] { return settled(pa_context_get_state(context_)); }, ConnectTimeoutMs);
+    waitUntil([this] { return settled(pa_context_get_state(context_)); }, ConnectTimeoutMs);
     if (up_) {
         kept_ = true;
         return true;
@@ -111,12 +111,12 @@ bool PulseContext::Connect()
     return false;
 }
 
-void PulseContext::Attach(Client& client)
+void PulseContext::attach(Client& client)
 {
     clients_.push_back(&client);
 }
 
-void PulseContext::Detach(Client& client)
+void PulseContext::detach(Client& client)
 {
     std::erase(clients_, &client);
 }
@@ -140,17 +140,17 @@ void PulseContext::onState(pa_context* context, void* self)
     if (state == PA_CONTEXT_READY && !c->up_) {
         c->up_ = true;
         for (Client* client : c->clients_)
-            client->ConnectionBack();
+            client->connectionBack();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
         if (c->up_) {
             c->up_ = false;
             for (Client* client : c->clients_)
-                client->ConnectionLost();
+                client->connectionLost();
         }
         if (c->kept_)
             c->retryLater();
     }
-    c->Signal();
+    c->signal();
 }
 
 void PulseContext::onRetry(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
@@ -160,7 +160,7 @@ void PulseContext::onRetry(pa_mainloop_api*, pa_time_event*, const struct timeva
         c->retryLater();
 }
 
-bool PulseContext::WaitUntil(const std::function<bool()>& done, int timeoutMs)
+bool PulseContext::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     bool timedOut = false;
     struct Alarm {
@@ -172,7 +172,7 @@ bool PulseContext::WaitUntil(const std::function<bool()>& done, int timeoutMs)
         [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
             auto* a = static_cast<Alarm*>(data);
             *a->timedOut = true;
-            a->context->Signal();
+            a->context->signal();
         },
         &alarm);
     if (!event)

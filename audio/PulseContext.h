@@ -19,8 +19,8 @@ public:
     // A stream on the connection. Called on the loop's thread, locked.
     class Client {
     public:
-        virtual void ConnectionLost() = 0;
-        virtual void ConnectionBack() = 0;
+        virtual void connectionLost() = 0;
+        virtual void connectionBack() = 0;
 
     protected:
         ~Client() = default;
@@ -33,34 +33,34 @@ public:
 
     // GUI thread, unlocked. Connects; once a connection has been kept, waits for it to be
     // back if it is not. False when no server answers in time.
-    bool Connect();
+    bool connect();
     // GUI thread, or locked. Whether a connection has been made and is kept from now
-    // on, up or not (only Connect sets it).
-    bool Kept() const { return kept_; }
+    // on, up or not (only connect() sets it).
+    bool kept() const { return kept_; }
     // Locked. Whether the connection is up now.
-    bool Up() const { return up_; }
+    bool up() const { return up_; }
     // The client library's own words for why the last connection failed: the GUI
     // thread may read it while no connection is kept, else only locked.
-    const std::string& Failure() const { return failure_; }
+    const std::string& failure() const { return failure_; }
 
     // Locked, GUI thread.
-    void Attach(Client& client);
-    void Detach(Client& client);
+    void attach(Client& client);
+    void detach(Client& client);
 
-    pa_context* Context() const { return context_; }
-    pa_threaded_mainloop* Loop() const { return loop_; }
-    void Lock() { pa_threaded_mainloop_lock(loop_); }
-    void Unlock() { pa_threaded_mainloop_unlock(loop_); }
-    // Locked: wakes whatever waits in WaitUntil.
-    void Signal() { pa_threaded_mainloop_signal(loop_, 0); }
+    pa_context* context() const { return context_; }
+    pa_threaded_mainloop* loop() const { return loop_; }
+    void lock() { pa_threaded_mainloop_lock(loop_); }
+    void unlock() { pa_threaded_mainloop_unlock(loop_); }
+    // Locked: wakes whatever waits in waitUntil().
+    void signal() { pa_threaded_mainloop_signal(loop_, 0); }
     // Locked, not on the loop's thread: waits until done() holds or timeoutMs have
-    // passed, and answers done(). Callbacks that change what done() reads call Signal.
-    bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+    // passed, and answers done(). Callbacks that change what done() reads call signal().
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
     class Locker {
     public:
-        explicit Locker(PulseContext& context) : context_(context) { context_.Lock(); }
-        ~Locker() { context_.Unlock(); }
+        explicit Locker(PulseContext& context) : context_(context) { context_.lock(); }
+        ~Locker() { context_.unlock(); }
         Locker(const Locker&) = delete;
         Locker& operator=(const Locker&) = delete;
 

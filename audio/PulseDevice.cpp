@@ -10,35 +10,35 @@ PulseDevice& PulseDevice::instance()
     return device;
 }
 
-bool PulseDevice::Reachable()
+bool PulseDevice::reachable()
 {
-    if (context_.Connect())
+    if (context_.connect())
         return true;
-    if (!context_.Kept())
-        cause_ = context_.Failure();
+    if (!context_.kept())
+        cause_ = context_.failure();
     return false;
 }
 
-AudioResult PulseDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+AudioResult PulseDevice::open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                               uint32_t, const char* streamName)
 {
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     PcmLayout layout;
-    if (!PcmLayout::FromFormat(format, layout))
+    if (!PcmLayout::fromFormat(format, layout))
         return AudioResult::BadFormat;
     // A server that went away after it had answered is waited for by the stream, which
     // the connection's loop tells when it is back; one that never answered is asked now.
-    if (!context_.Kept() && !context_.Connect()) {
-        cause_ = context_.Failure();
+    if (!context_.kept() && !context_.connect()) {
+        cause_ = context_.failure();
         return AudioResult::NoDriver;
     }
     std::unique_ptr<PulseStream> stream = takeIdle(layout, streamName);
     if (stream) {
-        stream->Reopen(target);
+        stream->reopen(target);
     } else {
         stream = std::make_unique<PulseStream>(context_, layout, volume_, target);
-        const AudioResult code = stream->Connect(streamName);
+        const AudioResult code = stream->connect(streamName);
         if (code != AudioResult::Ok)
             return code;
     }
@@ -58,7 +58,7 @@ DeviceStream* PulseDevice::find(StreamHandle handle) const
 
 std::unique_ptr<PulseStream> PulseDevice::takeIdle(const PcmLayout& layout, const char* name)
 {
-    const auto same = [&](const auto& s) { return s->Layout() == layout && s->Name() == name; };
+    const auto same = [&](const auto& s) { return s->layout() == layout && s->name() == name; };
     const auto idle = std::find_if(idle_.begin(), idle_.end(), same);
     if (idle == idle_.end())
         return nullptr;
@@ -77,7 +77,7 @@ void PulseDevice::end(DeviceStream& stream)
         return;
     std::unique_ptr<PulseStream> kept = std::move(*closed);
     streams_.erase(closed);
-    const std::unique_ptr<PulseStream> older = takeIdle(kept->Layout(), kept->Name().c_str());
+    const std::unique_ptr<PulseStream> older = takeIdle(kept->layout(), kept->name().c_str());
     idle_.push_back(std::move(kept));
 }
 
@@ -85,7 +85,7 @@ void PulseDevice::end(DeviceStream& stream)
 void PulseDevice::volumeChanged()
 {
     for (const auto& s : streams_)
-        s->VolumeChanged();
+        s->volumeChanged();
 }
 
 } // namespace tactavo

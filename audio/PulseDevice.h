@@ -20,13 +20,13 @@ public:
     static PulseDevice& instance();
 
     // Whether a sound server answers; connects when not connected.
-    bool Reachable();
+    bool reachable();
 
     // Once the server has answered, an open while it is away gives a stream that plays
     // as soon as it is back.
-    AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+    AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                      uint32_t flags, const char* streamName) override;
-    std::string FailureCause() const override { return cause_; }
+    std::string failureCause() const override { return cause_; }
 
 private:
     PulseDevice() = default;

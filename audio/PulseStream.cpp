@@ -81,9 +81,9 @@ PulseStream::~PulseStream()
 {
     {
         PulseContext::Locker locked(context_);
-        context_.Detach(*this);
+        context_.detach(*this);
         dropStream();
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.loop());
         if (reportEvent_)
             api->time_free(reportEvent_);
         if (wakeEvent_)
@@ -93,32 +93,32 @@ PulseStream::~PulseStream()
         close(wakeFd_);
 }
 
-AudioResult PulseStream::Connect(const char* name)
+AudioResult PulseStream::connect(const char* name)
 {
     name_ = name;
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
         return AudioResult::NoMemory;
     PulseContext::Locker locked(context_);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.Loop());
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.loop());
     wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, onWake, this);
-    reportEvent_ = pa_context_rttime_new(context_.Context(), PA_USEC_INVALID, onReportDue, this);
+    reportEvent_ = pa_context_rttime_new(context_.context(), PA_USEC_INVALID, onReportDue, this);
     if (!wakeEvent_ || !reportEvent_)
         return AudioResult::NoMemory;
-    context_.Attach(*this);
+    context_.attach(*this);
     connectedAt_.store(nowNs(), std::memory_order_relaxed);
-    if (!context_.Up()) {
+    if (!context_.up()) {
         waiting_ = true;
         return AudioResult::Ok;
     }
     createStream();
     if (!stream_)
-        return openCode(pa_context_errno(context_.Context()));
-    context_.WaitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, StreamTimeoutMs);
+        return openCode(pa_context_errno(context_.context()));
+    context_.waitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, StreamTimeoutMs);
     // A server that went away meanwhile is waited for like one that was away already.
-    if (!context_.Up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
+    if (!context_.up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
         return AudioResult::Ok;
-    const int error = pa_context_errno(context_.Context());
+    const int error = pa_context_errno(context_.context());
     waiting_ = false;
     dropStream();
     return openCode(error);
@@ -131,7 +131,7 @@ void PulseStream::createStream()
                               uint8_t(layout_.channels)};
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "production");
-    stream_ = pa_stream_new_with_proplist(context_.Context(), name_.c_str(), &spec, nullptr, props);
+    stream_ = pa_stream_new_with_proplist(context_.context(), name_.c_str(), &spec, nullptr, props);
     pa_proplist_free(props);
     if (!stream_)
         return;
@@ -163,7 +163,7 @@ void PulseStream::createStream()
 void PulseStream::dropStream()
 {
     if (reportEvent_)
-        pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+        pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
     if (!stream_)
         return;
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
@@ -185,37 +185,37 @@ void PulseStream::lose()
 {
     dropStream();
     waiting_ = true;
-    cursor_ = blocks_.Tail();
+    cursor_ = blocks_.tail();
     cursorOffset_ = 0;
 }
 
-void PulseStream::ConnectionLost()
+void PulseStream::connectionLost()
 {
     lose();
 }
 
-void PulseStream::ConnectionBack()
+void PulseStream::connectionBack()
 {
     if (waiting_ && !stream_)
         createStream();
 }
 
-int64_t PulseStream::OpenToFirstWriteNs() const
+int64_t PulseStream::openToFirstWriteNs() const
 {
     const int64_t written = firstWriteAt_.load(std::memory_order_acquire);
     return written == 0 ? -1 : written - connectedAt_.load(std::memory_order_relaxed);
 }
 
-bool PulseStream::Queue(BlockHeader& header)
+bool PulseStream::queue(BlockHeader& header)
 {
-    if (!blocks_.Push(header))
+    if (!blocks_.push(header))
         return false;
     if (streamless_.load()) {
         // A reset dropped the last stream; this block starts the next one, unless the
         // server is away, when the stream that waits for it plays the block.
         PulseContext::Locker locked(context_);
         if (!stream_ && !waiting_) {
-            if (context_.Up())
+            if (context_.up())
                 createStream();
             else
                 waiting_ = true;
@@ -234,7 +234,7 @@ void PulseStream::wake()
     }
 }
 
-void PulseStream::Reset()
+void PulseStream::reset()
 {
     PulseContext::Locker locked(context_);
     // Corked first, so the server takes back what its device has been given beyond what
@@ -251,14 +251,14 @@ void PulseStream::Reset()
     }
     parked_ = true;
     drained_ = false;
-    pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
-    blocks_.RetireAll(*target_);
-    cursor_ = blocks_.Head();
+    pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
+    blocks_.retireAll(*target_);
+    cursor_ = blocks_.head();
     cursorOffset_ = 0;
     starved_.store(true);
 }
 
-void PulseStream::Reopen(CompletionQueue& target)
+void PulseStream::reopen(CompletionQueue& target)
 {
     PulseContext::Locker locked(context_);
     target_ = &target;
@@ -268,7 +268,7 @@ void PulseStream::Reopen(CompletionQueue& target)
     firstWriteAt_.store(0, std::memory_order_relaxed);
 }
 
-void PulseStream::Pause()
+void PulseStream::pause()
 {
     PulseContext::Locker locked(context_);
     const bool running = !corked_ && !parked_;
@@ -276,10 +276,10 @@ void PulseStream::Pause()
     if (!stream_ || !running)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
-    pa_context_rttime_restart(context_.Context(), reportEvent_, PA_USEC_INVALID);
+    pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
 }
 
-void PulseStream::Restart()
+void PulseStream::restart()
 {
     PulseContext::Locker locked(context_);
     if (!corked_)
@@ -291,7 +291,7 @@ void PulseStream::Restart()
     awaitTiming();
 }
 
-void PulseStream::VolumeChanged()
+void PulseStream::volumeChanged()
 {
     volumeChanged_.store(true);
     wake();
@@ -300,7 +300,7 @@ void PulseStream::VolumeChanged()
 void PulseStream::onState(pa_stream* stream, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    s->context_.Signal();
+    s->context_.signal();
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_READY) {
         s->fill();
@@ -384,7 +384,7 @@ void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct tim
 {
     auto* s = static_cast<PulseStream*>(self);
     if (!s->stream_) {
-        if (s->waiting_ && s->context_.Up())
+        if (s->waiting_ && s->context_.up())
             s->createStream();
         return;
     }
@@ -402,13 +402,13 @@ void PulseStream::fill()
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
     while (want > 0) {
-        if (cursor_ == blocks_.Head()) {
+        if (cursor_ == blocks_.head()) {
             if (holdsEnough())
                 break;
             // Say so before looking again, so a block queued in between is not missed.
             starved_.store(true);
             std::atomic_thread_fence(std::memory_order_seq_cst);
-            if (cursor_ == blocks_.Head())
+            if (cursor_ == blocks_.head())
                 break;
         }
         void* buffer = nullptr;
@@ -450,14 +450,14 @@ void PulseStream::unpark()
 int64_t PulseStream::produce(uint8_t* out, int64_t count, uint32_t volume)
 {
     const uint32_t frameBytes = layout_.frameBytes();
-    const size_t head = blocks_.Head();
+    const size_t head = blocks_.head();
     int64_t done = 0;
     while (cursor_ != head && done < count) {
         BlockQueue::Block& block = blocks_[cursor_];
         if (cursorOffset_ == 0)
             block.start = written_ + done;
         const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
-        layout_.ApplyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n),
+        layout_.applyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n),
                             volume);
         done += n;
         cursorOffset_ += uint32_t(n);
@@ -476,7 +476,7 @@ void PulseStream::rewrite()
 {
     if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
         return;
-    size_t index = blocks_.Tail();
+    size_t index = blocks_.tail();
     if (index == cursor_ && cursorOffset_ == 0)
         return;
     int64_t from = blocks_[index].start;
@@ -503,7 +503,7 @@ void PulseStream::rewrite()
             }
             const int64_t offset = at + done - block.start;
             const int64_t n = std::min(frames - done, end - (at + done));
-            layout_.ApplyVolume(block.data + size_t(offset) * frameBytes, out + done * frameBytes, size_t(n), volume);
+            layout_.applyVolume(block.data + size_t(offset) * frameBytes, out + done * frameBytes, size_t(n), volume);
             done += n;
         }
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr,
@@ -521,8 +521,8 @@ void PulseStream::reportPlayed()
     int64_t played;
     if (!position(played))
         return;
-    blocks_.RetirePlayed(cursor_, played, *target_);
-    const size_t tail = blocks_.Tail();
+    blocks_.retirePlayed(cursor_, played, *target_);
+    const size_t tail = blocks_.tail();
     if (tail != cursor_)
         armReport(blocks_[tail].end - played);
 }
@@ -532,7 +532,7 @@ void PulseStream::reportPlayed()
 bool PulseStream::holdsEnough()
 {
     int64_t played;
-    return !corked_ && !parked_ && blocks_.Tail() != cursor_ && position(played)
+    return !corked_ && !parked_ && blocks_.tail() != cursor_ && position(played)
         && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
 }
 
@@ -593,7 +593,7 @@ void PulseStream::armReport(int64_t frames)
 {
     const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate)
         + ReportMarginUs;
-    pa_context_rttime_restart(context_.Context(), reportEvent_, pa_rtclock_now() + micros);
+    pa_context_rttime_restart(context_.context(), reportEvent_, pa_rtclock_now() + micros);
 }
 
 } // namespace tactavo

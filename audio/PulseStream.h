@@ -36,35 +36,35 @@ public:
     // GUI thread, from here on. Creates the stream on the server, named for what it
     // plays; a result code on failure. While the server is away the stream waits for
     // it and plays once it is back.
-    AudioResult Connect(const char* name);
+    AudioResult connect(const char* name);
     // GUI thread, while the stream holds no blocks: a later open takes the idle stream
     // over, reporting to its own queue from now on.
-    void Reopen(CompletionQueue& target);
-    const std::string& Name() const { return name_; }
-    const PcmLayout& Layout() const { return layout_; }
-    CompletionQueue& Target() const override { return *target_; }
+    void reopen(CompletionQueue& target);
+    const std::string& name() const { return name_; }
+    const PcmLayout& layout() const { return layout_; }
+    CompletionQueue& target() const override { return *target_; }
     // False when the queue is full.
-    bool Queue(BlockHeader& header) override;
-    bool Empty() const override { return blocks_.Empty(); }
+    bool queue(BlockHeader& header) override;
+    bool empty() const override { return blocks_.empty(); }
     // Discards everything queued at once and posts each block as finished, in order;
     // the stream stays on the server, corked, until the next block.
-    void Reset() override;
-    // Stops where the listener is; Restart goes on from there.
-    void Pause() override;
-    void Restart() override;
+    void reset() override;
+    // Stops where the listener is; restart() goes on from there.
+    void pause() override;
+    void restart() override;
     // The program's volume has changed: what the server holds is written again with it.
-    void VolumeChanged();
-    // How long after Connect the first frames went to the server, in nanoseconds; -1
+    void volumeChanged();
+    // How long after connect() the first frames went to the server, in nanoseconds; -1
     // until they have.
-    int64_t OpenToFirstWriteNs() const override;
+    int64_t openToFirstWriteNs() const override;
 
 private:
     void createStream();
     void dropStream();
     void lose();
     void wake();
-    void ConnectionLost() override;
-    void ConnectionBack() override;
+    void connectionLost() override;
+    void connectionBack() override;
 
     // The connection's loop thread, with the loop locked.
     static void onState(pa_stream* stream, void* self);

@@ -2,21 +2,21 @@
 
 namespace tactavo {
 
-AudioResult StreamingDevice::PrepareHeader(StreamHandle handle, BlockHeader& header)
+AudioResult StreamingDevice::markPrepared(StreamHandle handle, BlockHeader& header)
 {
     if (!find(handle))
         return AudioResult::InvalidHandle;
-    return OutputDevice::PrepareHeader(handle, header);
+    return OutputDevice::markPrepared(handle, header);
 }
 
-AudioResult StreamingDevice::UnprepareHeader(StreamHandle handle, BlockHeader& header)
+AudioResult StreamingDevice::markUnprepared(StreamHandle handle, BlockHeader& header)
 {
     if (!find(handle))
         return AudioResult::InvalidHandle;
-    return OutputDevice::UnprepareHeader(handle, header);
+    return OutputDevice::markUnprepared(handle, header);
 }
 
-AudioResult StreamingDevice::Write(StreamHandle handle, BlockHeader& header)
+AudioResult StreamingDevice::write(StreamHandle handle, BlockHeader& header)
 {
     DeviceStream* stream = find(handle);
     if (!stream)
@@ -24,74 +24,74 @@ AudioResult StreamingDevice::Write(StreamHandle handle, BlockHeader& header)
     if (!(header.flags & HeaderPrepared))
         return AudioResult::Unprepared;
     // The queue and the completion ring are both bounded; an overfull output is told so.
-    if (!stream->Target().Reserve())
+    if (!stream->target().reserve())
         return AudioResult::NoMemory;
-    if (!stream->Queue(header)) {
-        stream->Target().Unreserve();
+    if (!stream->queue(header)) {
+        stream->target().unreserve();
         return AudioResult::NoMemory;
     }
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::Reset(StreamHandle handle)
+AudioResult StreamingDevice::reset(StreamHandle handle)
 {
     DeviceStream* stream = find(handle);
     if (!stream)
         return AudioResult::InvalidHandle;
-    stream->Reset();
+    stream->reset();
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::Pause(StreamHandle handle)
+AudioResult StreamingDevice::pause(StreamHandle handle)
 {
     DeviceStream* stream = find(handle);
     if (!stream)
         return AudioResult::InvalidHandle;
-    stream->Pause();
+    stream->pause();
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::Restart(StreamHandle handle)
+AudioResult StreamingDevice::restart(StreamHandle handle)
 {
     DeviceStream* stream = find(handle);
     if (!stream)
         return AudioResult::InvalidHandle;
-    stream->Restart();
+    stream->restart();
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::Close(StreamHandle handle)
+AudioResult StreamingDevice::close(StreamHandle handle)
 {
     DeviceStream* stream = find(handle);
     if (!stream)
         return AudioResult::InvalidHandle;
-    if (!stream->Empty())
+    if (!stream->empty())
         return AudioResult::StillPlaying;
     end(*stream);
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::GetVolume(int32_t deviceId, uint32_t& volume)
+AudioResult StreamingDevice::volume(int32_t deviceId, uint32_t& volume)
 {
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     volume = volume_.load(std::memory_order_relaxed);
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::SetVolume(int32_t deviceId, uint32_t volume)
+AudioResult StreamingDevice::setVolume(int32_t deviceId, uint32_t volume)
 {
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     if (volume_.exchange(volume, std::memory_order_relaxed) != volume)
         volumeChanged();
     return AudioResult::Ok;
 }
 
-int64_t StreamingDevice::OpenToFirstWriteNs(StreamHandle handle) const
+int64_t StreamingDevice::openToFirstWriteNs(StreamHandle handle) const
 {
     const DeviceStream* stream = find(handle);
-    return stream ? stream->OpenToFirstWriteNs() : -1;
+    return stream ? stream->openToFirstWriteNs() : -1;
 }
 
 } // namespace tactavo

@@ -12,19 +12,19 @@ namespace tactavo {
 // samples as they write them (never the system's volume).
 class StreamingDevice : public OutputDevice {
 public:
-    AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Write(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Reset(StreamHandle handle) override;
-    AudioResult Pause(StreamHandle handle) override;
-    AudioResult Restart(StreamHandle handle) override;
-    AudioResult Close(StreamHandle handle) override;
-    AudioResult GetVolume(int32_t deviceId, uint32_t& volume) override;
-    AudioResult SetVolume(int32_t deviceId, uint32_t volume) override;
+    AudioResult markPrepared(StreamHandle handle, BlockHeader& header) override;
+    AudioResult markUnprepared(StreamHandle handle, BlockHeader& header) override;
+    AudioResult write(StreamHandle handle, BlockHeader& header) override;
+    AudioResult reset(StreamHandle handle) override;
+    AudioResult pause(StreamHandle handle) override;
+    AudioResult restart(StreamHandle handle) override;
+    AudioResult close(StreamHandle handle) override;
+    AudioResult volume(int32_t deviceId, uint32_t& volume) override;
+    AudioResult setVolume(int32_t deviceId, uint32_t volume) override;
 
     // For measuring: nanoseconds from the stream's open to its first frames going to
     // the sound system; -1 when they have not yet or the handle is not open.
-    int64_t OpenToFirstWriteNs(StreamHandle handle) const;
+    int64_t openToFirstWriteNs(StreamHandle handle) const;
 
 protected:
     // The open stream behind handle, or nullptr.

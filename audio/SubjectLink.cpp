@@ -10,13 +10,13 @@ SubjectLink::SubjectLink(AudioOutput* owner, WaveFormat* format) : owner_(owner)
     assert(owner && format);
 }
 
-int32_t SubjectLink::AttachObserver(AudioObserver* observer)
+int32_t SubjectLink::attachObserver(AudioObserver* observer)
 {
     observers_.push_back(observer);
     return int32_t(observers_.size() - 1);
 }
 
-int32_t SubjectLink::DetachObserver(AudioObserver* observer)
+int32_t SubjectLink::detachObserver(AudioObserver* observer)
 {
     const auto it = std::find(observers_.begin(), observers_.end(), observer);
     if (it == observers_.end())
@@ -26,22 +26,22 @@ int32_t SubjectLink::DetachObserver(AudioObserver* observer)
     return index;
 }
 
-WaveFormat& SubjectLink::Format()
+WaveFormat& SubjectLink::format()
 {
     return *format_;
 }
 
-void SubjectLink::NotifyObservers(AudioSubject* sender, const uint8_t* data, int32_t size)
+void SubjectLink::notifyObservers(AudioSubject* sender, const uint8_t* data, int32_t size)
 {
     size_t i = 0;
     while (i < observers_.size()) {
         AudioObserver* observer = observers_[i];
         try {
-            observer->ReceiveAudio(sender, data, size);
+            observer->receiveAudio(sender, data, size);
         } catch (const std::exception& e) {
-            bool raise = RaiseObserverErrors;
-            if (OnObserverError)
-                OnObserverError(this, observer, e, raise);
+            bool raise = raiseObserverErrors;
+            if (onObserverError)
+                onObserverError(this, observer, e, raise);
             if (raise)
                 throw;
         }

@@ -20,19 +20,19 @@ class SubjectLink : public AudioSubject {
 public:
     SubjectLink(AudioOutput* owner, WaveFormat* format);
 
-    int32_t AttachObserver(AudioObserver* observer) override;
-    int32_t DetachObserver(AudioObserver* observer) override;
-    WaveFormat& Format() override;
+    int32_t attachObserver(AudioObserver* observer) override;
+    int32_t detachObserver(AudioObserver* observer) override;
+    WaveFormat& format() override;
 
     // Passes one played block to every observer in list order. Observers attached
     // during the walk are reached in it; one that detaches itself (or one before it)
     // does not make the walk skip the next.
-    void NotifyObservers(AudioSubject* sender, const uint8_t* data, int32_t size);
+    void notifyObservers(AudioSubject* sender, const uint8_t* data, int32_t size);
 
-    AudioOutput* OwnerOutput() const { return owner_; }
+    AudioOutput* ownerOutput() const { return owner_; }
 
-    bool RaiseObserverErrors = true;
-    ObserverErrorEvent OnObserverError;
+    bool raiseObserverErrors = true;
+    ObserverErrorEvent onObserverError;
 
 private:
     AudioOutput* owner_;

@@ -2,37 +2,37 @@
 
 namespace tactavo {
 
-void SystemCodecDrivers::EnumDrivers(const std::function<bool(CodecDriverId)>&)
+void SystemCodecDrivers::forEachDriver(const std::function<bool(CodecDriverId)>&)
 {
 }
 
-AudioResult SystemCodecDrivers::DriverDetails(CodecDriverId, CodecDriverDetails&)
-{
-    return AudioResult::InvalidHandle;
-}
-
-AudioResult SystemCodecDrivers::DriverPriority(CodecDriverId, uint32_t&)
+AudioResult SystemCodecDrivers::driverDetails(CodecDriverId, CodecDriverDetails&)
 {
     return AudioResult::InvalidHandle;
 }
 
-AudioResult SystemCodecDrivers::OpenDriver(CodecDriverHandle&, CodecDriverId)
+AudioResult SystemCodecDrivers::driverPriority(CodecDriverId, uint32_t&)
+{
+    return AudioResult::InvalidHandle;
+}
+
+AudioResult SystemCodecDrivers::openDriver(CodecDriverHandle&, CodecDriverId)
 {
     return AudioResult::NoDriver;
 }
 
-AudioResult SystemCodecDrivers::MaxFormatSize(CodecDriverHandle, uint32_t&)
+AudioResult SystemCodecDrivers::maxFormatSize(CodecDriverHandle, uint32_t&)
 {
     return AudioResult::InvalidHandle;
 }
 
-AudioResult SystemCodecDrivers::EnumFormats(CodecDriverHandle, CodecFormatDetails&,
-                                            const std::function<bool(const CodecFormatDetails&)>&)
+AudioResult SystemCodecDrivers::forEachFormat(CodecDriverHandle, CodecFormatDetails&,
+                                              const std::function<bool(const CodecFormatDetails&)>&)
 {
     return AudioResult::InvalidHandle;
 }
 
-AudioResult SystemCodecDrivers::CloseDriver(CodecDriverHandle)
+AudioResult SystemCodecDrivers::closeDriver(CodecDriverHandle)
 {
     return AudioResult::InvalidHandle;
 }

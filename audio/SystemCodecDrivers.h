@@ -8,14 +8,14 @@ namespace tactavo {
 // enumeration lists none and no driver can be asked anything.
 class SystemCodecDrivers : public CodecDriverLayer {
 public:
-    void EnumDrivers(const std::function<bool(CodecDriverId)>& callback) override;
-    AudioResult DriverDetails(CodecDriverId id, CodecDriverDetails& details) override;
-    AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) override;
-    AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) override;
-    AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) override;
-    AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-                            const std::function<bool(const CodecFormatDetails&)>& callback) override;
-    AudioResult CloseDriver(CodecDriverHandle driver) override;
+    void forEachDriver(const std::function<bool(CodecDriverId)>& callback) override;
+    AudioResult driverDetails(CodecDriverId id, CodecDriverDetails& details) override;
+    AudioResult driverPriority(CodecDriverId id, uint32_t& priority) override;
+    AudioResult openDriver(CodecDriverHandle& driver, CodecDriverId id) override;
+    AudioResult maxFormatSize(CodecDriverHandle driver, uint32_t& size) override;
+    AudioResult forEachFormat(CodecDriverHandle driver, CodecFormatDetails& details,
+                              const std::function<bool(const CodecFormatDetails&)>& callback) override;
+    AudioResult closeDriver(CodecDriverHandle driver) override;
 };
 
 } // namespace tactavo

@@ -22,97 +22,97 @@ constexpr int ExtraOffset = 16;
 
 WaveFormat::WaveFormat()
 {
-    SetDefaults();
+    setDefaults();
 }
 
-uint16_t WaveFormat::FormatTag() const
+uint16_t WaveFormat::formatTag() const
 {
     return read16(TagOffset);
 }
-uint16_t WaveFormat::Channels() const
+uint16_t WaveFormat::channels() const
 {
     return read16(ChannelsOffset);
 }
-uint32_t WaveFormat::SampleRate() const
+uint32_t WaveFormat::sampleRate() const
 {
     return read32(RateOffset);
 }
-uint32_t WaveFormat::BytesPerSecond() const
+uint32_t WaveFormat::bytesPerSecond() const
 {
     return read32(BytesPerSecOffset);
 }
-uint16_t WaveFormat::BlockAlign() const
+uint16_t WaveFormat::blockAlign() const
 {
     return read16(AlignOffset);
 }
-uint16_t WaveFormat::BitsPerSample() const
+uint16_t WaveFormat::bitsPerSample() const
 {
     return read16(BitsOffset);
 }
-uint16_t WaveFormat::ExtraSize() const
+uint16_t WaveFormat::extraSize() const
 {
     return read16(ExtraOffset);
 }
 
-void WaveFormat::SetFormatTag(uint16_t value)
+void WaveFormat::setFormatTag(uint16_t value)
 {
     write16(TagOffset, value);
 }
-void WaveFormat::SetChannels(uint16_t value)
+void WaveFormat::setChannels(uint16_t value)
 {
     write16(ChannelsOffset, value);
 }
-void WaveFormat::SetSampleRate(uint32_t value)
+void WaveFormat::setSampleRate(uint32_t value)
 {
     write32(RateOffset, value);
 }
-void WaveFormat::SetBytesPerSecond(uint32_t value)
+void WaveFormat::setBytesPerSecond(uint32_t value)
 {
     write32(BytesPerSecOffset, value);
 }
-void WaveFormat::SetBlockAlign(uint16_t value)
+void WaveFormat::setBlockAlign(uint16_t value)
 {
     write16(AlignOffset, value);
 }
-void WaveFormat::SetBitsPerSample(uint16_t value)
+void WaveFormat::setBitsPerSample(uint16_t value)
 {
     write16(BitsOffset, value);
 }
 
-void WaveFormat::SetExtraSize(uint16_t value)
+void WaveFormat::setExtraSize(uint16_t value)
 {
     if (HeaderSize + value > BufferSize)
         throw AudioError(AudioMessages::FormatBufferTooSmall);
     write16(ExtraOffset, value);
 }
 
-bool WaveFormat::IsEqual(const WaveFormat& other) const
+bool WaveFormat::isEqual(const WaveFormat& other) const
 {
     return buffer_ == other.buffer_;
 }
 
-void WaveFormat::SetDefaults()
+void WaveFormat::setDefaults()
 {
-    SetFormatTag(PcmTag);
-    SetChannels(2);
-    SetSampleRate(11025);
-    SetBytesPerSecond(22050);
-    SetBlockAlign(2);
-    SetBitsPerSample(8);
-    SetExtraSize(0);
+    setFormatTag(PcmTag);
+    setChannels(2);
+    setSampleRate(11025);
+    setBytesPerSecond(22050);
+    setBlockAlign(2);
+    setBitsPerSample(8);
+    setExtraSize(0);
 }
 
-void WaveFormat::Assign(const WaveFormat& source)
+void WaveFormat::assign(const WaveFormat& source)
 {
     buffer_ = source.buffer_;
 }
 
-QByteArray WaveFormat::FormatBuffer() const
+QByteArray WaveFormat::formatBuffer() const
 {
     return QByteArray(reinterpret_cast<const char*>(buffer_.data()), BufferSize);
 }
 
-void WaveFormat::ReadFormatBuffer(QByteArrayView stored)
+void WaveFormat::readFormatBuffer(QByteArrayView stored)
 {
     // An empty view may have no data at all, and memcpy from a null pointer is undefined
     // even for zero bytes.

@@ -19,35 +19,35 @@ public:
 
     WaveFormat();
 
-    uint16_t FormatTag() const;
-    uint16_t Channels() const;
-    uint32_t SampleRate() const;
-    uint32_t BytesPerSecond() const;
-    uint16_t BlockAlign() const;
-    uint16_t BitsPerSample() const;
-    uint16_t ExtraSize() const;
+    uint16_t formatTag() const;
+    uint16_t channels() const;
+    uint32_t sampleRate() const;
+    uint32_t bytesPerSecond() const;
+    uint16_t blockAlign() const;
+    uint16_t bitsPerSample() const;
+    uint16_t extraSize() const;
 
-    void SetFormatTag(uint16_t value);
-    void SetChannels(uint16_t value);
-    void SetSampleRate(uint32_t value);
-    void SetBytesPerSecond(uint32_t value);
-    void SetBlockAlign(uint16_t value);
-    void SetBitsPerSample(uint16_t value);
+    void setFormatTag(uint16_t value);
+    void setChannels(uint16_t value);
+    void setSampleRate(uint32_t value);
+    void setBytesPerSecond(uint32_t value);
+    void setBlockAlign(uint16_t value);
+    void setBitsPerSample(uint16_t value);
     // Raises AudioError when the extra bytes would not fit the buffer; keeps the old value.
-    void SetExtraSize(uint16_t value);
+    void setExtraSize(uint16_t value);
 
-    const uint8_t* Bytes() const { return buffer_.data(); }
+    const uint8_t* bytes() const { return buffer_.data(); }
 
-    // Byte-for-byte over the whole buffer, extra bytes beyond ExtraSize included.
-    bool IsEqual(const WaveFormat& other) const;
+    // Byte-for-byte over the whole buffer, extra bytes beyond extraSize() included.
+    bool isEqual(const WaveFormat& other) const;
     // PCM, 2 channels, 11025 per second, 22050 bytes per second, align 2, 8 bits, no extra.
-    void SetDefaults();
-    void Assign(const WaveFormat& source);
+    void setDefaults();
+    void assign(const WaveFormat& source);
 
     // The stored form of the format: always the whole 512 bytes.
-    QByteArray FormatBuffer() const;
+    QByteArray formatBuffer() const;
     // Reads a stored value into the start of the buffer: at most 512 bytes, the rest kept.
-    void ReadFormatBuffer(QByteArrayView stored);
+    void readFormatBuffer(QByteArrayView stored);
 
 private:
     uint16_t read16(int offset) const;

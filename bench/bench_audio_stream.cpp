@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
     const bool server = argc <= 2 || std::strcmp(argv[2], "alsa") != 0;
     const size_t blocks = size_t(std::ceil(minutes * 60 * Rate / double(BlockSamples)));
-    if (server && !PulseDevice::instance().Reachable()) {
+    if (server && !PulseDevice::instance().reachable()) {
         std::fprintf(stderr, "no sound server; start it and eval its env first\n");
         return 1;
     }
@@ -245,12 +245,12 @@ int main(int argc, char** argv)
 
     AudioOutput out;
     WaveFormat format;
-    format.SetChannels(1);
-    format.SetSampleRate(Rate);
-    format.SetBytesPerSecond(2 * Rate);
-    format.SetBlockAlign(2);
-    format.SetBitsPerSample(16);
-    out.SetFormat(format);
+    format.setChannels(1);
+    format.setSampleRate(Rate);
+    format.setBytesPerSecond(2 * Rate);
+    format.setBlockAlign(2);
+    format.setBitsPerSample(16);
+    out.setFormat(format);
     std::function<void()> onPlayed;
 
     // Idle: the program neither pumps nor plays; only the device's own threads could wake.
@@ -258,17 +258,17 @@ int main(int argc, char** argv)
     const double idleSeconds = 10;
     const auto sleepIdle = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds)); };
     const ThreadUsage neverOpenIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
-    out.Open();
+    out.open();
     const ThreadUsage openIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
     bool played = false;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { played = true; };
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { played = true; };
     const std::vector<int16_t> silence(Rate / 10);
-    out.Write(silence.data(), int32_t(silence.size() * 2));
+    out.write(silence.data(), int32_t(silence.size() * 2));
     pumpUntil([&] { return played; });
-    out.Close();
+    out.close();
     pumpFor(200);
     const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Streaming: one block written per block played, the queue kept Primed long.
     const uint64_t streamSeed = 1;
@@ -281,7 +281,7 @@ int main(int argc, char** argv)
     const auto writeNext = [&] {
         for (size_t i = 0; i < BlockSamples; ++i)
             buffer[i] = sampleAt(streamSeed, written * BlockSamples + i);
-        out.Write(buffer.data(), int32_t(BlockSamples * 2));
+        out.write(buffer.data(), int32_t(BlockSamples * 2));
         ++written;
     };
     onPlayed = [&] {
@@ -292,7 +292,7 @@ int main(int argc, char** argv)
             writeNext();
     };
     const ThreadUsage playing = usageDuring(recorderThreads, minutes * 60, [&] {
-        out.Open();
+        out.open();
         for (int i = 0; i < Primed && written < blocks; ++i)
             writeNext();
         // Woken by the reports alone, as the program is.
@@ -300,7 +300,7 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     });
     const Resident atEnd = resident();
-    out.Close();
+    out.close();
     pumpFor(500);
 
     // Reset and volume: 200 ms into the second block, close the output or turn its
@@ -331,21 +331,21 @@ int main(int argc, char** argv)
                     done = true;
                 });
             };
-            out.Open();
+            out.open();
             for (uint64_t b = 0; b < 3; ++b) {
                 const auto block = makeBlock(seed, b * BlockSamples, BlockSamples);
-                out.Write(block.data(), int32_t(BlockSamples * 2));
+                out.write(block.data(), int32_t(BlockSamples * 2));
             }
             pumpUntil([&] { return done; });
             pumpFor(300);
-            out.Close();
-            outputDevice().SetVolume(DefaultDevice, 0xFFFFFFFF);
+            out.close();
+            outputDevice().setVolume(DefaultDevice, 0xFFFFFFFF);
             pumpFor(100);
         }
         return trials;
     };
-    const std::vector<CutTrial> resets = cutTrials(100, [&] { out.Close(); });
-    const std::vector<CutTrial> volumes = cutTrials(300, [&] { outputDevice().SetVolume(DefaultDevice, 0); });
+    const std::vector<CutTrial> resets = cutTrials(100, [&] { out.close(); });
+    const std::vector<CutTrial> volumes = cutTrials(300, [&] { outputDevice().setVolume(DefaultDevice, 0); });
 
     // Reopen: how soon the first block written after an open reaches the server, and is heard.
     struct OpenTrial {
@@ -365,13 +365,13 @@ int main(int argc, char** argv)
         const uint64_t seed = 200 + uint64_t(t);
         const auto block = makeBlock(seed, 0, Rate / 10);
         const int64_t start = nowNs();
-        out.Open();
-        out.Write(block.data(), int32_t(block.size() * 2));
+        out.open();
+        out.write(block.data(), int32_t(block.size() * 2));
         callMs.push_back(double(nowNs() - start) / 1e6);
         pumpUntil([&] { return done; });
         opens.push_back({seed, start, reportedNs});
-        toServerMs.push_back(double(device.OpenToFirstWriteNs(out.Stream())) / 1e6);
-        out.Close();
+        toServerMs.push_back(double(device.openToFirstWriteNs(out.stream())) / 1e6);
+        out.close();
         pumpFor(100);
     }
 
@@ -454,7 +454,7 @@ int main(int argc, char** argv)
         dueMs.push_back(double(t.reportedNs - int64_t(Rate / 10) * 1000000000 / Rate - t.atNs) / 1e6);
     }
     std::printf("open to first sample: at the server median %.2f ms, max %.2f ms; heard median %.1f ms, max %.1f ms; "
-                "due by the stream's clock median %.1f ms, max %.1f ms; Open()+Write() call median %.2f ms\n",
+                "due by the stream's clock median %.1f ms, max %.1f ms; open()+write() call median %.2f ms\n",
                 median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(dueMs),
                 largest(dueMs), median(callMs));
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",

@@ -10,25 +10,25 @@ BeatScheduler::BeatScheduler(OutputDevice& device, const Settings& settings, Bea
                              PanelPictures& pictures)
     : settings_(settings), sounds_(sounds), pictures_(pictures)
 {
-    output_.SetDevice(device);
-    output_.SetFormat(beatOutputFormat());
-    output_.SetStreamName("Click track");
-    output_.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { onBeatBlockPlayed(); };
+    output_.setDevice(device);
+    output_.setFormat(beatOutputFormat());
+    output_.setStreamName("Click track");
+    output_.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { onBeatBlockPlayed(); };
 }
 
 void BeatScheduler::openOutput()
 {
-    output_.Loaded();
+    output_.loaded();
 }
 
 void BeatScheduler::reopenOutput()
 {
-    output_.Open();
+    output_.open();
 }
 
 void BeatScheduler::silence()
 {
-    output_.Close();
+    output_.close();
 }
 
 void BeatScheduler::stop()
@@ -49,7 +49,7 @@ void BeatScheduler::start(int primingSteps, Preparation preparation)
     // Paints the indicators; notifications of blocks queued before the output last
     // closed arrive here while it is inactive, and so change nothing.
     QCoreApplication::processEvents();
-    output_.Open();
+    output_.open();
     beatPosition_ = settings_.meter > 1 ? 1 : 0;
     for (int step = 0; step < primingSteps; ++step) {
         if (preparation_ == Preparation::EveryBlock)
@@ -82,7 +82,7 @@ void BeatScheduler::writeNextBlock()
 
 void BeatScheduler::write(std::span<const char> block)
 {
-    output_.Write(block.data(), static_cast<int32_t>(block.size()));
+    output_.write(block.data(), static_cast<int32_t>(block.size()));
 }
 
 void BeatScheduler::advanceBeatPosition()

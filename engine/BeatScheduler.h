@@ -33,9 +33,9 @@ public:
     // priming steps (a step that starts a measure writes the accent and a plain block).
     void start(int primingSteps, Preparation preparation);
 
-    bool playing() const { return output_.Active(); }
+    bool playing() const { return output_.active(); }
     // The device identifier the output opens with, also while it is closed.
-    int32_t outputDeviceId() const { return output_.DeviceId(); }
+    int32_t outputDeviceId() const { return output_.deviceId(); }
     // Where in the measure the next block to be queued is: 1 the accent, held at 0
     // with one beat per measure.
     int beatPosition() const { return beatPosition_; }

@@ -151,7 +151,7 @@ void Metronome::setVolume(int64_t level)
 {
     settings_.volumeLevel = volumeRange.clamp(level);
     const uint32_t perChannel = static_cast<uint16_t>(settings_.volumeLevel * 1625);
-    device_.SetVolume(scheduler_.outputDeviceId(), perChannel | (perChannel << 16));
+    device_.setVolume(scheduler_.outputDeviceId(), perChannel | (perChannel << 16));
     showSettings();
 }
 

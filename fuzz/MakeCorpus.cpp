@@ -100,9 +100,9 @@ void writeRiffImages(const std::filesystem::path& folder, const tactavo::SoundBa
 
 void writeFormats(const std::filesystem::path& folder)
 {
-    const QByteArray stored = tactavo::beatOutputFormat().FormatBuffer();
+    const QByteArray stored = tactavo::beatOutputFormat().formatBuffer();
     const Bytes beat(stored.constData(), static_cast<std::size_t>(stored.size()));
-    const QByteArray defaults = tactavo::WaveFormat().FormatBuffer();
+    const QByteArray defaults = tactavo::WaveFormat().formatBuffer();
     write(folder, "valid-beat-output.fmt", beat);
     write(folder, "valid-defaults.fmt", Bytes(defaults.constData(), static_cast<std::size_t>(defaults.size())));
     write(folder, "valid-header-only.fmt", beat.substr(0, 18));

@@ -26,7 +26,7 @@ WaveFormat beatOutputFormat()
     QByteArray buffer(WaveFormat::BufferSize, '\0');
     std::copy(formatHeader.begin(), formatHeader.end(), buffer.begin());
     WaveFormat format;
-    format.ReadFormatBuffer(buffer);
+    format.readFormatBuffer(buffer);
     return format;
 }
 

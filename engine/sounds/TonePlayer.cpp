@@ -7,11 +7,11 @@ namespace tactavo {
 
 TonePlayer::TonePlayer(OutputDevice& device)
 {
-    out_.SetDevice(device);
-    out_.SetAutoOpen(false);
-    out_.SetFormat(beatOutputFormat());
-    out_.SetStreamName("Reference tone");
-    out_.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { queueOne(); };
+    out_.setDevice(device);
+    out_.setAutoOpen(false);
+    out_.setFormat(beatOutputFormat());
+    out_.setStreamName("Reference tone");
+    out_.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t) { queueOne(); };
 }
 
 void TonePlayer::setSound(std::span<const char> image)
@@ -26,19 +26,19 @@ void TonePlayer::play()
     stop();
     if (samples_.empty())
         return;
-    out_.Open();
+    out_.open();
     for (int copy = 0; copy < queuedCopies; ++copy)
         queueOne();
 }
 
 void TonePlayer::stop()
 {
-    out_.Close();
+    out_.close();
 }
 
 void TonePlayer::queueOne()
 {
-    out_.Write(samples_.data(), static_cast<int32_t>(samples_.size()));
+    out_.write(samples_.data(), static_cast<int32_t>(samples_.size()));
 }
 
 } // namespace tactavo

@@ -18,7 +18,7 @@ public:
     void setSound(std::span<const char> image);
     void play();
     void stop();
-    bool playing() const { return out_.Active(); }
+    bool playing() const { return out_.active(); }
 
 private:
     void queueOne();

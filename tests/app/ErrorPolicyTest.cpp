@@ -108,8 +108,8 @@ TEST(ErrorPolicy, ADroppedErrorIsLoggedOnOneLine)
 // A device that cannot open, and says why in its own words (or does not).
 class AbsentDevice : public VirtualDevice {
 public:
-    explicit AbsentDevice(std::string cause) : cause_(std::move(cause)) { FailNext(Call::Open, AudioResult::NoDriver); }
-    std::string FailureCause() const override { return cause_; }
+    explicit AbsentDevice(std::string cause) : cause_(std::move(cause)) { failNext(Call::Open, AudioResult::NoDriver); }
+    std::string failureCause() const override { return cause_; }
 
 private:
     std::string cause_;

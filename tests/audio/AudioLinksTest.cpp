@@ -16,7 +16,7 @@ namespace {
 // An observer that logs its calls under a name and runs an action when called.
 struct LoggingObserver : AudioObserver {
     LoggingObserver(const char* name, std::vector<std::string>& log) : name(name), log(log) {}
-    void ReceiveAudio(AudioSubject*, const uint8_t*, int32_t) override
+    void receiveAudio(AudioSubject*, const uint8_t*, int32_t) override
     {
         log.push_back(name);
         if (action)
@@ -31,42 +31,42 @@ struct LoggingObserver : AudioObserver {
 
 class SubjectWalk : public ::testing::Test {
 protected:
-    void notify() { subject.NotifyObservers(&subject, nullptr, 0); }
+    void notify() { subject.notifyObservers(&subject, nullptr, 0); }
 
     AudioOutput owner;
-    SubjectLink subject{&owner, &owner.Format()};
+    SubjectLink subject{&owner, &owner.format()};
     std::vector<std::string> log;
     LoggingObserver a{"a", log}, b{"b", log}, c{"c", log};
 };
 
 TEST_F(SubjectWalk, AttachAndDetachAnswerIndexes)
 {
-    EXPECT_EQ(subject.AttachObserver(&a), 0);
-    EXPECT_EQ(subject.AttachObserver(&b), 1);
-    EXPECT_EQ(subject.AttachObserver(&a), 2);
-    EXPECT_EQ(subject.DetachObserver(&a), 0);
-    EXPECT_EQ(subject.DetachObserver(&c), -1);
+    EXPECT_EQ(subject.attachObserver(&a), 0);
+    EXPECT_EQ(subject.attachObserver(&b), 1);
+    EXPECT_EQ(subject.attachObserver(&a), 2);
+    EXPECT_EQ(subject.detachObserver(&a), 0);
+    EXPECT_EQ(subject.detachObserver(&c), -1);
     notify();
     EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(&subject.Format(), &owner.Format());
+    EXPECT_EQ(&subject.format(), &owner.format());
 }
 
 TEST_F(SubjectWalk, ObserverDetachingItselfDoesNotMakeTheWalkSkipTheNext)
 {
-    subject.AttachObserver(&a);
-    subject.AttachObserver(&b);
-    subject.AttachObserver(&c);
-    b.action = [&] { subject.DetachObserver(&b); };
+    subject.attachObserver(&a);
+    subject.attachObserver(&b);
+    subject.attachObserver(&c);
+    b.action = [&] { subject.detachObserver(&b); };
     notify();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(SubjectWalk, ObserversAttachedDuringTheWalkAreReachedInIt)
 {
-    subject.AttachObserver(&a);
+    subject.attachObserver(&a);
     a.action = [&] {
         a.action = nullptr;
-        subject.AttachObserver(&b);
+        subject.attachObserver(&b);
     };
     notify();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
@@ -74,16 +74,16 @@ TEST_F(SubjectWalk, ObserversAttachedDuringTheWalkAreReachedInIt)
 
 TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
 {
-    subject.AttachObserver(&a);
-    subject.AttachObserver(&b);
-    subject.AttachObserver(&c);
+    subject.attachObserver(&a);
+    subject.attachObserver(&b);
+    subject.attachObserver(&c);
     b.action = [] { throw std::runtime_error("b failed"); };
     EXPECT_THROW(notify(), std::runtime_error);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 
     log.clear();
     AudioObserver* reported = nullptr;
-    subject.OnObserverError = [&](AudioSubject* sender, AudioObserver* observer, const std::exception& e, bool& raise) {
+    subject.onObserverError = [&](AudioSubject* sender, AudioObserver* observer, const std::exception& e, bool& raise) {
         EXPECT_EQ(sender, &subject);
         EXPECT_STREQ(e.what(), "b failed");
         EXPECT_TRUE(raise);
@@ -95,8 +95,8 @@ TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
     EXPECT_EQ(reported, &b);
 
     log.clear();
-    subject.OnObserverError = nullptr;
-    subject.RaiseObserverErrors = false;
+    subject.onObserverError = nullptr;
+    subject.raiseObserverErrors = false;
     notify();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
@@ -105,14 +105,14 @@ TEST_F(SubjectWalk, ObserverErrorEndsTheWalkUnlessTheHandlerSwallowsIt)
 // detached itself.
 TEST_F(SubjectWalk, ErrorOfAnObserverThatDetachedItselfNamesThatObserver)
 {
-    subject.AttachObserver(&a);
-    subject.AttachObserver(&b);
+    subject.attachObserver(&a);
+    subject.attachObserver(&b);
     a.action = [&] {
-        subject.DetachObserver(&a);
+        subject.detachObserver(&a);
         throw std::runtime_error("a failed");
     };
     AudioObserver* reported = nullptr;
-    subject.OnObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
+    subject.onObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
         reported = observer;
         raise = false;
     };
@@ -123,83 +123,83 @@ TEST_F(SubjectWalk, ErrorOfAnObserverThatDetachedItselfNamesThatObserver)
 
 class OutputLinks : public OutputFixture {
 protected:
-    OutputLinks() { follower.SetFormat(metronomeFormat()); }
+    OutputLinks() { follower.setFormat(metronomeFormat()); }
     AudioOutput follower;
 };
 
 TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
 {
     try {
-        out.SetAudioSource(&out);
+        out.setAudioSource(&out);
         FAIL() << "followed itself";
     } catch (const AudioError& e) {
         EXPECT_STREQ(e.what(), AudioMessages::ObserveSelf);
     }
-    EXPECT_EQ(out.AudioSource(), nullptr);
+    EXPECT_EQ(out.audioSource(), nullptr);
     QTimer timer;
     try {
-        out.SetAudioSource(&timer);
+        out.setAudioSource(&timer);
         FAIL() << "followed a timer";
     } catch (const AudioError& e) {
         EXPECT_STREQ(e.what(), AudioMessages::NotAudioSubject);
     }
-    EXPECT_EQ(out.AudioSource(), nullptr);
+    EXPECT_EQ(out.audioSource(), nullptr);
 }
 
 TEST_F(OutputLinks, FollowerWritesEachPlayedBlockBeforeTheSourceReportsIt)
 {
-    follower.SetAudioSource(&out);
-    out.Open();
-    follower.Open();
+    follower.setAudioSource(&out);
+    out.open();
+    follower.open();
     const auto a = block(20, 1);
     size_t followerQueueAtReport = 0;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
-        followerQueueAtReport = device.Find(follower.Stream())->queue.size();
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
+        followerQueueAtReport = device.find(follower.stream())->queue.size();
     };
     write(a);
-    device.Advance(10); // the follower plays nothing yet: its queue is empty
+    device.advance(10); // the follower plays nothing yet: its queue is empty
     deliver();
     ASSERT_EQ(followerQueueAtReport, 1u);
-    const auto* queued = device.Find(follower.Stream())->queue.front().header;
+    const auto* queued = device.find(follower.stream())->queue.front().header;
     EXPECT_EQ(std::vector<uint8_t>(queued->data, queued->data + queued->size), a);
 }
 
 TEST_F(OutputLinks, InactiveFollowerIgnoresTheSourceQuietly)
 {
-    follower.SetAudioSource(&out);
-    out.Open();
+    follower.setAudioSource(&out);
+    out.open();
     write(block(20, 1));
     play(10);
     EXPECT_EQ(played.size(), 1u);
-    EXPECT_EQ(device.Streams().size(), 1u);
+    EXPECT_EQ(device.streams().size(), 1u);
 }
 
 TEST_F(OutputLinks, SettingNoSourceDetachesTheFollower)
 {
-    follower.SetAudioSource(&out);
-    follower.SetAudioSource(nullptr);
-    out.Open();
-    follower.Open();
+    follower.setAudioSource(&out);
+    follower.setAudioSource(nullptr);
+    out.open();
+    follower.open();
     write(block(20, 1));
     play(10);
-    EXPECT_TRUE(device.Find(follower.Stream())->queue.empty());
+    EXPECT_TRUE(device.find(follower.stream())->queue.empty());
 }
 
 TEST_F(OutputLinks, DestroyingTheSourceLeavesTheFollowerWithNone)
 {
     auto source = std::make_unique<AudioOutput>();
-    follower.SetAudioSource(source.get());
-    EXPECT_EQ(follower.AudioSource(), source.get());
+    follower.setAudioSource(source.get());
+    EXPECT_EQ(follower.audioSource(), source.get());
     source.reset();
-    EXPECT_EQ(follower.AudioSource(), nullptr);
+    EXPECT_EQ(follower.audioSource(), nullptr);
 }
 
 TEST_F(OutputLinks, DestroyingTheFollowerLeavesTheSourcesList)
 {
     auto doomed = std::make_unique<AudioOutput>();
-    doomed->SetAudioSource(&out);
+    doomed->setAudioSource(&out);
     doomed.reset();
-    out.Open();
+    out.open();
     write(block(20, 1));
     play(10); // would reach a destroyed observer
     EXPECT_EQ(played.size(), 1u);
@@ -207,13 +207,13 @@ TEST_F(OutputLinks, DestroyingTheFollowerLeavesTheSourcesList)
 
 TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
 {
-    out.Open();
+    out.open();
     std::vector<std::string> calls;
     LoggingObserver failing{"f", calls};
     failing.action = [] { throw std::runtime_error("observer failed"); };
-    out.Subject()->AttachObserver(&failing);
+    out.subject()->attachObserver(&failing);
     bool handled = false;
-    out.OnObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
+    out.onObserverError = [&](AudioSubject*, AudioObserver* observer, const std::exception&, bool& raise) {
         handled = observer == &failing;
         raise = false;
     };
@@ -221,7 +221,7 @@ TEST_F(OutputLinks, ObserverErrorsReachTheOutputsHandler)
     play(10);
     EXPECT_TRUE(handled);
     EXPECT_EQ(played.size(), 1u);
-    out.Subject()->DetachObserver(&failing);
+    out.subject()->detachObserver(&failing);
 }
 
 } // namespace tactavo

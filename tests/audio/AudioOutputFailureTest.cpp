@@ -13,7 +13,7 @@ protected:
     // Runs act with the device failing call with code; returns the message raised.
     std::string failing(Call call, AudioResult code, const std::function<void()>& act)
     {
-        device.FailNext(call, code);
+        device.failNext(call, code);
         try {
             act();
         } catch (const AudioOutputError& e) {
@@ -34,34 +34,34 @@ TEST_F(OutputFailure, EveryDeviceCallReportsItsOperationAndTheCause)
         std::function<void()> act;
     };
     const Case cases[] = {
-        {Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.Open(); }},
-        {Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.Open(); }, writeA},
-        {Call::Write, AudioMessages::PlayBuffer, [&] { out.Open(); }, writeA},
-        {Call::Reset, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); }},
-        {Call::Close, AudioMessages::CloseOutput, [&] { out.Open(); }, [&] { out.Close(); }},
+        {Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.open(); }},
+        {Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.open(); }, writeA},
+        {Call::Write, AudioMessages::PlayBuffer, [&] { out.open(); }, writeA},
+        {Call::Reset, AudioMessages::CloseOutput, [&] { out.open(); }, [&] { out.close(); }},
+        {Call::Close, AudioMessages::CloseOutput, [&] { out.open(); }, [&] { out.close(); }},
         {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
          [&] {
-             out.Open();
+             out.open();
              write(a);
          },
-         [&] { out.Close(); }},
+         [&] { out.close(); }},
         {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
          [&] {
-             out.Open();
+             out.open();
              write(a);
-             device.Advance(100);
+             device.advance(100);
          },
-         [&] { out.Completions().Dispatch(); }},
-        {Call::Pause, AudioMessages::PauseOutput, [&] { out.Open(); }, [&] { out.SetPaused(true); }},
-        {Call::Restart, AudioMessages::RestartOutput, [&] { out.Open(); }, [&] { out.SetPaused(false); }},
+         [&] { out.completions().dispatch(); }},
+        {Call::Pause, AudioMessages::PauseOutput, [&] { out.open(); }, [&] { out.setPaused(true); }},
+        {Call::Restart, AudioMessages::RestartOutput, [&] { out.open(); }, [&] { out.setPaused(false); }},
     };
     for (const auto& c : cases) {
         c.prepare();
         EXPECT_EQ(failing(c.call, AudioResult::NoMemory, c.act),
                   std::string(c.context) + "\r\nThe system is unable to allocate resources.")
             << c.context;
-        device.FailNext(c.call, AudioResult::Ok);
-        out.Close();
+        device.failNext(c.call, AudioResult::Ok);
+        out.close();
         deliver();
     }
 }
@@ -69,47 +69,47 @@ TEST_F(OutputFailure, EveryDeviceCallReportsItsOperationAndTheCause)
 TEST_F(OutputFailure, FailedOpenLeavesTheOutputInactiveWithoutAfterOpen)
 {
     std::vector<std::string> events;
-    out.BeforeOpen = [&](QObject*) { events.push_back("BeforeOpen"); };
-    out.AfterOpen = [&](QObject*) { events.push_back("AfterOpen"); };
-    EXPECT_EQ(failing(Call::Open, AudioResult::BadFormat, [&] { out.Loaded(); }),
+    out.beforeOpen = [&](QObject*) { events.push_back("beforeOpen"); };
+    out.afterOpen = [&](QObject*) { events.push_back("afterOpen"); };
+    EXPECT_EQ(failing(Call::Open, AudioResult::BadFormat, [&] { out.loaded(); }),
               "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
-    EXPECT_FALSE(out.Active());
-    EXPECT_EQ(events, std::vector<std::string>{"BeforeOpen"});
+    EXPECT_FALSE(out.active());
+    EXPECT_EQ(events, std::vector<std::string>{"beforeOpen"});
 }
 
 TEST_F(OutputFailure, FailedCloseStaysActiveAndCanBeRetried)
 {
-    out.Open();
+    out.open();
     write(block(20, 1));
-    failing(Call::Close, AudioResult::Error, [&] { out.Close(); });
-    EXPECT_TRUE(out.Active());
-    out.Close();
-    EXPECT_FALSE(out.Active());
+    failing(Call::Close, AudioResult::Error, [&] { out.close(); });
+    EXPECT_TRUE(out.active());
+    out.close();
+    EXPECT_FALSE(out.active());
     EXPECT_FALSE(stream().open);
 }
 
 TEST_F(OutputFailure, FailedWriteKeepsEarlierBlocksQueuedAndTheNextCloseReleasesItsHeader)
 {
-    out.Open();
+    out.open();
     write(block(20, 1));
     failing(Call::Prepare, AudioResult::Error, [&] { write(block(20, 2)); });
     EXPECT_EQ(queuedAtDevice(), 1u);
     play(100);
     EXPECT_EQ(played.size(), 1u);
-    out.Close(); // unprepares the header the failed write took
-    EXPECT_FALSE(out.Active());
+    out.close(); // unprepares the header the failed write took
+    EXPECT_FALSE(out.active());
 }
 
 // The pending blocks that did reach the device before a failure must not be sent a
 // second time by the next write.
 TEST_F(OutputFailure, FailureWhileSendingPendingBlocksNeverSendsABlockTwice)
 {
-    out.SetBufferCount(2);
-    out.Open();
+    out.setBufferCount(2);
+    out.open();
     const auto a = block(20, 1), b = block(20, 2), c = block(20, 3), d = block(20, 4);
     write(a);
     write(b);
-    device.FailNext(Call::Write, AudioResult::Error, 1);
+    device.failNext(Call::Write, AudioResult::Error, 1);
     EXPECT_THROW(write(c), AudioOutputError);
     EXPECT_EQ(queuedAtDevice(), 1u);
     write(d);
@@ -125,17 +125,17 @@ TEST_F(OutputFailure, FailureWhileSendingPendingBlocksNeverSendsABlockTwice)
 TEST_F(OutputFailure, HandlerExceptionStillReleasesTheBlockAndLaterReportsArrive)
 {
     int calls = 0;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t* data, int32_t size) {
+    out.onAudioPlayed = [&](QObject*, const uint8_t* data, int32_t size) {
         played.emplace_back(data, data + size);
         addresses.push_back(data);
         if (++calls == 1)
             throw std::runtime_error("handler failed");
     };
-    out.Open();
+    out.open();
     write(block(20, 1));
     write(block(20, 2));
-    device.Advance(100);
-    EXPECT_THROW(out.Completions().Dispatch(), std::runtime_error);
+    device.advance(100);
+    EXPECT_THROW(out.completions().dispatch(), std::runtime_error);
     EXPECT_EQ(played.size(), 1u);
     deliver();
     EXPECT_EQ(played.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(OutputFailure, HandlerExceptionStillReleasesTheBlockAndLaterReportsArrive
 
 TEST_F(OutputFailure, AFullDeviceQueueIsReportedAsNoResources)
 {
-    out.Open();
+    out.open();
     const auto a = block(2, 1);
     for (size_t i = 0; i < CompletionQueue::Capacity; ++i)
         write(a);

@@ -11,18 +11,18 @@ using Output = OutputFixture;
 TEST_F(Output, ConstructionDefaults)
 {
     AudioOutput fresh;
-    EXPECT_FALSE(fresh.Active());
-    EXPECT_TRUE(fresh.AutoOpen());
-    EXPECT_EQ(fresh.BufferCount(), 0);
-    EXPECT_EQ(fresh.MaximumBuffers(), 0u);
-    EXPECT_FALSE(fresh.Paused());
-    EXPECT_EQ(fresh.DeviceId(), -1);
-    EXPECT_TRUE(fresh.Format().IsEqual(WaveFormat()));
+    EXPECT_FALSE(fresh.active());
+    EXPECT_TRUE(fresh.autoOpen());
+    EXPECT_EQ(fresh.bufferCount(), 0);
+    EXPECT_EQ(fresh.maximumBuffers(), 0u);
+    EXPECT_FALSE(fresh.paused());
+    EXPECT_EQ(fresh.deviceId(), -1);
+    EXPECT_TRUE(fresh.format().isEqual(WaveFormat()));
 }
 
 TEST_F(Output, BlocksPlayBackToBackAndAreReportedOnceInWritingOrder)
 {
-    out.Open();
+    out.open();
     const auto a = block(200, 1), b = block(300, 2), c = block(100, 3);
     write(a);
     EXPECT_EQ(queuedAtDevice(), 1u); // no pre-buffer: queued at once
@@ -45,7 +45,7 @@ TEST_F(Output, BlocksPlayBackToBackAndAreReportedOnceInWritingOrder)
 
 TEST_F(Output, ReportsTheOutputsOwnCopyOfTheBlock)
 {
-    out.Open();
+    out.open();
     auto source = block(64, 5);
     const auto original = source;
     write(source);
@@ -60,7 +60,7 @@ TEST_F(Output, ReportsTheOutputsOwnCopyOfTheBlock)
 // report gave back.
 TEST_F(Output, SteadyStreamReusesThePoolBuffers)
 {
-    out.Open();
+    out.open();
     const auto beat = block(5292, 9);
     write(beat);
     play(5292);
@@ -75,8 +75,8 @@ TEST_F(Output, SteadyStreamReusesThePoolBuffers)
 
 TEST_F(Output, PrebufferHoldsTheFirstBlocksAfterEachOpen)
 {
-    out.SetBufferCount(2);
-    out.Open();
+    out.setBufferCount(2);
+    out.open();
     const auto a = block(20, 1), b = block(20, 2), c = block(20, 3);
     write(a);
     write(b);
@@ -91,14 +91,14 @@ TEST_F(Output, PrebufferHoldsTheFirstBlocksAfterEachOpen)
     EXPECT_EQ(played[2], c);
 
     // Held blocks are discarded silently; the count starts again after the next open.
-    out.Close();
-    out.Open();
+    out.close();
+    out.open();
     write(a);
     write(b);
-    out.Close();
+    out.close();
     deliver();
     EXPECT_EQ(played.size(), 3u);
-    out.Open();
+    out.open();
     write(a);
     write(b);
     EXPECT_EQ(queuedAtDevice(), 0u);
@@ -108,21 +108,21 @@ TEST_F(Output, ZeroSizeWriteDoesNothingButInactiveWriteRaises)
 {
     const auto a = block(10, 1);
     try {
-        out.Write(a.data(), 0);
+        out.write(a.data(), 0);
         FAIL() << "write while inactive was accepted";
     } catch (const AudioIoError& e) {
         EXPECT_STREQ(e.what(), AudioMessages::NotActive);
     }
     EXPECT_THROW(write(a), AudioIoError);
-    out.Open();
-    out.Write(a.data(), 0);
+    out.open();
+    out.write(a.data(), 0);
     EXPECT_EQ(queuedAtDevice(), 0u);
 }
 
 TEST_F(Output, MaximumBuffersDropsWritesBeyondTheCapUntilABlockHasPlayed)
 {
-    out.SetMaximumBuffers(3);
-    out.Open();
+    out.setMaximumBuffers(3);
+    out.open();
     for (uint8_t i = 0; i < 4; ++i)
         write(block(20, i));
     EXPECT_EQ(queuedAtDevice(), 3u);
@@ -135,9 +135,9 @@ TEST_F(Output, MaximumBuffersDropsWritesBeyondTheCapUntilABlockHasPlayed)
 
 TEST_F(Output, WritesWhilePrebufferingAreNeverDropped)
 {
-    out.SetMaximumBuffers(2);
-    out.SetBufferCount(4);
-    out.Open();
+    out.setMaximumBuffers(2);
+    out.setBufferCount(4);
+    out.open();
     for (uint8_t i = 0; i < 5; ++i)
         write(block(20, i));
     EXPECT_EQ(queuedAtDevice(), 5u);
@@ -145,85 +145,85 @@ TEST_F(Output, WritesWhilePrebufferingAreNeverDropped)
 
 TEST_F(Output, MaximumBuffersCanOnlyChangeWhileInactive)
 {
-    out.Open();
+    out.open();
     try {
-        out.SetMaximumBuffers(5);
+        out.setMaximumBuffers(5);
         FAIL() << "changed while active";
     } catch (const AudioIoError& e) {
         EXPECT_STREQ(e.what(), AudioMessages::IsActive);
     }
-    EXPECT_EQ(out.MaximumBuffers(), 0u);
-    out.Close();
-    out.SetMaximumBuffers(5);
-    EXPECT_EQ(out.MaximumBuffers(), 5u);
+    EXPECT_EQ(out.maximumBuffers(), 0u);
+    out.close();
+    out.setMaximumBuffers(5);
+    EXPECT_EQ(out.maximumBuffers(), 5u);
 }
 
 TEST_F(Output, OpenAndCloseRaiseTheirEventsOnlyOnAChange)
 {
     std::vector<std::string> events;
-    out.BeforeOpen = [&](QObject* s) { events.push_back(s == &out ? "BeforeOpen" : "?"); };
-    out.AfterOpen = [&](QObject*) { events.push_back("AfterOpen"); };
-    out.BeforeClose = [&](QObject*) { events.push_back("BeforeClose"); };
-    out.AfterClose = [&](QObject*) { events.push_back("AfterClose"); };
-    out.Close();
-    out.SetActive(true);
-    out.SetActive(true);
-    out.Open();
-    out.SetActive(false);
-    out.Close();
-    EXPECT_EQ(events, (std::vector<std::string>{"BeforeOpen", "AfterOpen", "BeforeClose", "AfterClose"}));
-    EXPECT_TRUE(device.Streams().size() == 1 && !stream().open);
+    out.beforeOpen = [&](QObject* s) { events.push_back(s == &out ? "beforeOpen" : "?"); };
+    out.afterOpen = [&](QObject*) { events.push_back("afterOpen"); };
+    out.beforeClose = [&](QObject*) { events.push_back("beforeClose"); };
+    out.afterClose = [&](QObject*) { events.push_back("afterClose"); };
+    out.close();
+    out.setActive(true);
+    out.setActive(true);
+    out.open();
+    out.setActive(false);
+    out.close();
+    EXPECT_EQ(events, (std::vector<std::string>{"beforeOpen", "afterOpen", "beforeClose", "afterClose"}));
+    EXPECT_TRUE(device.streams().size() == 1 && !stream().open);
 }
 
 TEST_F(Output, LoadedOpensOnlyWithAutoOpen)
 {
-    out.SetAutoOpen(false);
-    out.Loaded();
-    EXPECT_FALSE(out.Active());
-    out.SetAutoOpen(true);
-    out.Loaded();
-    EXPECT_TRUE(out.Active());
+    out.setAutoOpen(false);
+    out.loaded();
+    EXPECT_FALSE(out.active());
+    out.setAutoOpen(true);
+    out.loaded();
+    EXPECT_TRUE(out.active());
 }
 
 TEST_F(Output, PauseHoldsTheQueueAndWritesGoOnQueueing)
 {
-    out.SetPaused(true);
-    EXPECT_FALSE(out.Paused());
-    out.Open();
+    out.setPaused(true);
+    EXPECT_FALSE(out.paused());
+    out.open();
     write(block(20, 1));
-    out.SetPaused(true);
-    EXPECT_TRUE(out.Paused());
+    out.setPaused(true);
+    EXPECT_TRUE(out.paused());
     write(block(20, 2));
     play(100);
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(queuedAtDevice(), 2u);
-    out.SetPaused(false);
+    out.setPaused(false);
     play(100);
     EXPECT_EQ(played.size(), 2u);
 
-    out.SetPaused(true);
-    out.Close();
-    EXPECT_FALSE(out.Paused());
-    out.Open();
-    out.SetPaused(true);
-    out.Close();
-    out.Open();
-    EXPECT_FALSE(out.Paused());
+    out.setPaused(true);
+    out.close();
+    EXPECT_FALSE(out.paused());
+    out.open();
+    out.setPaused(true);
+    out.close();
+    out.open();
+    EXPECT_FALSE(out.paused());
 }
 
 // The reset of a close makes the device report every discarded block; those reports
 // arrive later, also after a new open, and must never count as played.
 TEST_F(Output, BlocksDiscardedByCloseNeverComeBackAsPlayed)
 {
-    out.SetMaximumBuffers(1);
-    out.Open();
+    out.setMaximumBuffers(1);
+    out.open();
     write(block(40, 1));
-    out.Close();
-    out.Open();
+    out.close();
+    out.open();
     write(block(40, 1));
-    out.Close();
+    out.close();
     deliver(); // late reports while closed
-    out.Open();
+    out.open();
     const auto c = block(40, 3);
     write(c);
     deliver(); // nothing more to deliver, but make sure
@@ -237,12 +237,12 @@ TEST_F(Output, BlocksDiscardedByCloseNeverComeBackAsPlayed)
 
 TEST_F(Output, LateReportsAfterReopenAreIgnoredEvenWhenTheAddressIsReused)
 {
-    out.Open();
+    out.open();
     const auto a = block(40, 1);
     write(a);
     write(a);
-    out.Close();
-    out.Open();
+    out.close();
+    out.open();
     const auto b = block(40, 2);
     write(b);
     write(b);
@@ -256,17 +256,17 @@ TEST_F(Output, HandlerMayRefillCloseOrReopen)
 {
     const auto a = block(20, 1), b = block(20, 2);
     int calls = 0;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t* data, int32_t size) {
+    out.onAudioPlayed = [&](QObject*, const uint8_t* data, int32_t size) {
         played.emplace_back(data, data + size);
         if (++calls == 1) {
             // Reopening inside the handler: the block just written may take over the
             // memory of the one being reported, and must not be released with it.
-            out.Close();
-            out.Open();
+            out.close();
+            out.open();
             write(b);
         }
     };
-    out.Open();
+    out.open();
     write(a);
     write(a);
     play(10);
@@ -279,16 +279,16 @@ TEST_F(Output, HandlerMayRefillCloseOrReopen)
 
 TEST_F(Output, FormatChangesTakeEffectAtTheNextOpen)
 {
-    out.Open();
+    out.open();
     WaveFormat stereo = metronomeFormat();
-    stereo.SetChannels(2);
-    stereo.SetBlockAlign(4);
-    out.SetFormat(stereo);
-    EXPECT_EQ(stream().format.Channels(), 1);
-    out.Close();
-    out.Open();
-    EXPECT_EQ(stream().format.Channels(), 2);
-    EXPECT_EQ(out.DeviceId(), -1);
+    stereo.setChannels(2);
+    stereo.setBlockAlign(4);
+    out.setFormat(stereo);
+    EXPECT_EQ(stream().format.channels(), 1);
+    out.close();
+    out.open();
+    EXPECT_EQ(stream().format.channels(), 2);
+    EXPECT_EQ(out.deviceId(), -1);
     EXPECT_EQ(stream().deviceId, DefaultDevice);
     EXPECT_EQ(stream().flags, ReportToQueue);
 }
@@ -296,37 +296,37 @@ TEST_F(Output, FormatChangesTakeEffectAtTheNextOpen)
 TEST_F(Output, CompressedFormatGoesToDeviceZeroThroughTheMapper)
 {
     WaveFormat compressed = metronomeFormat();
-    compressed.SetFormatTag(2);
-    out.SetFormat(compressed);
+    compressed.setFormatTag(2);
+    out.setFormat(compressed);
     try {
-        out.Open();
+        out.open();
         FAIL() << "the device played a compressed format";
     } catch (const AudioIoError& e) {
         EXPECT_STREQ(
             e.what(),
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
-    EXPECT_EQ(device.LastOpenDevice(), 0);
-    EXPECT_EQ(device.LastOpenFlags(), ReportToQueue | MappedFormat);
-    out.SetFormat(metronomeFormat());
-    out.Open();
-    EXPECT_EQ(device.LastOpenDevice(), DefaultDevice);
-    EXPECT_EQ(device.LastOpenFlags(), ReportToQueue);
+    EXPECT_EQ(device.lastOpenDevice(), 0);
+    EXPECT_EQ(device.lastOpenFlags(), ReportToQueue | MappedFormat);
+    out.setFormat(metronomeFormat());
+    out.open();
+    EXPECT_EQ(device.lastOpenDevice(), DefaultDevice);
+    EXPECT_EQ(device.lastOpenFlags(), ReportToQueue);
 }
 
 TEST_F(Output, DestroyingAnActiveOutputClosesItWithItsEvents)
 {
     auto doomed = std::make_unique<AudioOutput>();
     std::vector<std::string> events;
-    doomed->BeforeClose = [&](QObject*) { events.push_back("BeforeClose"); };
-    doomed->AfterClose = [&](QObject*) { events.push_back("AfterClose"); };
-    doomed->SetFormat(metronomeFormat());
-    doomed->Open();
+    doomed->beforeClose = [&](QObject*) { events.push_back("beforeClose"); };
+    doomed->afterClose = [&](QObject*) { events.push_back("afterClose"); };
+    doomed->setFormat(metronomeFormat());
+    doomed->open();
     const auto a = block(40, 1);
-    doomed->Write(a.data(), int32_t(a.size()));
-    device.Advance(10);
+    doomed->write(a.data(), int32_t(a.size()));
+    device.advance(10);
     doomed.reset();
-    EXPECT_EQ(events, (std::vector<std::string>{"BeforeClose", "AfterClose"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"beforeClose", "afterClose"}));
     EXPECT_FALSE(stream().open);
     deliver(); // the reports of the reset went with the output
 }
@@ -335,8 +335,8 @@ TEST_F(Output, OwnerFreesTheOutput)
 {
     auto owner = std::make_unique<QObject>();
     auto* owned = new AudioOutput(owner.get());
-    owned->SetFormat(metronomeFormat());
-    owned->Open();
+    owned->setFormat(metronomeFormat());
+    owned->open();
     owner.reset();
     EXPECT_FALSE(stream().open);
 }

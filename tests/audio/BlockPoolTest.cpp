@@ -29,10 +29,10 @@ TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
         BlockPool pool;
         std::vector<uint8_t*> blocks;
         for (int32_t size : c.released)
-            blocks.push_back(pool.Acquire(size));
+            blocks.push_back(pool.acquire(size));
         for (uint8_t* b : blocks)
-            pool.Release(b);
-        uint8_t* got = pool.Acquire(c.request);
+            pool.release(b);
+        uint8_t* got = pool.acquire(c.request);
         if (c.taken < 0) {
             for (uint8_t* b : blocks)
                 EXPECT_NE(got, b) << "request " << c.request;
@@ -45,16 +45,16 @@ TEST(BlockPool, BestFitTakesTheSmallestExcessBelowTheRequestSize)
 TEST(BlockPool, BlocksAreAlignedAndKeepTheirContents)
 {
     BlockPool pool;
-    uint8_t* a = pool.Acquire(3);
-    uint8_t* b = pool.Acquire(5);
+    uint8_t* a = pool.acquire(3);
+    uint8_t* b = pool.acquire(5);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % alignof(std::max_align_t), 0u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(std::max_align_t), 0u);
     a[0] = 1;
     b[4] = 2;
-    pool.Release(a);
-    EXPECT_EQ(pool.Acquire(3), a);
+    pool.release(a);
+    EXPECT_EQ(pool.acquire(3), a);
     EXPECT_EQ(a[0], 1);
-    pool.FreeAll();
+    pool.freeAll();
 }
 
 // A trainer's ramp down asks for a longer block on every beat: none released fits, so
@@ -69,10 +69,10 @@ TEST(BlockPool, ALongRampHoldsNoMoreBlocksThanAreOutAtOnce)
     std::deque<std::pair<uint8_t*, uint8_t*>> out; // header, data
     const size_t before = mallinfo2().uordblks;
     const auto beat = [&](int32_t size) {
-        out.emplace_back(pool.Acquire(48), pool.Acquire(size));
+        out.emplace_back(pool.acquire(48), pool.acquire(size));
         if (out.size() > Queued) {
-            pool.Release(out.front().second);
-            pool.Release(out.front().first);
+            pool.release(out.front().second);
+            pool.release(out.front().first);
             out.pop_front();
         }
     };
@@ -84,7 +84,7 @@ TEST(BlockPool, ALongRampHoldsNoMoreBlocksThanAreOutAtOnce)
     }
     const size_t held = mallinfo2().uordblks - before;
     EXPECT_LT(held, 3 * Queued * size_t(Longest)) << held << " bytes held";
-    pool.FreeAll();
+    pool.freeAll();
 }
 
 } // namespace tactavo

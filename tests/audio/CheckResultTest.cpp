@@ -41,7 +41,7 @@ const CauseCase causes[] = {
 std::string messageOf(AudioResult code, const char* context)
 {
     try {
-        CheckResult<AudioError>(code, context);
+        checkResult<AudioError>(code, context);
     } catch (const AudioError& e) {
         return e.what();
     }
@@ -61,7 +61,7 @@ TEST(CheckResult, EveryCodeGivesItsCauseAfterTheContextLine)
 
 TEST(CheckResult, CodeZeroReturns)
 {
-    EXPECT_NO_THROW(CheckResult<AudioOutputError>(AudioResult::Ok, "Error playing buffer."));
+    EXPECT_NO_THROW(checkResult<AudioOutputError>(AudioResult::Ok, "Error playing buffer."));
 }
 
 TEST(CheckResult, ContextIsTakenLiterally)
@@ -71,11 +71,11 @@ TEST(CheckResult, ContextIsTakenLiterally)
 
 TEST(CheckResult, RaisesTheRequestedClassWithinTheFamily)
 {
-    EXPECT_THROW(CheckResult<AudioOutputError>(AudioResult(4), "x"), AudioOutputError);
-    EXPECT_THROW(CheckResult<AudioOutputError>(AudioResult(4), "x"), AudioIoError);
-    EXPECT_THROW(CheckResult<CodecError>(AudioResult(4), "x"), AudioError);
+    EXPECT_THROW(checkResult<AudioOutputError>(AudioResult(4), "x"), AudioOutputError);
+    EXPECT_THROW(checkResult<AudioOutputError>(AudioResult(4), "x"), AudioIoError);
+    EXPECT_THROW(checkResult<CodecError>(AudioResult(4), "x"), AudioError);
     try {
-        CheckResult<CodecError>(AudioResult(4), "x");
+        checkResult<CodecError>(AudioResult(4), "x");
     } catch (const AudioIoError&) {
         FAIL() << "a codec error is not an audio IO error";
     } catch (const CodecError&) {

@@ -43,14 +43,14 @@ struct FakeDriver {
 // A driver layer listing the drivers a test describes.
 class FakeDrivers : public CodecDriverLayer {
 public:
-    void EnumDrivers(const std::function<bool(CodecDriverId)>& callback) override
+    void forEachDriver(const std::function<bool(CodecDriverId)>& callback) override
     {
         ++enumerations;
         for (const FakeDriver& d : drivers)
             if (!callback(d.id))
                 return;
     }
-    AudioResult DriverDetails(CodecDriverId id, CodecDriverDetails& details) override
+    AudioResult driverDetails(CodecDriverId id, CodecDriverDetails& details) override
     {
         const FakeDriver& d = find(id);
         if (d.detailsThrowsOther)
@@ -60,23 +60,23 @@ public:
         std::memset(details.notice, 'n', sizeof details.notice); // fills the field, no NUL
         return d.detailsResult;
     }
-    AudioResult DriverPriority(CodecDriverId id, uint32_t& priority) override
+    AudioResult driverPriority(CodecDriverId id, uint32_t& priority) override
     {
         priority = uint32_t(id);
         return AudioResult::Ok;
     }
-    AudioResult OpenDriver(CodecDriverHandle& driver, CodecDriverId id) override
+    AudioResult openDriver(CodecDriverHandle& driver, CodecDriverId id) override
     {
         driver = id;
         return find(id).openResult;
     }
-    AudioResult MaxFormatSize(CodecDriverHandle driver, uint32_t& size) override
+    AudioResult maxFormatSize(CodecDriverHandle driver, uint32_t& size) override
     {
         size = find(driver).maxFormatSize;
         return AudioResult::Ok;
     }
-    AudioResult EnumFormats(CodecDriverHandle driver, CodecFormatDetails& details,
-                            const std::function<bool(const CodecFormatDetails&)>& callback) override
+    AudioResult forEachFormat(CodecDriverHandle driver, CodecFormatDetails& details,
+                              const std::function<bool(const CodecFormatDetails&)>& callback) override
     {
         EXPECT_EQ(details.formatSize, find(driver).maxFormatSize < 18 ? 18u : find(driver).maxFormatSize);
         for (const FakeFormat& f : find(driver).formats) {
@@ -92,7 +92,7 @@ public:
         }
         return AudioResult::Ok;
     }
-    AudioResult CloseDriver(CodecDriverHandle driver) override
+    AudioResult closeDriver(CodecDriverHandle driver) override
     {
         ++closes;
         return find(driver).closeResult;
@@ -114,8 +114,8 @@ public:
 std::vector<std::string> listedNames()
 {
     std::vector<std::string> names;
-    for (int32_t i = 0; i < CodecCount(); ++i)
-        names.push_back(Codecs(i)->ShortName());
+    for (int32_t i = 0; i < codecCount(); ++i)
+        names.push_back(codecAt(i)->shortName());
     return names;
 }
 
@@ -126,7 +126,7 @@ protected:
     CodecList() { setCodecDriverLayer(&layer); }
     ~CodecList() override
     {
-        ClearCodecs();
+        clearCodecs();
         setCodecDriverLayer(nullptr);
     }
     FakeDrivers layer;
@@ -134,22 +134,22 @@ protected:
 
 TEST(SystemCodecList, LinuxHasNoCodecDrivers)
 {
-    RefreshCodecs();
-    EXPECT_EQ(CodecCount(), 0);
-    EXPECT_THROW(Codecs(0), std::out_of_range);
+    refreshCodecs();
+    EXPECT_EQ(codecCount(), 0);
+    EXPECT_THROW(codecAt(0), std::out_of_range);
 }
 
 TEST_F(CodecList, AnEmptiedListStaysEmptyUntilRefreshed)
 {
-    RefreshCodecs();
-    ClearCodecs();
+    refreshCodecs();
+    clearCodecs();
     layer.drivers = {{1, "one"}};
-    EXPECT_EQ(CodecCount(), 0);
+    EXPECT_EQ(codecCount(), 0);
     EXPECT_EQ(layer.enumerations, 1);
-    RefreshCodecs();
-    EXPECT_EQ(CodecCount(), 1);
-    RefreshCodecs();
-    EXPECT_EQ(CodecCount(), 1);
+    refreshCodecs();
+    EXPECT_EQ(codecCount(), 1);
+    refreshCodecs();
+    EXPECT_EQ(codecCount(), 1);
     EXPECT_EQ(layer.enumerations, 3);
 }
 
@@ -160,7 +160,7 @@ TEST_F(CodecList, DriversThatFailAreLeftOutAndTheRestListedInOrder)
     layer.drivers[3].detailsResult = AudioResult::InvalidHandle;
     layer.drivers[4].closeResult = AudioResult::Error;
     layer.drivers[4].formats = {{"kept until the close failed", 1, {}}};
-    RefreshCodecs();
+    refreshCodecs();
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(layer.closes, 4); // every driver that opened was closed
 }
@@ -182,14 +182,14 @@ TEST_F(CodecList, ConstructionFailuresNameTheQueryAndTheCause)
     } catch (const CodecError& e) {
         EXPECT_STREQ(e.what(), "Error while closing driver.\r\nThe specified handle is invalid.");
     }
-    EXPECT_EQ(CodecCount(), 0);
+    EXPECT_EQ(codecCount(), 0);
 }
 
 TEST_F(CodecList, OtherErrorsLeaveTheRefresh)
 {
     layer.drivers = {{1, "a"}, {2, "b"}};
     layer.drivers[1].detailsThrowsOther = true;
-    EXPECT_THROW(RefreshCodecs(), std::logic_error);
+    EXPECT_THROW(refreshCodecs(), std::logic_error);
 }
 
 TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
@@ -200,24 +200,24 @@ TEST_F(CodecList, EntryKeepsTheDriversFormatsInOrderWithDuplicates)
                                 {"8 kHz", 1, {}},
                                 {"with extra", 2, {1, 2, 3}},
                                 {"claims more than fits", 3, std::vector<uint8_t>(10, 9)}};
-    RefreshCodecs();
-    ASSERT_EQ(CodecCount(), 1);
-    const Codec& codec = *Codecs(0);
-    EXPECT_EQ(codec.ShortName(), "pcm");
-    EXPECT_EQ(codec.Notice(), std::string(80, 'n'));
-    EXPECT_EQ(codec.Priority(), 7u);
-    EXPECT_TRUE(codec.Support().Codec && codec.Support().Local && !codec.Support().Filter);
-    EXPECT_EQ(codec.MaxFormatSize(), 24u);
-    EXPECT_EQ(codec.MaxExtraSize(), 6);
-    ASSERT_EQ(codec.Formats().size(), 4u);
-    EXPECT_EQ(codec.Formats()[0].Description, "8 kHz");
-    EXPECT_EQ(codec.Formats()[1].Description, "8 kHz");
-    const std::vector<uint8_t>& extra = codec.Formats()[2].Format;
+    refreshCodecs();
+    ASSERT_EQ(codecCount(), 1);
+    const Codec& codec = *codecAt(0);
+    EXPECT_EQ(codec.shortName(), "pcm");
+    EXPECT_EQ(codec.notice(), std::string(80, 'n'));
+    EXPECT_EQ(codec.priority(), 7u);
+    EXPECT_TRUE(codec.support().codec && codec.support().local && !codec.support().filter);
+    EXPECT_EQ(codec.maxFormatSize(), 24u);
+    EXPECT_EQ(codec.maxExtraSize(), 6);
+    ASSERT_EQ(codec.formats().size(), 4u);
+    EXPECT_EQ(codec.formats()[0].description, "8 kHz");
+    EXPECT_EQ(codec.formats()[1].description, "8 kHz");
+    const std::vector<uint8_t>& extra = codec.formats()[2].format;
     ASSERT_EQ(extra.size(), 24u);
     EXPECT_EQ(extra[0], 2);
     EXPECT_EQ(std::vector<uint8_t>(extra.begin() + 18, extra.begin() + 21), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(codec.Formats()[3].Format.size(), 24u);
-    EXPECT_EQ(codec.Formats()[3].Format[23], 9);
+    EXPECT_EQ(codec.formats()[3].format.size(), 24u);
+    EXPECT_EQ(codec.formats()[3].format[23], 9);
 }
 
 TEST_F(CodecList, SmallestFormatSizeIsTheHeader)
@@ -225,18 +225,18 @@ TEST_F(CodecList, SmallestFormatSizeIsTheHeader)
     layer.drivers = {{1, "tiny"}};
     layer.drivers[0].maxFormatSize = 10;
     layer.drivers[0].formats = {{"f", 1, {}}};
-    RefreshCodecs();
-    ASSERT_EQ(CodecCount(), 1);
-    EXPECT_EQ(Codecs(0)->MaxFormatSize(), 18u);
-    EXPECT_EQ(Codecs(0)->MaxExtraSize(), 0);
+    refreshCodecs();
+    ASSERT_EQ(codecCount(), 1);
+    EXPECT_EQ(codecAt(0)->maxFormatSize(), 18u);
+    EXPECT_EQ(codecAt(0)->maxExtraSize(), 0);
 }
 
 TEST_F(CodecList, DestroyingAnEntryRemovesItFromTheList)
 {
     layer.drivers = {{1, "a"}, {2, "b"}};
-    RefreshCodecs();
-    ASSERT_EQ(CodecCount(), 2);
-    delete Codecs(0);
+    refreshCodecs();
+    ASSERT_EQ(codecCount(), 2);
+    delete codecAt(0);
     EXPECT_EQ(listedNames(), std::vector<std::string>{"b"});
 }
 

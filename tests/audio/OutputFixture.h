@@ -28,8 +28,8 @@ protected:
     OutputFixture()
     {
         setOutputDevice(&device);
-        out.SetFormat(metronomeFormat());
-        out.OnAudioPlayed = [this](QObject* sender, const uint8_t* data, int32_t size) {
+        out.setFormat(metronomeFormat());
+        out.onAudioPlayed = [this](QObject* sender, const uint8_t* data, int32_t size) {
             EXPECT_EQ(sender, &out);
             played.emplace_back(data, data + size);
             addresses.push_back(data);
@@ -37,7 +37,7 @@ protected:
     }
     ~OutputFixture() override { setOutputDevice(nullptr); }
 
-    void write(const std::vector<uint8_t>& bytes) { out.Write(bytes.data(), int32_t(bytes.size())); }
+    void write(const std::vector<uint8_t>& bytes) { out.write(bytes.data(), int32_t(bytes.size())); }
 
     // Lets the device's reports reach the output, as the event loop would.
     static void deliver()
@@ -49,12 +49,12 @@ protected:
     // Plays frames on the device and delivers what finished.
     void play(uint32_t frames)
     {
-        device.Advance(frames);
+        device.advance(frames);
         deliver();
     }
 
-    VirtualDevice::Stream& stream() { return *device.Streams().back(); }
-    size_t queuedAtDevice() { return device.Streams().empty() ? 0 : stream().queue.size(); }
+    VirtualDevice::Stream& stream() { return *device.streams().back(); }
+    size_t queuedAtDevice() { return device.streams().empty() ? 0 : stream().queue.size(); }
 
     VirtualDevice device;
     AudioOutput out;

@@ -10,7 +10,7 @@ std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, uint32
 {
     const PcmLayout layout{channels, 2, 44100};
     std::vector<int16_t> out(in.size());
-    layout.ApplyVolume(reinterpret_cast<const uint8_t*>(in.data()), reinterpret_cast<uint8_t*>(out.data()),
+    layout.applyVolume(reinterpret_cast<const uint8_t*>(in.data()), reinterpret_cast<uint8_t*>(out.data()),
                        in.size() / channels, volume);
     return out;
 }
@@ -35,7 +35,7 @@ TEST(PcmLayout, EightBitSamplesScaleAroundTheirMidpoint)
     const PcmLayout layout{1, 1, 8000};
     const uint8_t in[] = {0, 128, 255, 64};
     uint8_t out[4];
-    layout.ApplyVolume(in, out, 4, 0x8000);
+    layout.applyVolume(in, out, 4, 0x8000);
     EXPECT_EQ(out[0], 64);
     EXPECT_EQ(out[1], 128);
     EXPECT_EQ(out[2], 191);
@@ -54,12 +54,12 @@ TEST(PcmLayout, OnlyPlainPcmOfOneOrTwoChannelsIsPlayable)
     };
     for (const auto& c : cases) {
         WaveFormat format;
-        format.SetFormatTag(c.tag);
-        format.SetChannels(c.channels);
-        format.SetBitsPerSample(c.bits);
-        format.SetBlockAlign(c.align);
+        format.setFormatTag(c.tag);
+        format.setChannels(c.channels);
+        format.setBitsPerSample(c.bits);
+        format.setBlockAlign(c.align);
         PcmLayout layout;
-        EXPECT_EQ(PcmLayout::FromFormat(format, layout), c.playable)
+        EXPECT_EQ(PcmLayout::fromFormat(format, layout), c.playable)
             << c.tag << "/" << c.channels << "/" << c.bits << "/" << c.align;
     }
 }

@@ -9,15 +9,15 @@ namespace tactavo {
 TEST(WaveFormat, NewFormatHoldsTheDefaultsAndEqualsAnotherNewOne)
 {
     WaveFormat format;
-    EXPECT_EQ(format.FormatTag(), 1);
-    EXPECT_EQ(format.Channels(), 2);
-    EXPECT_EQ(format.SampleRate(), 11025u);
-    EXPECT_EQ(format.BytesPerSecond(), 22050u);
-    EXPECT_EQ(format.BlockAlign(), 2);
-    EXPECT_EQ(format.BitsPerSample(), 8);
-    EXPECT_EQ(format.ExtraSize(), 0);
-    EXPECT_TRUE(format.IsEqual(WaveFormat()));
-    const QByteArray bytes = format.FormatBuffer();
+    EXPECT_EQ(format.formatTag(), 1);
+    EXPECT_EQ(format.channels(), 2);
+    EXPECT_EQ(format.sampleRate(), 11025u);
+    EXPECT_EQ(format.bytesPerSecond(), 22050u);
+    EXPECT_EQ(format.blockAlign(), 2);
+    EXPECT_EQ(format.bitsPerSample(), 8);
+    EXPECT_EQ(format.extraSize(), 0);
+    EXPECT_TRUE(format.isEqual(WaveFormat()));
+    const QByteArray bytes = format.formatBuffer();
     EXPECT_TRUE(std::all_of(bytes.begin() + WaveFormat::HeaderSize, bytes.end(), [](char b) { return b == 0; }));
 }
 
@@ -25,79 +25,79 @@ TEST(WaveFormat, NewFormatHoldsTheDefaultsAndEqualsAnotherNewOne)
 TEST(WaveFormat, FieldsAreStoredLittleEndianAtTheirOffsets)
 {
     WaveFormat format;
-    format.SetFormatTag(0x0102);
-    format.SetChannels(0x0304);
-    format.SetSampleRate(0x05060708);
-    format.SetBytesPerSecond(0x090A0B0C);
-    format.SetBlockAlign(0x0D0E);
-    format.SetBitsPerSample(0x0F10);
-    format.SetExtraSize(0x01EE);
+    format.setFormatTag(0x0102);
+    format.setChannels(0x0304);
+    format.setSampleRate(0x05060708);
+    format.setBytesPerSecond(0x090A0B0C);
+    format.setBlockAlign(0x0D0E);
+    format.setBitsPerSample(0x0F10);
+    format.setExtraSize(0x01EE);
     const uint8_t expected[] = {0x02, 0x01, 0x04, 0x03, 0x08, 0x07, 0x06, 0x05, 0x0C,
                                 0x0B, 0x0A, 0x09, 0x0E, 0x0D, 0x10, 0x0F, 0xEE, 0x01};
-    const uint8_t* buffer = format.Bytes();
+    const uint8_t* buffer = format.bytes();
     for (size_t i = 0; i < sizeof expected; ++i)
         EXPECT_EQ(buffer[i], expected[i]) << "byte " << i;
-    EXPECT_EQ(format.SampleRate(), 0x05060708u);
-    EXPECT_EQ(format.ExtraSize(), 0x01EE);
+    EXPECT_EQ(format.sampleRate(), 0x05060708u);
+    EXPECT_EQ(format.extraSize(), 0x01EE);
 }
 
 TEST(WaveFormat, ExtraSizeMustLeaveTheHeaderRoomInTheBuffer)
 {
     WaveFormat format;
-    format.SetExtraSize(494);
-    EXPECT_EQ(format.ExtraSize(), 494);
+    format.setExtraSize(494);
+    EXPECT_EQ(format.extraSize(), 494);
     try {
-        format.SetExtraSize(495);
+        format.setExtraSize(495);
         FAIL() << "495 extra bytes were accepted";
     } catch (const AudioError& e) {
         EXPECT_STREQ(e.what(), AudioMessages::FormatBufferTooSmall);
     }
-    EXPECT_EQ(format.ExtraSize(), 494);
+    EXPECT_EQ(format.extraSize(), 494);
 }
 
 TEST(WaveFormat, EqualityLooksAtEveryByteIncludingUnusedExtraBytes)
 {
     WaveFormat a;
     WaveFormat b;
-    QByteArray stored = b.FormatBuffer();
+    QByteArray stored = b.formatBuffer();
     stored[300] = 7;
-    b.ReadFormatBuffer(stored);
-    EXPECT_EQ(b.ExtraSize(), 0);
-    EXPECT_FALSE(a.IsEqual(b));
-    a.Assign(b);
-    EXPECT_TRUE(a.IsEqual(b));
+    b.readFormatBuffer(stored);
+    EXPECT_EQ(b.extraSize(), 0);
+    EXPECT_FALSE(a.isEqual(b));
+    a.assign(b);
+    EXPECT_TRUE(a.isEqual(b));
 }
 
 TEST(WaveFormat, AssignCopiesTheBufferNotAReference)
 {
     WaveFormat source;
-    source.SetSampleRate(44100);
+    source.setSampleRate(44100);
     WaveFormat copy;
-    copy.Assign(source);
-    source.SetSampleRate(8000);
-    EXPECT_EQ(copy.SampleRate(), 44100u);
+    copy.assign(source);
+    source.setSampleRate(8000);
+    EXPECT_EQ(copy.sampleRate(), 44100u);
 }
 
 TEST(WaveFormat, StoredBufferIsAlways512BytesAndReadsReplaceOnlyWhatIsGiven)
 {
     WaveFormat format;
-    format.SetExtraSize(100);
-    EXPECT_EQ(format.FormatBuffer().size(), 512);
+    format.setExtraSize(100);
+    EXPECT_EQ(format.formatBuffer().size(), 512);
 
     QByteArray twenty(20, '\0');
     twenty[0] = 1; // PCM
     twenty[2] = 1; // mono
     twenty[4] = char(0x44);
     twenty[5] = char(0xAC); // 44100
-    format.ReadFormatBuffer(twenty);
-    EXPECT_EQ(format.Channels(), 1);
-    EXPECT_EQ(format.SampleRate(), 44100u);
-    EXPECT_EQ(format.ExtraSize(), 0); // bytes 16..19 came from the stored value
-    EXPECT_EQ(format.FormatBuffer().mid(20), WaveFormat().FormatBuffer().mid(20));
+    format.readFormatBuffer(twenty);
+    EXPECT_EQ(format.channels(), 1);
+    EXPECT_EQ(format.sampleRate(), 44100u);
+    EXPECT_EQ(format.extraSize(), 0); // bytes 16..19 came from the stored value
+    EXPECT_EQ(format.formatBuffer().mid(20), WaveFormat().formatBuffer().mid(20));
 
     QByteArray tooLong(600, char(0x11));
-    format.ReadFormatBuffer(tooLong);
-    EXPECT_EQ(format.FormatBuffer(), tooLong.left(512));
+    format.readFormatBuffer(tooLong);
+    EXPECT_EQ(format.formatBuffer(), tooLong.left(512));
 }
 
 // An empty stored value may come with no data pointer at all; reading it must not touch
@@ -114,11 +114,11 @@ TEST(WaveFormat, ReadingAnEmptyStoredValueKeepsTheWholeBuffer)
     };
     for (const auto& c : cases) {
         WaveFormat format;
-        format.SetSampleRate(44100);
-        format.SetExtraSize(3);
-        const QByteArray before = format.FormatBuffer();
-        format.ReadFormatBuffer(c.stored);
-        EXPECT_EQ(format.FormatBuffer(), before) << c.what;
+        format.setSampleRate(44100);
+        format.setExtraSize(3);
+        const QByteArray before = format.formatBuffer();
+        format.readFormatBuffer(c.stored);
+        EXPECT_EQ(format.formatBuffer(), before) << c.what;
     }
 }
 

@@ -8,11 +8,11 @@ namespace tactavo {
 inline WaveFormat metronomeFormat()
 {
     WaveFormat format;
-    format.SetChannels(1);
-    format.SetSampleRate(44100);
-    format.SetBytesPerSecond(88200);
-    format.SetBlockAlign(2);
-    format.SetBitsPerSample(16);
+    format.setChannels(1);
+    format.setSampleRate(44100);
+    format.setBytesPerSecond(88200);
+    format.setBlockAlign(2);
+    format.setBitsPerSample(16);
     return format;
 }
 

@@ -149,13 +149,13 @@ TEST_F(Input, PressSilencesAndReleaseRestartsTheBeat)
     for (const auto& row : table) {
         metronome.setMode(Mode::Stop);
         metronome.setMode(Mode::Start);
-        const size_t opens = device.Streams().size();
+        const size_t opens = device.streams().size();
         input.press(row.control);
         EXPECT_EQ(metronome.beatPlaying(), row.playsWhileHeld) << int(row.control);
         input.click(row.control);
         input.release(row.control);
         EXPECT_TRUE(metronome.beatPlaying()) << int(row.control);
-        EXPECT_EQ(device.Streams().size() > opens, row.restarts) << int(row.control);
+        EXPECT_EQ(device.streams().size() > opens, row.restarts) << int(row.control);
     }
 }
 
@@ -238,13 +238,13 @@ TEST_F(Input, TypedNumbersAreKeptToTheirRanges)
         {TrainerMinutesCounter, 0, 1}, {TrainerPeakCounter, 150, 150},
     };
     for (const auto& row : table) {
-        const size_t opens = device.Streams().size();
+        const size_t opens = device.streams().size();
         input.enterNumber(row.counter, row.typed);
         const int64_t shown = row.counter == TempoCounter
             ? metronome.settings().tempo
             : metronome.panel().trainerCounter(TrainerValue(int(row.counter) - int(TrainerStartCounter))).value();
         EXPECT_EQ(shown, row.kept) << row.typed;
-        EXPECT_GT(device.Streams().size(), opens) << row.typed;
+        EXPECT_GT(device.streams().size(), opens) << row.typed;
     }
 }
 

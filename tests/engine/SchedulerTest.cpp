@@ -21,7 +21,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    VirtualDevice::Stream& stream() { return *device.Streams().back(); }
+    VirtualDevice::Stream& stream() { return *device.streams().back(); }
 
     // The blocks queued at the device now, as A (accent) and B (plain).
     std::string queuedPattern()
@@ -40,7 +40,7 @@ protected:
     // Plays exactly the block at the head of the queue and hands its report over.
     void playOneBlock()
     {
-        device.Advance(uint32_t(settings.beatBytes / 2));
+        device.advance(uint32_t(settings.beatBytes / 2));
         deliver();
     }
 
@@ -121,14 +121,14 @@ TEST_F(Scheduler, StopDiscardsTheQueueAndItsLateReportsChangeNothing)
 {
     start(4);
     playOneBlock();
-    device.Advance(1000); // part of the next block has played
+    device.advance(1000); // part of the next block has played
     metronome.setMode(Mode::Stop);
     EXPECT_FALSE(metronome.beatPlaying());
     EXPECT_FALSE(panel.pendulum.visible());
     EXPECT_EQ(metronome.beatDigit().segments(), 0);
     const size_t playedAtStop = stream().played.size();
     deliver();
-    device.Advance(100000);
+    device.advance(100000);
     deliver();
     EXPECT_EQ(stream().played.size(), playedAtStop);
     EXPECT_EQ(panel.beatNumber.frame(), 1); // nothing moved after the stop

@@ -96,7 +96,7 @@ TEST_F(MetronomeState, FreshStartHasTheDefaults)
         EXPECT_FALSE(trainer->visible());
     EXPECT_EQ(panel.volumeBar.width(), 10);
     uint32_t volume = 0;
-    device.GetVolume(-1, volume);
+    device.volume(-1, volume);
     EXPECT_EQ(volume, (16250u << 16) | 16250u);
 }
 

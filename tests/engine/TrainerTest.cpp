@@ -138,8 +138,8 @@ TEST_F(Trainer, PrimingQueuesThreeToSixBlocksAtTheStartTempo)
     for (const auto& c : cases) {
         metronome.setMeter(c.meter);
         start();
-        EXPECT_EQ(device.Streams().back()->queue.size(), c.blocks) << "meter " << c.meter;
-        for (const auto& block : device.Streams().back()->queue)
+        EXPECT_EQ(device.streams().back()->queue.size(), c.blocks) << "meter " << c.meter;
+        for (const auto& block : device.streams().back()->queue)
             EXPECT_EQ(block.header->size, uint32_t(beatBytesForTempo(60)));
     }
 }
@@ -150,10 +150,10 @@ TEST_F(Trainer, EachBlockFollowsTheTempoOfItsMoment)
     start();
     runUntil(107 * 40); // 40 steps up
     EXPECT_EQ(settings.tempo, 80);
-    device.Advance(uint32_t(beatBytesForTempo(40) / 2));
+    device.advance(uint32_t(beatBytesForTempo(40) / 2));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(device.Streams().back()->queue.back().header->size, uint32_t(beatBytesForTempo(80)));
+    EXPECT_EQ(device.streams().back()->queue.back().header->size, uint32_t(beatBytesForTempo(80)));
 }
 
 TEST_F(Trainer, AModeRestartStopsTheExercise)

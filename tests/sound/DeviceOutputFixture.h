@@ -52,14 +52,14 @@ protected:
         // The recorder first: it chooses the sink this process plays into.
         ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
         if (GetParam() == Device::Server) {
-            ASSERT_TRUE(PulseDevice::instance().Reachable()) << "no sound server";
+            ASSERT_TRUE(PulseDevice::instance().reachable()) << "no sound server";
             setOutputDevice(&PulseDevice::instance());
         } else {
             setOutputDevice(&AlsaDevice::instance());
         }
-        out.SetFormat(metronomeFormat());
+        out.setFormat(metronomeFormat());
         warmUp();
-        out.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
+        out.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
             reported.push_back(size);
             if (onPlayed)
                 onPlayed();
@@ -68,8 +68,8 @@ protected:
 
     void TearDown() override
     {
-        out.Close();
-        outputDevice().SetVolume(DefaultDevice, 0xFFFFFFFF);
+        out.close();
+        outputDevice().setVolume(DefaultDevice, 0xFFFFFFFF);
         setOutputDevice(nullptr);
     }
 
@@ -78,12 +78,12 @@ protected:
     void warmUp()
     {
         bool done = false;
-        out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { done = true; };
+        out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { done = true; };
         const std::vector<uint8_t> silence(Rate / 5 * 2);
-        out.Open();
-        out.Write(silence.data(), int32_t(silence.size()));
+        out.open();
+        out.write(silence.data(), int32_t(silence.size()));
         pumpUntil([&] { return done; }, 5000);
-        out.Close();
+        out.close();
     }
 
     // Writes samples [from, from + count) of source as one block, with an odd byte
@@ -92,7 +92,7 @@ protected:
     {
         std::vector<uint8_t> bytes(count * 2 + (oddByte ? 1 : 0), 0x7F);
         std::memcpy(bytes.data(), source.data() + from, count * 2);
-        out.Write(bytes.data(), int32_t(bytes.size()));
+        out.write(bytes.data(), int32_t(bytes.size()));
     }
 
     void writeBlocks(const std::vector<int16_t>& source, const std::vector<size_t>& sizes, bool oddBytes = false)

@@ -8,7 +8,7 @@ TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 {
     const std::vector<size_t> sizes{4410, 17, 22050, 1, 8820, 13230, 2205, 441};
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
-    out.Open();
+    out.open();
     writeBlocks(signal, sizes);
     ASSERT_TRUE(waitForReports(sizes.size()));
     expectHeardWhole(align(recorder.stop(), signal), signal);
@@ -20,7 +20,7 @@ TEST_P(DeviceOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAlign
 {
     const std::vector<size_t> sizes{2205, 1, 4410, 3, 2205};
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 2);
-    out.Open();
+    out.open();
     writeBlock(signal, 0, 0, true); // a single byte: nothing to play, but reported
     writeBlocks(signal, sizes, true);
     ASSERT_TRUE(waitForReports(sizes.size() + 1));
@@ -32,8 +32,8 @@ TEST_P(DeviceOutput, CloseSilencesTheQueueWithinAFewPeriods)
 {
     const size_t half = Rate / 2;
     const auto signal = noise(8 * half, 3);
-    onPlayed = [&] { out.Close(); };
-    out.Open();
+    onPlayed = [&] { out.close(); };
+    out.open();
     writeBlocks(signal, std::vector<size_t>(8, half));
     ASSERT_TRUE(waitForReports(1));
     pumpFor(500);
@@ -47,9 +47,9 @@ TEST_P(DeviceOutput, CloseSilencesTheQueueWithinAFewPeriods)
 
 TEST_P(DeviceOutput, VolumeScalesTheSamplesLinearly)
 {
-    ASSERT_EQ(outputDevice().SetVolume(DefaultDevice, 0x40004000), AudioResult::Ok);
+    ASSERT_EQ(outputDevice().setVolume(DefaultDevice, 0x40004000), AudioResult::Ok);
     const auto signal = noise(Rate / 2, 4);
-    out.Open();
+    out.open();
     writeBlock(signal, 0, signal.size());
     ASSERT_TRUE(waitForReports(1));
     const auto expected = scaled(signal, 0x4000);
@@ -62,9 +62,9 @@ TEST_P(DeviceOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
     const auto signal = noise(6 * half, 5);
     onPlayed = [&] {
         if (reported.size() == 1)
-            outputDevice().SetVolume(DefaultDevice, 0);
+            outputDevice().setVolume(DefaultDevice, 0);
     };
-    out.Open();
+    out.open();
     writeBlocks(signal, std::vector<size_t>(6, half));
     ASSERT_TRUE(waitForReports(6));
     const Alignment heard = align(recorder.stop(), signal);
@@ -80,14 +80,14 @@ TEST_P(DeviceOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
     const auto signal = noise(4 * half, 6);
     onPlayed = [&] {
         if (reported.size() == 1)
-            out.SetPaused(true);
+            out.setPaused(true);
     };
-    out.Open();
+    out.open();
     writeBlocks(signal, std::vector<size_t>(4, half));
     ASSERT_TRUE(waitForReports(1));
     pumpFor(400);
     EXPECT_EQ(reported.size(), 1u);
-    out.SetPaused(false);
+    out.setPaused(false);
     ASSERT_TRUE(waitForReports(4));
     const Alignment heard = align(recorder.stop(), signal);
     ASSERT_EQ(heard.segments.size(), 2u) << describe(heard);
@@ -108,10 +108,10 @@ TEST_P(DeviceOutput, EachReopenPlaysItsBlocksFromTheStart)
     const size_t piece = Rate / 10;
     const auto signal = noise(5 * piece, 7);
     for (size_t i = 0; i < 5; ++i) {
-        out.Open();
+        out.open();
         writeBlock(signal, i * piece, piece);
         ASSERT_TRUE(waitForReports(i + 1));
-        out.Close();
+        out.close();
     }
     const Alignment heard = align(recorder.stop(), signal);
     EXPECT_EQ(heard.unmatched, 0u);
@@ -132,14 +132,14 @@ TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
 {
     const auto before = noise(4 * Rate, 8);
     const auto after = noise(Rate / 2, 9);
-    out.Open();
+    out.open();
     writeBlock(before, 0, Rate / 4);
     writeBlock(before, Rate / 4, before.size() - Rate / 4);
     ASSERT_TRUE(waitForReports(1));
     pumpFor(200);
-    out.Close();
+    out.close();
     reported.clear();
-    out.Open();
+    out.open();
     writeBlock(after, 0, after.size());
     ASSERT_TRUE(waitForReports(1));
     pumpFor(300);
@@ -158,18 +158,18 @@ TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
 TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)
 {
     WaveFormat format = metronomeFormat();
-    format.SetBitsPerSample(24);
-    format.SetBlockAlign(3);
-    out.SetFormat(format);
+    format.setBitsPerSample(24);
+    format.setBlockAlign(3);
+    out.setFormat(format);
     try {
-        out.Open();
+        out.open();
         FAIL() << "opened a 24-bit stream";
     } catch (const AudioOutputError& e) {
         EXPECT_STREQ(
             e.what(),
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
-    EXPECT_FALSE(out.Active());
+    EXPECT_FALSE(out.active());
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeviceOutput, ::testing::Values(Device::Server, Device::Alsa),

@@ -43,7 +43,7 @@ TEST(MetronomeOnALostServer, TheBeatAndTheToneComeBackByThemselves)
     ASSERT_TRUE(server.start());
     auto recorder = std::make_unique<Recorder>(ProbeSink, server.control());
     ASSERT_TRUE(recorder->start()) << recorder->error().toStdString();
-    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    ASSERT_TRUE(PulseDevice::instance().reachable());
     Metronome metronome(PulseDevice::instance());
     metronome.switchOn();
     metronome.setMode(Mode::Start);

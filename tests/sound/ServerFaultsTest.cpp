@@ -53,7 +53,7 @@ struct NoiseBlocks {
             reference.insert(reference.end(), block.begin(), block.end());
         }
     }
-    void write(AudioOutput& out, size_t i) const { out.Write(reference.data() + starts[i], sizes[i]); }
+    void write(AudioOutput& out, size_t i) const { out.write(reference.data() + starts[i], sizes[i]); }
     // The reports of blocks first to last, in order.
     std::vector<int32_t> reported(size_t first, size_t last) const
     {
@@ -80,8 +80,8 @@ class ServerFaults : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override
     {
-        out.SetFormat(metronomeFormat());
-        out.OnAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
+        out.setFormat(metronomeFormat());
+        out.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
             reported.push_back(size);
             if (onPlayed)
                 onPlayed();
@@ -89,14 +89,14 @@ protected:
     }
     void TearDown() override
     {
-        out.Close();
+        out.close();
         setOutputDevice(nullptr);
     }
     // After the server has started: the device under test plays on it from now on.
     void useDevice()
     {
         if (GetParam() == Device::Server) {
-            ASSERT_TRUE(PulseDevice::instance().Reachable());
+            ASSERT_TRUE(PulseDevice::instance().reachable());
             setOutputDevice(&PulseDevice::instance());
         } else {
             setOutputDevice(&AlsaDevice::instance());
@@ -121,7 +121,7 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
     ASSERT_TRUE(recorder->start()) << recorder->error().toStdString();
     useDevice();
     const NoiseBlocks blocks(5, Rate / 2, 21);
-    out.Open();
+    out.open();
     for (size_t i = 0; i < 4; ++i)
         blocks.write(out, i);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 1; }, 5000));
@@ -183,7 +183,7 @@ TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
         if (reported.size() == 2)
             server.pactl({"set-default-sink", "second"});
     };
-    out.Open();
+    out.open();
     for (size_t i = 0; i < 8; ++i)
         blocks.write(out, i);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 8; }, 15000)) << reported.size() << " reported";
@@ -227,25 +227,25 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
 {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    ASSERT_TRUE(PulseDevice::instance().reachable());
     setOutputDevice(&PulseDevice::instance());
     server.kill();
     pumpFor(300);
 
     AudioOutput out;
-    out.SetFormat(metronomeFormat());
+    out.setFormat(metronomeFormat());
     std::vector<int32_t> reported;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t size) { reported.push_back(size); };
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t size) { reported.push_back(size); };
     const NoiseBlocks discarded(2, Rate / 2, 41);
     const NoiseBlocks played(3, Rate / 2, 51);
     QElapsedTimer call;
     call.start();
-    out.Open();
+    out.open();
     discarded.write(out, 0);
     discarded.write(out, 1);
-    out.Close();
+    out.close();
     EXPECT_LT(call.elapsed(), 1000) << "an open or close waits for the server";
-    out.Open();
+    out.open();
     for (size_t i = 0; i < 3; ++i)
         played.write(out, i);
     pumpFor(300);
@@ -262,7 +262,7 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
     EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, played.reference.size());
     EXPECT_EQ(heard.unmatched, 0u) << "a discarded block was heard: " << describe(heard);
-    out.Close();
+    out.close();
     setOutputDevice(nullptr);
 }
 
@@ -272,18 +272,18 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
 {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    ASSERT_TRUE(PulseDevice::instance().reachable());
     setOutputDevice(&PulseDevice::instance());
 
     AudioOutput out;
-    out.SetFormat(metronomeFormat());
+    out.setFormat(metronomeFormat());
     std::vector<int32_t> reported;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t size) { reported.push_back(size); };
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t size) { reported.push_back(size); };
     const NoiseBlocks first(1, Rate / 5, 61);
-    out.Open();
+    out.open();
     first.write(out, 0);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 1; }, 10000));
-    out.Close();
+    out.close();
     reported.clear();
 
     server.kill();
@@ -292,9 +292,9 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
     Recorder recorder(ProbeSink, server.control());
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
     ASSERT_TRUE(server.openProgramSocket());
-    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    ASSERT_TRUE(PulseDevice::instance().reachable());
     const NoiseBlocks played(3, Rate / 2, 71);
-    out.Open();
+    out.open();
     for (size_t i = 0; i < 3; ++i)
         played.write(out, i);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3; }, 10000)) << reported.size() << " reported";
@@ -303,7 +303,7 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
     ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
     EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, played.reference.size());
-    out.Close();
+    out.close();
     setOutputDevice(nullptr);
 }
 
@@ -316,13 +316,13 @@ TEST(ServerEvents, ASuspendedSinkPlaysOnFromWhereItStopped)
     ASSERT_TRUE(server.start());
     Recorder recorder(ProbeSink, server.control());
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    ASSERT_TRUE(PulseDevice::instance().Reachable());
+    ASSERT_TRUE(PulseDevice::instance().reachable());
     setOutputDevice(&PulseDevice::instance());
 
     AudioOutput out;
-    out.SetFormat(metronomeFormat());
+    out.setFormat(metronomeFormat());
     size_t reported = 0;
-    out.OnAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
+    out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) {
         if (++reported == 1) {
             server.pactl({"suspend-sink", ProbeSink, "1"});
             pumpFor(1000);
@@ -330,9 +330,9 @@ TEST(ServerEvents, ASuspendedSinkPlaysOnFromWhereItStopped)
         }
     };
     const auto signal = noise(Rate * 3, 22);
-    out.Open();
+    out.open();
     for (size_t s = 0; s < 6; ++s)
-        out.Write(signal.data() + s * Rate / 2, int32_t(Rate));
+        out.write(signal.data() + s * Rate / 2, int32_t(Rate));
     ASSERT_TRUE(pumpUntil([&] { return reported == 6; }, 15000));
     const Alignment heard = align(recorder.stop(), signal);
     ASSERT_FALSE(heard.segments.empty());
@@ -340,7 +340,7 @@ TEST(ServerEvents, ASuspendedSinkPlaysOnFromWhereItStopped)
     expectContinuous(heard);
     EXPECT_EQ(heard.segments.back().referenceAt + heard.segments.back().length, signal.size()) << describe(heard);
     EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
-    out.Close();
+    out.close();
     setOutputDevice(nullptr);
 }
 

@@ -50,7 +50,7 @@ TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
         if (reported.size() == 1)
             stallWholeProgram(500);
     };
-    out.Open();
+    out.open();
     writeBlocks(signal, std::vector<size_t>(6, half));
     ASSERT_TRUE(waitForReports(6));
     expectHeardWhole(align(recorder.stop(), signal), signal);
@@ -61,8 +61,8 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
     const QString sinkVolume = pactl({"get-sink-volume", ProbeSink});
     ASSERT_TRUE(sinkVolume.contains('%')) << sinkVolume.toStdString();
     const auto signal = noise(Rate * 2, 12);
-    out.SetStreamName("Click track");
-    out.Open();
+    out.setStreamName("Click track");
+    out.open();
     writeBlock(signal, 0, signal.size());
     ASSERT_TRUE(pumpUntil([] { return !sinkInputProperties("Click track").isEmpty(); }, 2000));
     const QString properties = sinkInputProperties("Click track");
@@ -71,7 +71,7 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
                                     QStringLiteral("media.role = \"production\"")})
         EXPECT_TRUE(properties.contains(expected)) << expected.toStdString() << " in\n" << properties.toStdString();
 
-    outputDevice().SetVolume(DefaultDevice, 0x40004000);
+    outputDevice().setVolume(DefaultDevice, 0x40004000);
     pumpFor(200);
     EXPECT_EQ(pactl({"get-sink-volume", ProbeSink}), sinkVolume);
     // The stream's own volume on the server stays at full too: the level is in the samples.

@@ -5,7 +5,7 @@
 
 namespace tactavo {
 
-AudioResult VirtualDevice::Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
+AudioResult VirtualDevice::open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format,
                                 CompletionQueue& target, uint32_t flags, const char* streamName)
 {
     lastOpenDevice_ = deviceId;
@@ -13,13 +13,13 @@ AudioResult VirtualDevice::Open(StreamHandle& handle, int32_t deviceId, const Wa
     AudioResult code;
     if (fails(Call::Open, code))
         return code;
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     PcmLayout layout;
-    if (!PcmLayout::FromFormat(format, layout))
+    if (!PcmLayout::fromFormat(format, layout))
         return AudioResult::BadFormat;
     auto stream = std::make_unique<Stream>();
-    stream->format.Assign(format);
+    stream->format.assign(format);
     stream->layout = layout;
     stream->deviceId = deviceId;
     stream->flags = flags;
@@ -30,17 +30,17 @@ AudioResult VirtualDevice::Open(StreamHandle& handle, int32_t deviceId, const Wa
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::PrepareHeader(StreamHandle handle, BlockHeader& header)
+AudioResult VirtualDevice::markPrepared(StreamHandle handle, BlockHeader& header)
 {
     AudioResult code;
     if (fails(Call::Prepare, code))
         return code;
     if (!openStream(handle))
         return AudioResult::InvalidHandle;
-    return OutputDevice::PrepareHeader(handle, header);
+    return OutputDevice::markPrepared(handle, header);
 }
 
-AudioResult VirtualDevice::UnprepareHeader(StreamHandle handle, BlockHeader& header)
+AudioResult VirtualDevice::markUnprepared(StreamHandle handle, BlockHeader& header)
 {
     AudioResult code;
     if (fails(Call::Unprepare, code))
@@ -52,10 +52,10 @@ AudioResult VirtualDevice::UnprepareHeader(StreamHandle handle, BlockHeader& hea
                                     [&](const Stream::Block& b) { return b.header == &header; });
     if (queued)
         return AudioResult::StillPlaying;
-    return OutputDevice::UnprepareHeader(handle, header);
+    return OutputDevice::markUnprepared(handle, header);
 }
 
-AudioResult VirtualDevice::Write(StreamHandle handle, BlockHeader& header)
+AudioResult VirtualDevice::write(StreamHandle handle, BlockHeader& header)
 {
     AudioResult code;
     if (fails(Call::Write, code))
@@ -65,13 +65,13 @@ AudioResult VirtualDevice::Write(StreamHandle handle, BlockHeader& header)
         return AudioResult::InvalidHandle;
     if (!(header.flags & HeaderPrepared))
         return AudioResult::Unprepared;
-    if (!stream->target->Reserve())
+    if (!stream->target->reserve())
         return AudioResult::NoMemory;
     stream->queue.push_back({&header, header.openTag, 0});
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::Reset(StreamHandle handle)
+AudioResult VirtualDevice::reset(StreamHandle handle)
 {
     AudioResult code;
     if (fails(Call::Reset, code))
@@ -80,12 +80,12 @@ AudioResult VirtualDevice::Reset(StreamHandle handle)
     if (!stream)
         return AudioResult::InvalidHandle;
     for (const auto& block : stream->queue)
-        stream->target->Post({block.header, block.openTag});
+        stream->target->post({block.header, block.openTag});
     stream->queue.clear();
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::Pause(StreamHandle handle)
+AudioResult VirtualDevice::pause(StreamHandle handle)
 {
     AudioResult code;
     if (fails(Call::Pause, code))
@@ -97,7 +97,7 @@ AudioResult VirtualDevice::Pause(StreamHandle handle)
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::Restart(StreamHandle handle)
+AudioResult VirtualDevice::restart(StreamHandle handle)
 {
     AudioResult code;
     if (fails(Call::Restart, code))
@@ -109,7 +109,7 @@ AudioResult VirtualDevice::Restart(StreamHandle handle)
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::Close(StreamHandle handle)
+AudioResult VirtualDevice::close(StreamHandle handle)
 {
     AudioResult code;
     if (fails(Call::Close, code))
@@ -124,34 +124,34 @@ AudioResult VirtualDevice::Close(StreamHandle handle)
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::GetVolume(int32_t deviceId, uint32_t& volume)
+AudioResult VirtualDevice::volume(int32_t deviceId, uint32_t& volume)
 {
     AudioResult code;
     if (fails(Call::GetVolume, code))
         return code;
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     volume = volume_;
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::SetVolume(int32_t deviceId, uint32_t volume)
+AudioResult VirtualDevice::setVolume(int32_t deviceId, uint32_t volume)
 {
     AudioResult code;
     if (fails(Call::SetVolume, code))
         return code;
-    if (!KnownDevice(deviceId))
+    if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
     volume_ = volume;
     return AudioResult::Ok;
 }
 
-void VirtualDevice::FailNext(Call call, AudioResult code, int after)
+void VirtualDevice::failNext(Call call, AudioResult code, int after)
 {
     failures_[size_t(call)] = {code, after};
 }
 
-void VirtualDevice::Advance(uint32_t frames)
+void VirtualDevice::advance(uint32_t frames)
 {
     for (const auto& stream : streams_) {
         if (stream->open && !stream->paused)
@@ -159,7 +159,7 @@ void VirtualDevice::Advance(uint32_t frames)
     }
 }
 
-VirtualDevice::Stream* VirtualDevice::Find(StreamHandle handle) const
+VirtualDevice::Stream* VirtualDevice::find(StreamHandle handle) const
 {
     if (handle == 0 || handle > streams_.size())
         return nullptr;
@@ -179,7 +179,7 @@ bool VirtualDevice::fails(Call call, AudioResult& code)
 
 VirtualDevice::Stream* VirtualDevice::openStream(StreamHandle handle) const
 {
-    Stream* stream = Find(handle);
+    Stream* stream = find(handle);
     return stream && stream->open ? stream : nullptr;
 }
 
@@ -193,13 +193,13 @@ void VirtualDevice::play(Stream& stream, uint32_t frames)
         const uint32_t count = std::min(frames, total - block.framesPlayed);
         const size_t at = stream.played.size();
         stream.played.resize(at + size_t(count) * frameBytes);
-        stream.layout.ApplyVolume(block.header->data + size_t(block.framesPlayed) * frameBytes,
+        stream.layout.applyVolume(block.header->data + size_t(block.framesPlayed) * frameBytes,
                                   stream.played.data() + at, count, volume_);
         block.framesPlayed += count;
         frames -= count;
         if (block.framesPlayed < total)
             return;
-        stream.target->Post({block.header, block.openTag});
+        stream.target->post({block.header, block.openTag});
         stream.queue.pop_front();
     }
 }

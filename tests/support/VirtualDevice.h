@@ -37,28 +37,28 @@ public:
         CompletionQueue* target = nullptr;
     };
 
-    AudioResult Open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
+    AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                      uint32_t flags, const char* streamName) override;
-    AudioResult PrepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult UnprepareHeader(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Write(StreamHandle handle, BlockHeader& header) override;
-    AudioResult Reset(StreamHandle handle) override;
-    AudioResult Pause(StreamHandle handle) override;
-    AudioResult Restart(StreamHandle handle) override;
-    AudioResult Close(StreamHandle handle) override;
-    AudioResult GetVolume(int32_t deviceId, uint32_t& volume) override;
-    AudioResult SetVolume(int32_t deviceId, uint32_t volume) override;
+    AudioResult markPrepared(StreamHandle handle, BlockHeader& header) override;
+    AudioResult markUnprepared(StreamHandle handle, BlockHeader& header) override;
+    AudioResult write(StreamHandle handle, BlockHeader& header) override;
+    AudioResult reset(StreamHandle handle) override;
+    AudioResult pause(StreamHandle handle) override;
+    AudioResult restart(StreamHandle handle) override;
+    AudioResult close(StreamHandle handle) override;
+    AudioResult volume(int32_t deviceId, uint32_t& volume) override;
+    AudioResult setVolume(int32_t deviceId, uint32_t volume) override;
 
     // The call of that kind after the next `after` ones answers code and does nothing else.
-    void FailNext(Call call, AudioResult code, int after = 0);
+    void failNext(Call call, AudioResult code, int after = 0);
     // Every open, unpaused stream plays up to frames more of its queue.
-    void Advance(uint32_t frames);
+    void advance(uint32_t frames);
     // The device and flags of the latest open, also of one that failed.
-    int32_t LastOpenDevice() const { return lastOpenDevice_; }
-    uint32_t LastOpenFlags() const { return lastOpenFlags_; }
-    // Every stream ever opened, in the order of opening; handle n is Streams()[n - 1].
-    const std::vector<std::unique_ptr<Stream>>& Streams() const { return streams_; }
-    Stream* Find(StreamHandle handle) const;
+    int32_t lastOpenDevice() const { return lastOpenDevice_; }
+    uint32_t lastOpenFlags() const { return lastOpenFlags_; }
+    // Every stream ever opened, in the order of opening; handle n is streams()[n - 1].
+    const std::vector<std::unique_ptr<Stream>>& streams() const { return streams_; }
+    Stream* find(StreamHandle handle) const;
 
 private:
     bool fails(Call call, AudioResult& code);

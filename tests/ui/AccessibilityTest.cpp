@@ -275,10 +275,10 @@ TEST_F(Accessible, ButtonsArePressedAsByAClick)
         {"vol -", [&] { act(w.volumeRocker, down); }, [&] { return settings().volumeLevel == 10; }, false},
     };
     for (const auto& c : cases) {
-        const size_t opens = device.Streams().size();
+        const size_t opens = device.streams().size();
         c.run();
         EXPECT_TRUE(c.done()) << c.action;
-        EXPECT_EQ(device.Streams().size() > opens, c.restarts) << c.action;
+        EXPECT_EQ(device.streams().size() > opens, c.restarts) << c.action;
         EXPECT_TRUE(metronome().beatPlaying()) << c.action;
     }
     EXPECT_EQ(face(w.tempoStep1Button)->actionInterface()->keyBindingsForAction(up), QStringList{"Up"});

@@ -48,7 +48,7 @@ protected:
         down(key, text, mods);
         up(key, text, mods);
     }
-    size_t opens() { return device.Streams().size(); }
+    size_t opens() { return device.streams().size(); }
 };
 
 TEST_F(Keys, SpaceTogglesStartFromAnyOtherMode)

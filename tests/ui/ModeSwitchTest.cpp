@@ -11,7 +11,7 @@ protected:
     {
         sendMouse(window->modeSwitch, type, button, {10, y});
     }
-    size_t opens() { return device.Streams().size(); }
+    size_t opens() { return device.streams().size(); }
 };
 
 TEST(SwitchQuarters, EachPixelRowSelectsItsQuarter)

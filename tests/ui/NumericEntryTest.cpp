@@ -267,13 +267,13 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
 TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
 {
     metronome().setMode(Mode::Start);
-    const size_t opens = device.Streams().size();
+    const size_t opens = device.streams().size();
     press(window->tempoCounter);
     type("250");
     key(Qt::Key_Escape);
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(settings().tempo, 100);
-    EXPECT_EQ(device.Streams().size(), opens);
+    EXPECT_EQ(device.streams().size(), opens);
     EXPECT_TRUE(metronome().beatPlaying());
 }
 
@@ -281,7 +281,7 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
 {
     metronome().setMeter(3);
     metronome().setMode(Mode::Start);
-    device.Advance(30000);
+    device.advance(30000);
     QCoreApplication::processEvents();
     press(window->tempoCounter);
     type("150");
@@ -290,8 +290,8 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     EXPECT_EQ(settings().tempo, 150);
     EXPECT_TRUE(metronome().beatPlaying());
     EXPECT_EQ(panel().beatNumber.frame(), 0);
-    EXPECT_EQ(device.Streams().back()->queue.size(), 8u);
-    EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(150)));
+    EXPECT_EQ(device.streams().back()->queue.size(), 8u);
+    EXPECT_EQ(device.streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(150)));
 }
 
 // The sign, like any typed character, replaces the text the box opened with; a lone
@@ -300,7 +300,7 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
 {
     metronome().setMode(Mode::Auto);
     metronome().setTrainerValue(TrainerValue::StartTempo, 275);
-    const size_t opens = device.Streams().size();
+    const size_t opens = device.streams().size();
     press(window->trainerStartCounter);
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
@@ -308,7 +308,7 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
     EXPECT_EQ(panel().trainerStartCounter.value(), 275u);
-    EXPECT_EQ(device.Streams().size(), opens); // nothing restarted
+    EXPECT_EQ(device.streams().size(), opens); // nothing restarted
     key(Qt::Key_Backspace);
     type("90");
     key(Qt::Key_Return);

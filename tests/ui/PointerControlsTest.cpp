@@ -40,13 +40,13 @@ TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
     };
     for (const auto& c : cases) {
         for (int expected = 2; expected <= c.last + 1; ++expected) {
-            const size_t opens = device.Streams().size();
+            const size_t opens = device.streams().size();
             click(c.button);
             const int value = expected > c.last ? 1 : expected;
             EXPECT_EQ(settings().*c.value, value);
             EXPECT_EQ(c.strip->frame(), value - 1);
             EXPECT_TRUE(metronome().beatPlaying());
-            EXPECT_GT(device.Streams().size(), opens); // the beat started again
+            EXPECT_GT(device.streams().size(), opens); // the beat started again
         }
     }
 }
@@ -140,7 +140,7 @@ TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
     EXPECT_FALSE(metronome().beatPlaying());
     send(window->tempoStep5Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
     EXPECT_TRUE(metronome().beatPlaying());
-    EXPECT_EQ(device.Streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(105)));
+    EXPECT_EQ(device.streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(105)));
 
     send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21}); // lower half
     send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});

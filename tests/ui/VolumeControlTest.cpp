@@ -18,7 +18,7 @@ protected:
     uint32_t deviceVolume()
     {
         uint32_t volume = 0;
-        device.GetVolume(-1, volume);
+        device.volume(-1, volume);
         return volume;
     }
     int level() { return settings().volumeLevel; }
@@ -67,7 +67,7 @@ TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
         metronome().setMode(m);
         metronome().setVolume(10);
         const bool playing = metronome().beatPlaying();
-        const size_t opens = device.Streams().size();
+        const size_t opens = device.streams().size();
         send(QEvent::MouseButtonPress, Qt::LeftButton, 30);
         ticks(3);
         send(QEvent::MouseButtonRelease, Qt::LeftButton, 30);
@@ -75,7 +75,7 @@ TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
         EXPECT_EQ(deviceVolume(), (21125u << 16) | 21125u) << int(m);
         EXPECT_EQ(mode(), m);
         EXPECT_EQ(metronome().beatPlaying(), playing) << int(m);
-        EXPECT_EQ(device.Streams().size(), opens) << int(m);
+        EXPECT_EQ(device.streams().size(), opens) << int(m);
     }
 }
 
