@@ -3,8 +3,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -50,7 +48,7 @@ AudioResult openCode(int error)
 } // namespace
 
 AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume)
-    : layout_(layout), volume_(volume), blocks_(layout.frameBytes())
+    : layout_(layout), volume_(volume), feed_(layout)
 {
 }
 
@@ -62,14 +60,11 @@ AlsaStream::~AlsaStream()
     }
     if (pcm_)
         snd_pcm_close(pcm_);
-    if (wakeFd_ >= 0)
-        close(wakeFd_);
 }
 
 AudioResult AlsaStream::connect()
 {
-    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd_ < 0)
+    if (!wake_.valid())
         return AudioResult::NoMemory;
     AudioResult code = AudioResult::Ok;
     feeder_ = std::thread([this, &code] {
@@ -174,11 +169,9 @@ void AlsaStream::begin(CompletionQueue& target)
 
 bool AlsaStream::queue(BlockHeader& header)
 {
-    if (!blocks_.push(header))
+    if (!feed_.push(header))
         return false;
-    const uint64_t one = 1;
-    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
-    }
+    wake_.signal();
     return true;
 }
 
@@ -204,24 +197,20 @@ void AlsaStream::end()
 void AlsaStream::send(Command command)
 {
     command_.store(command, std::memory_order_release);
-    const uint64_t one = 1;
-    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
-    }
+    wake_.signal();
     commandDone_.acquire();
 }
 
 void AlsaStream::run()
 {
-    pollfd wake{wakeFd_, POLLIN, 0};
+    pollfd wake{wake_.fd(), POLLIN, 0};
     for (;;) {
-        const bool busy = feeding_ && !paused_ && (started_ || cursor_ != blocks_.head());
+        const bool busy = feeding_ && !paused_ && (started_ || feed_.pending());
         // A lost device is waited for on the timeout alone: no tick runs meanwhile.
         const bool lost = !pcm_ && feeding_ && !paused_;
         const timespec tick{0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_};
         ppoll(&wake, 1, busy || lost ? &tick : nullptr, nullptr);
-        uint64_t count;
-        while (read(wakeFd_, &count, sizeof count) < 0 && errno == EINTR) {
-        }
+        wake_.drain();
         const Command command = command_.load(std::memory_order_acquire);
         if (command != Command::None) {
             execute(command);
@@ -246,9 +235,7 @@ void AlsaStream::execute(Command command)
     case Command::Reset: {
         if (pcm_)
             snd_pcm_drop(pcm_);
-        blocks_.retireAll(*target_);
-        cursor_ = blocks_.head();
-        cursorOffset_ = 0;
+        feed_.discardAll(*target_);
         restartPcm();
         break;
     }
@@ -263,14 +250,9 @@ void AlsaStream::execute(Command command)
             played = avail < 0 ? written_ : written_ - std::max<int64_t>(0, int64_t(bufferFrames_) - avail);
         }
         snd_pcm_drop(pcm_);
-        blocks_.retirePlayed(cursor_, played, *target_);
+        feed_.retirePlayed(played, *target_);
         // Go on later from the first frame the listener has not heard.
-        const size_t tail = blocks_.tail();
-        if (tail != cursor_ || cursorOffset_ > 0) {
-            const BlockQueue::Block& block = blocks_[tail];
-            cursorOffset_ = uint32_t(std::clamp<int64_t>(played - block.start, 0, block.frames));
-            cursor_ = tail;
-        }
+        feed_.rewindTo(played);
         restartPcm();
         paused_ = true;
         break;
@@ -292,7 +274,7 @@ void AlsaStream::execute(Command command)
 // Back to a prepared, empty PCM whose position counts from zero again.
 void AlsaStream::restartPcm()
 {
-    produced_ = 0;
+    feed_.setPosition(0);
     written_ = 0;
     scratchFrames_ = 0;
     scratchOffset_ = 0;
@@ -309,8 +291,7 @@ void AlsaStream::lose()
     broken_.store(true, std::memory_order_relaxed);
     snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    cursor_ = blocks_.tail();
-    cursorOffset_ = 0;
+    feed_.rewindToOldest();
     retryAt_ = now() + RetryNs;
     restartPcm();
 }
@@ -335,7 +316,7 @@ void AlsaStream::service()
         return;
     int64_t played;
     if (position(played))
-        blocks_.retirePlayed(cursor_, played, *target_);
+        feed_.retirePlayed(played, *target_);
 }
 
 void AlsaStream::fill()
@@ -370,39 +351,20 @@ void AlsaStream::fill()
     }
 }
 
-// Puts the next count frames into the scratch buffer: queued blocks back to back, each
-// from its own first sample (an odd byte at the end of a block is left out), and
-// silence once the queue has run dry. Before the first block nothing is produced.
+// Puts the next count frames into the scratch buffer: the queued blocks, and silence
+// once the queue has run dry. Before the first block nothing is produced.
 bool AlsaStream::produce(int64_t count)
 {
-    const uint32_t frameBytes = layout_.frameBytes();
-    const uint32_t volume = volume_.load(std::memory_order_relaxed);
-    const size_t head = blocks_.head();
-    int64_t done = 0;
-    while (done < count) {
-        if (cursor_ == head) {
-            if (!started_)
-                break;
-            const uint8_t silence = layout_.bytesPerSample == 1 ? 0x80 : 0;
-            std::memset(scratch_.get() + done * frameBytes, silence, size_t(count - done) * frameBytes);
-            done = count;
-            break;
-        }
-        BlockQueue::Block& block = blocks_[cursor_];
-        block.start = produced_ + done - cursorOffset_;
-        const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
-        layout_.applyVolume(block.data + size_t(cursorOffset_) * frameBytes, scratch_.get() + done * frameBytes,
-                            size_t(n), volume);
-        done += n;
-        cursorOffset_ += uint32_t(n);
-        started_ = true;
-        if (cursorOffset_ == block.frames) {
-            block.end = produced_ + done;
-            ++cursor_;
-            cursorOffset_ = 0;
-        }
+    const bool pending = feed_.pending();
+    int64_t done = feed_.produce(scratch_.get(), count, volume_.load(std::memory_order_relaxed));
+    started_ = started_ || pending || done > 0;
+    if (started_ && done < count) {
+        const uint32_t frameBytes = layout_.frameBytes();
+        const uint8_t silence = layout_.bytesPerSample == 1 ? 0x80 : 0;
+        std::memset(scratch_.get() + done * frameBytes, silence, size_t(count - done) * frameBytes);
+        feed_.setPosition(feed_.position() + count - done);
+        done = count;
     }
-    produced_ += done;
     scratchOffset_ = 0;
     scratchFrames_ = done;
     return done > 0;

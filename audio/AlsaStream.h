@@ -1,10 +1,11 @@
 #pragma once
 
 #include "audio/AudioResult.h"
+#include "audio/BlockFeed.h"
 #include "audio/BlockHeader.h"
-#include "audio/BlockQueue.h"
 #include "audio/CompletionQueue.h"
 #include "audio/DeviceStream.h"
+#include "audio/EventFd.h"
 #include "audio/PcmLayout.h"
 
 #include <alsa/asoundlib.h>
@@ -49,7 +50,7 @@ public:
     CompletionQueue& target() const override { return *guiTarget_; }
     // False when the queue is full.
     bool queue(BlockHeader& header) override;
-    bool empty() const override { return blocks_.empty(); }
+    bool empty() const override { return feed_.empty(); }
     // Discards every queued block at once and posts each as finished, in order.
     void reset() override;
     // Stops where the listener is; restart() goes on from there.
@@ -80,7 +81,7 @@ private:
     snd_pcm_t* pcm_ = nullptr;
     int error_ = 0;
     std::atomic<bool> broken_{false};
-    int wakeFd_ = -1;
+    EventFd wake_;
     std::thread feeder_;
     std::atomic<Command> command_{Command::None};
     std::binary_semaphore commandDone_{0};
@@ -89,16 +90,13 @@ private:
     std::atomic<int64_t> firstWriteAt_{0};
     CompletionQueue* guiTarget_ = nullptr;
 
-    BlockQueue blocks_;
+    BlockFeed feed_;
 
     // Feeder-owned from here on.
     CompletionQueue* target_ = nullptr;
     bool feeding_ = false;
     bool paused_ = false;
     bool started_ = false;
-    size_t cursor_ = 0;
-    uint32_t cursorOffset_ = 0;
-    int64_t produced_ = 0;
     int64_t written_ = 0;
     // Set while the device is lost: when to try opening it again.
     int64_t retryAt_ = 0;

@@ -1,27 +1,18 @@
 #include "audio/CompletionQueue.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <stdexcept>
 
 namespace tactavo {
 
 CompletionQueue::CompletionQueue(Handler handler) : handler_(std::move(handler)), ring_(new BlockDone[Capacity])
 {
-    eventFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (eventFd_ < 0)
+    if (!wake_.valid())
         throw std::runtime_error("eventfd failed");
-    notifier_ = std::make_unique<QSocketNotifier>(eventFd_, QSocketNotifier::Read);
+    notifier_ = std::make_unique<QSocketNotifier>(wake_.fd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { dispatch(); });
 }
 
-CompletionQueue::~CompletionQueue()
-{
-    notifier_.reset();
-    close(eventFd_);
-}
+CompletionQueue::~CompletionQueue() = default;
 
 bool CompletionQueue::reserve()
 {
@@ -42,14 +33,12 @@ void CompletionQueue::post(const BlockDone& done)
     const size_t head = head_.load(std::memory_order_relaxed);
     ring_[head % Capacity] = done;
     head_.store(head + 1, std::memory_order_release);
-    wake();
+    wake_.signal();
 }
 
 void CompletionQueue::dispatch()
 {
-    uint64_t count;
-    while (read(eventFd_, &count, sizeof count) < 0 && errno == EINTR) {
-    }
+    wake_.drain();
     for (;;) {
         const size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail == head_.load(std::memory_order_acquire))
@@ -61,16 +50,9 @@ void CompletionQueue::dispatch()
             handler_(done);
         } catch (...) {
             if (tail_.load(std::memory_order_relaxed) != head_.load(std::memory_order_acquire))
-                wake();
+                wake_.signal();
             throw;
         }
-    }
-}
-
-void CompletionQueue::wake()
-{
-    const uint64_t one = 1;
-    while (write(eventFd_, &one, sizeof one) < 0 && errno == EINTR) {
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/BlockHeader.h"
+#include "audio/EventFd.h"
 
 #include <QSocketNotifier>
 
@@ -45,14 +46,13 @@ public:
     void dispatch();
 
 private:
-    void wake();
-
     Handler handler_;
     std::unique_ptr<BlockDone[]> ring_;
     std::atomic<size_t> head_{0};
     std::atomic<size_t> tail_{0};
     size_t reserved_ = 0;
-    int eventFd_ = -1;
+    EventFd wake_;
+    // Goes before the descriptor it watches.
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -4,11 +4,7 @@
 #include <pulse/rtclock.h>
 #include <pulse/timeval.h>
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 namespace tactavo {
 
@@ -73,7 +69,7 @@ void forget(pa_operation* operation)
 
 PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
                          CompletionQueue& target)
-    : context_(context), layout_(layout), volume_(volume), target_(&target), blocks_(layout.frameBytes())
+    : context_(context), layout_(layout), volume_(volume), target_(&target), feed_(layout)
 {
 }
 
@@ -89,19 +85,16 @@ PulseStream::~PulseStream()
         if (wakeEvent_)
             api->io_free(wakeEvent_);
     }
-    if (wakeFd_ >= 0)
-        close(wakeFd_);
 }
 
 AudioResult PulseStream::connect(const char* name)
 {
     name_ = name;
-    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wakeFd_ < 0)
+    if (!wake_.valid())
         return AudioResult::NoMemory;
     PulseContext::Locker locked(context_);
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.loop());
-    wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, onWake, this);
+    wakeEvent_ = api->io_new(api, wake_.fd(), PA_IO_EVENT_INPUT, onWake, this);
     reportEvent_ = pa_context_rttime_new(context_.context(), PA_USEC_INVALID, onReportDue, this);
     if (!wakeEvent_ || !reportEvent_)
         return AudioResult::NoMemory;
@@ -147,7 +140,7 @@ void PulseStream::createStream()
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
     // Playback starts with the first frame written: nothing waits for a pre-buffer.
     const pa_buffer_attr attr{uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1)};
-    written_ = 0;
+    feed_.setPosition(0);
     drained_ = false;
     timingAt_ = 0;
     timingStale_ = false;
@@ -185,8 +178,7 @@ void PulseStream::lose()
 {
     dropStream();
     waiting_ = true;
-    cursor_ = blocks_.tail();
-    cursorOffset_ = 0;
+    feed_.rewindToOldest();
 }
 
 void PulseStream::connectionLost()
@@ -208,7 +200,7 @@ int64_t PulseStream::openToFirstWriteNs() const
 
 bool PulseStream::queue(BlockHeader& header)
 {
-    if (!blocks_.push(header))
+    if (!feed_.push(header))
         return false;
     if (streamless_.load()) {
         // A reset dropped the last stream; this block starts the next one, unless the
@@ -223,15 +215,8 @@ bool PulseStream::queue(BlockHeader& header)
         return true;
     }
     if (starved_.exchange(false))
-        wake();
+        wake_.signal();
     return true;
-}
-
-void PulseStream::wake()
-{
-    const uint64_t one = 1;
-    while (write(wakeFd_, &one, sizeof one) < 0 && errno == EINTR) {
-    }
 }
 
 void PulseStream::reset()
@@ -252,9 +237,7 @@ void PulseStream::reset()
     parked_ = true;
     drained_ = false;
     pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
-    blocks_.retireAll(*target_);
-    cursor_ = blocks_.head();
-    cursorOffset_ = 0;
+    feed_.discardAll(*target_);
     starved_.store(true);
 }
 
@@ -294,7 +277,7 @@ void PulseStream::restart()
 void PulseStream::volumeChanged()
 {
     volumeChanged_.store(true);
-    wake();
+    wake_.signal();
 }
 
 void PulseStream::onState(pa_stream* stream, void* self)
@@ -365,16 +348,14 @@ void PulseStream::onResynced(pa_stream* stream, int success, void* self)
     s->timingReplyAt_ = pa_rtclock_now();
     const pa_timing_info* timing = pa_stream_get_timing_info(stream);
     if (success && timing && !timing->write_index_corrupt)
-        s->written_ = timing->write_index / int64_t(s->layout_.frameBytes());
+        s->feed_.setPosition(timing->write_index / int64_t(s->layout_.frameBytes()));
     s->fill();
 }
 
-void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self)
 {
-    uint64_t count;
-    while (read(fd, &count, sizeof count) < 0 && errno == EINTR) {
-    }
     auto* s = static_cast<PulseStream*>(self);
+    s->wake_.drain();
     if (s->volumeChanged_.exchange(false))
         s->rewrite();
     s->fill();
@@ -397,36 +378,35 @@ void PulseStream::fill()
 {
     if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || resyncs_ > 0)
         return;
-    const int64_t before = written_;
+    const int64_t before = feed_.position();
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
     while (want > 0) {
-        if (cursor_ == blocks_.head()) {
+        if (!feed_.pending()) {
             if (holdsEnough())
                 break;
             // Say so before looking again, so a block queued in between is not missed.
             starved_.store(true);
             std::atomic_thread_fence(std::memory_order_seq_cst);
-            if (cursor_ == blocks_.head())
+            if (!feed_.pending())
                 break;
         }
         void* buffer = nullptr;
         size_t bytes = size_t(want) * frameBytes;
         if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0 || bytes < frameBytes)
             break;
-        const int64_t frames = produce(static_cast<uint8_t*>(buffer),
-                                       std::min<int64_t>(want, int64_t(bytes / frameBytes)), volume);
+        const int64_t frames = feed_.produce(static_cast<uint8_t*>(buffer),
+                                             std::min<int64_t>(want, int64_t(bytes / frameBytes)), volume);
         if (frames == 0) {
             pa_stream_cancel_write(stream_);
             continue;
         }
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
-        written_ += frames;
         want -= frames;
         drained_ = false;
     }
-    if (written_ != before) {
+    if (feed_.position() != before) {
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
             firstWriteAt_.store(nowNs(), std::memory_order_release);
         if (parked_)
@@ -445,69 +425,29 @@ void PulseStream::unpark()
     awaitTiming();
 }
 
-// Places the next blocks in out, back to back from the first frame not yet written,
-// each from its own first sample, at the given volume.
-int64_t PulseStream::produce(uint8_t* out, int64_t count, uint32_t volume)
-{
-    const uint32_t frameBytes = layout_.frameBytes();
-    const size_t head = blocks_.head();
-    int64_t done = 0;
-    while (cursor_ != head && done < count) {
-        BlockQueue::Block& block = blocks_[cursor_];
-        if (cursorOffset_ == 0)
-            block.start = written_ + done;
-        const int64_t n = std::min<int64_t>(count - done, block.frames - cursorOffset_);
-        layout_.applyVolume(block.data + size_t(cursorOffset_) * frameBytes, out + done * frameBytes, size_t(n),
-                            volume);
-        done += n;
-        cursorOffset_ += uint32_t(n);
-        if (cursorOffset_ == block.frames) {
-            block.end = written_ + done;
-            ++cursor_;
-            cursorOffset_ = 0;
-        }
-    }
-    return done;
-}
-
 // Writes again, at the current volume, everything the server holds that has not been
 // heard yet, over what it holds.
 void PulseStream::rewrite()
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY)
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !feed_.holdsPlaced())
         return;
-    size_t index = blocks_.tail();
-    if (index == cursor_ && cursorOffset_ == 0)
-        return;
-    int64_t from = blocks_[index].start;
+    int64_t from = feed_.oldestStart();
     int64_t played;
     if (position(played))
         from = std::max(from, played);
     const uint32_t frameBytes = layout_.frameBytes();
     const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    const int64_t written = feed_.position();
     int64_t at = from;
-    while (at < written_) {
+    while (at < written) {
         void* buffer = nullptr;
-        size_t bytes = size_t(written_ - at) * frameBytes;
+        size_t bytes = size_t(written - at) * frameBytes;
         if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0 || bytes < frameBytes)
             return;
-        auto* out = static_cast<uint8_t*>(buffer);
-        const int64_t frames = std::min<int64_t>(written_ - at, int64_t(bytes / frameBytes));
-        int64_t done = 0;
-        while (done < frames) {
-            const BlockQueue::Block& block = blocks_[index];
-            const int64_t end = index == cursor_ ? block.start + cursorOffset_ : block.end;
-            if (end <= at + done) {
-                ++index;
-                continue;
-            }
-            const int64_t offset = at + done - block.start;
-            const int64_t n = std::min(frames - done, end - (at + done));
-            layout_.applyVolume(block.data + size_t(offset) * frameBytes, out + done * frameBytes, size_t(n), volume);
-            done += n;
-        }
+        const int64_t frames = std::min<int64_t>(written - at, int64_t(bytes / frameBytes));
+        feed_.reproduce(static_cast<uint8_t*>(buffer), at, frames, volume);
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr,
-                        at == from ? (from - written_) * frameBytes : 0, PA_SEEK_RELATIVE);
+                        at == from ? (from - written) * frameBytes : 0, PA_SEEK_RELATIVE);
         at += frames;
     }
 }
@@ -521,10 +461,10 @@ void PulseStream::reportPlayed()
     int64_t played;
     if (!position(played))
         return;
-    blocks_.retirePlayed(cursor_, played, *target_);
-    const size_t tail = blocks_.tail();
-    if (tail != cursor_)
-        armReport(blocks_[tail].end - played);
+    feed_.retirePlayed(played, *target_);
+    int64_t end;
+    if (feed_.oldestEnd(end))
+        armReport(end - played);
 }
 
 // Whether the server holds enough not to need a block before the next report, which
@@ -532,8 +472,8 @@ void PulseStream::reportPlayed()
 bool PulseStream::holdsEnough()
 {
     int64_t played;
-    return !corked_ && !parked_ && blocks_.tail() != cursor_ && position(played)
-        && written_ - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
+    return !corked_ && !parked_ && feed_.holdsWholeBlock() && position(played)
+        && feed_.position() - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
 }
 
 // How far ahead of the listener the server's device plays, as the server last said.
@@ -554,7 +494,7 @@ bool PulseStream::position(int64_t& played)
         return false;
     if (drained_) {
         if (pa_rtclock_now() >= drainedAt_ + deviceLeadUs()) {
-            played = written_;
+            played = feed_.position();
             return true;
         }
     }
@@ -570,7 +510,7 @@ bool PulseStream::position(int64_t& played)
         micros += int64_t(pa_rtclock_now() - timingReplyAt_);
     const int64_t frames = timing->read_index / int64_t(layout_.frameBytes())
         + micros * int64_t(layout_.rate) / 1000000;
-    played = std::clamp<int64_t>(frames, 0, written_);
+    played = std::clamp<int64_t>(frames, 0, feed_.position());
     return true;
 }
 

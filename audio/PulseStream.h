@@ -1,9 +1,10 @@
 #pragma once
 
 #include "audio/AudioResult.h"
-#include "audio/BlockQueue.h"
+#include "audio/BlockFeed.h"
 #include "audio/CompletionQueue.h"
 #include "audio/DeviceStream.h"
+#include "audio/EventFd.h"
 #include "audio/PcmLayout.h"
 #include "audio/PulseContext.h"
 
@@ -45,7 +46,7 @@ public:
     CompletionQueue& target() const override { return *target_; }
     // False when the queue is full.
     bool queue(BlockHeader& header) override;
-    bool empty() const override { return blocks_.empty(); }
+    bool empty() const override { return feed_.empty(); }
     // Discards everything queued at once and posts each block as finished, in order;
     // the stream stays on the server, corked, until the next block.
     void reset() override;
@@ -62,7 +63,6 @@ private:
     void createStream();
     void dropStream();
     void lose();
-    void wake();
     void connectionLost() override;
     void connectionBack() override;
 
@@ -79,7 +79,6 @@ private:
     static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
     void unpark();
-    int64_t produce(uint8_t* out, int64_t frames, uint32_t volume);
     void rewrite();
     void reportPlayed();
     bool holdsEnough();
@@ -94,8 +93,7 @@ private:
     const std::atomic<uint32_t>& volume_;
     CompletionQueue* target_;
     std::string name_;
-    BlockQueue blocks_;
-    int wakeFd_ = -1;
+    EventFd wake_;
     pa_io_event* wakeEvent_ = nullptr;
     pa_time_event* reportEvent_ = nullptr;
     pa_stream* stream_ = nullptr;
@@ -109,9 +107,8 @@ private:
     std::atomic<int64_t> firstWriteAt_{0};
 
     // Loop-owned; the GUI thread touches them only with the loop locked.
-    size_t cursor_ = 0;
-    uint32_t cursorOffset_ = 0;
-    int64_t written_ = 0;
+    // Its positions are the server's write index, in frames.
+    BlockFeed feed_;
     // Paused by the caller.
     bool corked_ = false;
     // Corked because it holds nothing yet: since it was made or last reset. Its first
