@@ -47,7 +47,7 @@ AudioResult openCode(int error)
 
 } // namespace
 
-AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume)
+AlsaStream::AlsaStream(const PcmLayout& layout, const std::atomic<OutputVolume>& volume)
     : layout_(layout), volume_(volume), feed_(layout)
 {
 }

@@ -28,7 +28,7 @@ namespace tactavo {
 // connection that has failed is never handed to a new open.
 class AlsaStream : public DeviceStream {
 public:
-    AlsaStream(const PcmLayout& layout, const std::atomic<uint32_t>& volume);
+    AlsaStream(const PcmLayout& layout, const std::atomic<OutputVolume>& volume);
     ~AlsaStream();
     AlsaStream(const AlsaStream&) = delete;
     AlsaStream& operator=(const AlsaStream&) = delete;
@@ -77,7 +77,7 @@ private:
     void reconnect();
 
     const PcmLayout layout_;
-    const std::atomic<uint32_t>& volume_;
+    const std::atomic<OutputVolume>& volume_;
     snd_pcm_t* pcm_ = nullptr;
     int error_ = 0;
     std::atomic<bool> broken_{false};

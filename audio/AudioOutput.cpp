@@ -126,7 +126,7 @@ void AudioOutput::openDevice()
     uint32_t flags = ReportToQueue;
     if (deviceId_ == DefaultDevice && format_.formatTag() != WaveFormat::PcmTag) {
         flags |= MappedFormat;
-        device = 0;
+        device = FirstDevice;
     }
     device_ = assignedDevice_ ? assignedDevice_ : &outputDevice();
     check(device_->open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::OpenOutput);

@@ -16,7 +16,7 @@ bool BlockFeed::oldestEnd(int64_t& end)
     return true;
 }
 
-int64_t BlockFeed::produce(uint8_t* out, int64_t count, uint32_t volume)
+int64_t BlockFeed::produce(uint8_t* out, int64_t count, OutputVolume volume)
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const size_t head = blocks_.head();
@@ -41,7 +41,7 @@ int64_t BlockFeed::produce(uint8_t* out, int64_t count, uint32_t volume)
     return done;
 }
 
-void BlockFeed::reproduce(uint8_t* out, int64_t from, int64_t count, uint32_t volume)
+void BlockFeed::reproduce(uint8_t* out, int64_t from, int64_t count, OutputVolume volume)
 {
     const uint32_t frameBytes = layout_.frameBytes();
     size_t index = blocks_.tail();

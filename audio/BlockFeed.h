@@ -42,11 +42,11 @@ public:
     // Places up to count frames in out at the given volume: the queued blocks back to
     // back, each from its own first sample (an odd byte at the end of a block is left
     // out). Answers how many, fewer when the queue runs dry.
-    int64_t produce(uint8_t* out, int64_t count, uint32_t volume);
+    int64_t produce(uint8_t* out, int64_t count, OutputVolume volume);
     // Copies count placed frames from stream position `from` on into out again, at the
     // given volume; from is no earlier than the start of the oldest block not reported
     // and from + count no later than position().
-    void reproduce(uint8_t* out, int64_t from, int64_t count, uint32_t volume);
+    void reproduce(uint8_t* out, int64_t from, int64_t count, OutputVolume volume);
 
     // Reports, in order, every placed block whose end the listener has heard.
     void retirePlayed(int64_t played, CompletionQueue& target) { blocks_.retirePlayed(cursor_, played, target); }

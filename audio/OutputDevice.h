@@ -3,6 +3,7 @@
 #include "audio/AudioResult.h"
 #include "audio/BlockHeader.h"
 #include "audio/CompletionQueue.h"
+#include "audio/OutputVolume.h"
 #include "audio/WaveFormat.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ using StreamHandle = uintptr_t;
 
 // The device identifier an output opens with unless told otherwise.
 inline constexpr int32_t DefaultDevice = -1;
+// The first device by number; the program's one output is both.
+inline constexpr int32_t FirstDevice = 0;
 // Open flags: finished blocks go to the given completion queue; the format is not PCM
 // and the device is asked to convert it.
 inline constexpr uint32_t ReportToQueue = 0x10000;
@@ -26,7 +29,7 @@ class OutputDevice {
 public:
     virtual ~OutputDevice() = default;
 
-    // Opens a stream on deviceId (DefaultDevice or 0: the one output of the program),
+    // Opens a stream on deviceId (DefaultDevice or FirstDevice: the one output of the program),
     // named for what it plays where the device shows streams to the user.
     virtual AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                              uint32_t flags, const char* streamName) = 0;
@@ -40,16 +43,15 @@ public:
     virtual AudioResult restart(StreamHandle handle) = 0;
     // After close() the stream posts nothing more.
     virtual AudioResult close(StreamHandle handle) = 0;
-    // The program's own output level on a device, for every stream of the program:
-    // low 16 bits left, high 16 bits right, 0 silent to 65535 full, linear.
-    virtual AudioResult volume(int32_t deviceId, uint32_t& volume) = 0;
-    virtual AudioResult setVolume(int32_t deviceId, uint32_t volume) = 0;
+    // The program's own output level on a device, for every stream of the program.
+    virtual AudioResult volume(int32_t deviceId, OutputVolume& volume) = 0;
+    virtual AudioResult setVolume(int32_t deviceId, OutputVolume volume) = 0;
     // The system's own words for why the last open() failed, for telling the user what
     // is wrong; empty when it gave none.
     virtual std::string failureCause() const { return {}; }
 
 protected:
-    static bool knownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == 0; }
+    static bool knownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == FirstDevice; }
 };
 
 // The device the outputs open unless another one was installed: the sound server's

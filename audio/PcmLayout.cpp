@@ -29,10 +29,10 @@ int32_t scale(int32_t sample, uint32_t level)
 
 // Called for every sample the program plays: the per-channel level is looked up, not
 // divided out of the sample index, and the sample width is decided once per call.
-void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const
+void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, OutputVolume volume) const
 {
-    const uint32_t levels[2] = {volume & 0xFFFF, channels == 2 ? volume >> 16 : volume & 0xFFFF};
-    if (levels[0] == 0xFFFF && levels[1] == 0xFFFF) {
+    const uint32_t levels[2] = {volume.left, channels == 2 ? volume.right : volume.left};
+    if (levels[0] == OutputVolume::Full && levels[1] == OutputVolume::Full) {
         std::memcpy(out, in, frames * frameBytes());
         return;
     }

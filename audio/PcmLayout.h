@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/OutputVolume.h"
 #include "audio/WaveFormat.h"
 
 #include <cstddef>
@@ -21,10 +22,9 @@ struct PcmLayout {
     // channel counts, a block align that does not match).
     static bool fromFormat(const WaveFormat& format, PcmLayout& layout);
 
-    // Copies frames from in to out scaled by the device volume: the low 16 bits scale
-    // the left channel, the high 16 bits the right, 0 silent to 65535 unchanged. Mono
-    // takes the left value.
-    void applyVolume(const uint8_t* in, uint8_t* out, size_t frames, uint32_t volume) const;
+    // Copies frames from in to out scaled by the device volume, 65535 unchanged; mono
+    // takes the left level.
+    void applyVolume(const uint8_t* in, uint8_t* out, size_t frames, OutputVolume volume) const;
 };
 
 } // namespace tactavo

@@ -67,7 +67,7 @@ void forget(pa_operation* operation)
 
 } // namespace
 
-PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
+PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
                          CompletionQueue& target)
     : context_(context), layout_(layout), volume_(volume), target_(&target), feed_(layout)
 {
@@ -380,7 +380,7 @@ void PulseStream::fill()
         return;
     const int64_t before = feed_.position();
     const uint32_t frameBytes = layout_.frameBytes();
-    const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    const OutputVolume volume = volume_.load(std::memory_order_relaxed);
     int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
     while (want > 0) {
         if (!feed_.pending()) {
@@ -436,7 +436,7 @@ void PulseStream::rewrite()
     if (position(played))
         from = std::max(from, played);
     const uint32_t frameBytes = layout_.frameBytes();
-    const uint32_t volume = volume_.load(std::memory_order_relaxed);
+    const OutputVolume volume = volume_.load(std::memory_order_relaxed);
     const int64_t written = feed_.position();
     int64_t at = from;
     while (at < written) {

@@ -28,7 +28,7 @@ namespace tactavo {
 // is a new node in a PipeWire graph, which takes its session manager some 20 ms to link.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
-    PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<uint32_t>& volume,
+    PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
                 CompletionQueue& target);
     ~PulseStream();
     PulseStream(const PulseStream&) = delete;
@@ -90,7 +90,7 @@ private:
 
     PulseContext& context_;
     const PcmLayout layout_;
-    const std::atomic<uint32_t>& volume_;
+    const std::atomic<OutputVolume>& volume_;
     CompletionQueue* target_;
     std::string name_;
     EventFd wake_;

@@ -71,7 +71,7 @@ AudioResult StreamingDevice::close(StreamHandle handle)
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::volume(int32_t deviceId, uint32_t& volume)
+AudioResult StreamingDevice::volume(int32_t deviceId, OutputVolume& volume)
 {
     if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;
@@ -79,7 +79,7 @@ AudioResult StreamingDevice::volume(int32_t deviceId, uint32_t& volume)
     return AudioResult::Ok;
 }
 
-AudioResult StreamingDevice::setVolume(int32_t deviceId, uint32_t volume)
+AudioResult StreamingDevice::setVolume(int32_t deviceId, OutputVolume volume)
 {
     if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;

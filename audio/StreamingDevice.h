@@ -19,8 +19,8 @@ public:
     AudioResult pause(StreamHandle handle) override;
     AudioResult restart(StreamHandle handle) override;
     AudioResult close(StreamHandle handle) override;
-    AudioResult volume(int32_t deviceId, uint32_t& volume) override;
-    AudioResult setVolume(int32_t deviceId, uint32_t volume) override;
+    AudioResult volume(int32_t deviceId, OutputVolume& volume) override;
+    AudioResult setVolume(int32_t deviceId, OutputVolume volume) override;
 
     // For measuring: nanoseconds from the stream's open to its first frames going to
     // the sound system; -1 when they have not yet or the handle is not open.
@@ -34,7 +34,9 @@ protected:
     // The level has changed; streams that hold written audio apply it there too.
     virtual void volumeChanged() {}
 
-    std::atomic<uint32_t> volume_{0xFFFFFFFF};
+    // Read by the feeders as they write, never locked.
+    std::atomic<OutputVolume> volume_{OutputVolume{}};
+    static_assert(std::atomic<OutputVolume>::is_always_lock_free);
 };
 
 } // namespace tactavo

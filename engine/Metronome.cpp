@@ -150,8 +150,8 @@ void Metronome::cycleSoundSet()
 void Metronome::setVolume(int64_t level)
 {
     settings_.volumeLevel = volumeRange.clamp(level);
-    const uint32_t perChannel = static_cast<uint16_t>(settings_.volumeLevel * 1625);
-    device_.setVolume(scheduler_.outputDeviceId(), perChannel | (perChannel << 16));
+    const auto perChannel = static_cast<uint16_t>(settings_.volumeLevel * 1625);
+    device_.setVolume(scheduler_.outputDeviceId(), OutputVolume{perChannel, perChannel});
     showSettings();
 }
 

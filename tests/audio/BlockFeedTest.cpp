@@ -9,8 +9,6 @@ namespace tactavo {
 
 namespace {
 
-constexpr uint32_t Full = 0xFFFFFFFF;
-
 // Mono 16-bit blocks whose samples say which block and which frame they are, fed the
 // way both device streams feed theirs, with the reports collected in order.
 class BlockFeedTest : public ::testing::Test {
@@ -32,7 +30,7 @@ protected:
         return header;
     }
 
-    std::vector<int16_t> produce(int64_t count, uint32_t volume = Full)
+    std::vector<int16_t> produce(int64_t count, OutputVolume volume = {})
     {
         std::vector<int16_t> out(size_t(count), 0x7777);
         out.resize(size_t(feed.produce(reinterpret_cast<uint8_t*>(out.data()), count, volume)));
@@ -113,7 +111,7 @@ TEST_F(BlockFeedTest, ABlockIsReportedOnlyOncePlacedWhole)
 TEST_F(BlockFeedTest, PlacesAtTheVolumeItIsGiven)
 {
     queue(2);
-    EXPECT_EQ(produce(2, 0x8000), (std::vector<int16_t>{500, 500}));
+    EXPECT_EQ(produce(2, OutputVolume{0x8000, 0x8000}), (std::vector<int16_t>{500, 500}));
 }
 
 TEST_F(BlockFeedTest, PositionsFollowTheStreamsCount)
@@ -201,7 +199,7 @@ TEST_F(BlockFeedTest, ReproducesPlacedFramesFromAnyPositionAtANewVolume)
     queue(4);
     produce(5); // the second block is placed in part
     std::vector<int16_t> out(4, 0x7777);
-    feed.reproduce(reinterpret_cast<uint8_t*>(out.data()), 1, 4, 0x8000);
+    feed.reproduce(reinterpret_cast<uint8_t*>(out.data()), 1, 4, OutputVolume{0x8000, 0x8000});
     EXPECT_EQ(out, (std::vector<int16_t>{500, 501, 1000, 1000}));
 }
 

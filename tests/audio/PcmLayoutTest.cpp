@@ -6,7 +6,7 @@ namespace tactavo {
 
 namespace {
 
-std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, uint32_t volume)
+std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, OutputVolume volume)
 {
     const PcmLayout layout{channels, 2, 44100};
     std::vector<int16_t> out(in.size());
@@ -20,14 +20,14 @@ std::vector<int16_t> scaled16(std::vector<int16_t> in, uint16_t channels, uint32
 TEST(PcmLayout, VolumeScalesLinearlyPerChannel)
 {
     const std::vector<int16_t> mono{32767, -32768, 1000, -1000, 0};
-    EXPECT_EQ(scaled16(mono, 1, 0xFFFFFFFF), mono);
-    EXPECT_EQ(scaled16(mono, 1, 0), std::vector<int16_t>(5, 0));
-    EXPECT_EQ(scaled16(mono, 1, 0x8000), (std::vector<int16_t>{16383, -16384, 500, -500, 0}));
+    EXPECT_EQ(scaled16(mono, 1, OutputVolume{}), mono);
+    EXPECT_EQ(scaled16(mono, 1, OutputVolume{0, 0}), std::vector<int16_t>(5, 0));
+    EXPECT_EQ(scaled16(mono, 1, OutputVolume{0x8000, 0}), (std::vector<int16_t>{16383, -16384, 500, -500, 0}));
     // Mono follows the left value.
-    EXPECT_EQ(scaled16(mono, 1, 0xFFFF0000), std::vector<int16_t>(5, 0));
+    EXPECT_EQ(scaled16(mono, 1, OutputVolume{0, 0xFFFF}), std::vector<int16_t>(5, 0));
     const std::vector<int16_t> stereo{20000, 20000, -20000, -20000};
-    EXPECT_EQ(scaled16(stereo, 2, 0x0000FFFF), (std::vector<int16_t>{20000, 0, -20000, 0}));
-    EXPECT_EQ(scaled16(stereo, 2, 0xFFFF4000), (std::vector<int16_t>{5000, 20000, -5000, -20000}));
+    EXPECT_EQ(scaled16(stereo, 2, OutputVolume{0xFFFF, 0}), (std::vector<int16_t>{20000, 0, -20000, 0}));
+    EXPECT_EQ(scaled16(stereo, 2, OutputVolume{0x4000, 0xFFFF}), (std::vector<int16_t>{5000, 20000, -5000, -20000}));
 }
 
 TEST(PcmLayout, EightBitSamplesScaleAroundTheirMidpoint)
@@ -35,7 +35,7 @@ TEST(PcmLayout, EightBitSamplesScaleAroundTheirMidpoint)
     const PcmLayout layout{1, 1, 8000};
     const uint8_t in[] = {0, 128, 255, 64};
     uint8_t out[4];
-    layout.applyVolume(in, out, 4, 0x8000);
+    layout.applyVolume(in, out, 4, OutputVolume{0x8000, 0});
     EXPECT_EQ(out[0], 64);
     EXPECT_EQ(out[1], 128);
     EXPECT_EQ(out[2], 191);

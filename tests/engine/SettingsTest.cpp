@@ -95,9 +95,9 @@ TEST_F(MetronomeState, FreshStartHasTheDefaults)
                                    &panel.trainerMinutesCounter})
         EXPECT_FALSE(trainer->visible());
     EXPECT_EQ(panel.volumeBar.width(), 10);
-    uint32_t volume = 0;
-    device.volume(-1, volume);
-    EXPECT_EQ(volume, (16250u << 16) | 16250u);
+    OutputVolume volume;
+    device.volume(DefaultDevice, volume);
+    EXPECT_EQ(volume, (OutputVolume{16250, 16250}));
 }
 
 TEST_F(MetronomeState, TempoCounterClampsAndDerivesTheBlockLength)

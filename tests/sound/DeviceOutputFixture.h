@@ -69,7 +69,7 @@ protected:
     void TearDown() override
     {
         out.close();
-        outputDevice().setVolume(DefaultDevice, 0xFFFFFFFF);
+        outputDevice().setVolume(DefaultDevice, OutputVolume{});
         setOutputDevice(nullptr);
     }
 

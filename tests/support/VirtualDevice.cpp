@@ -124,7 +124,7 @@ AudioResult VirtualDevice::close(StreamHandle handle)
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::volume(int32_t deviceId, uint32_t& volume)
+AudioResult VirtualDevice::volume(int32_t deviceId, OutputVolume& volume)
 {
     AudioResult code;
     if (fails(Call::GetVolume, code))
@@ -135,7 +135,7 @@ AudioResult VirtualDevice::volume(int32_t deviceId, uint32_t& volume)
     return AudioResult::Ok;
 }
 
-AudioResult VirtualDevice::setVolume(int32_t deviceId, uint32_t volume)
+AudioResult VirtualDevice::setVolume(int32_t deviceId, OutputVolume volume)
 {
     AudioResult code;
     if (fails(Call::SetVolume, code))

@@ -46,8 +46,8 @@ public:
     AudioResult pause(StreamHandle handle) override;
     AudioResult restart(StreamHandle handle) override;
     AudioResult close(StreamHandle handle) override;
-    AudioResult volume(int32_t deviceId, uint32_t& volume) override;
-    AudioResult setVolume(int32_t deviceId, uint32_t volume) override;
+    AudioResult volume(int32_t deviceId, OutputVolume& volume) override;
+    AudioResult setVolume(int32_t deviceId, OutputVolume volume) override;
 
     // The call of that kind after the next `after` ones answers code and does nothing else.
     void failNext(Call call, AudioResult code, int after = 0);
@@ -71,7 +71,7 @@ private:
         int after = 0;
     };
     std::array<Failure, size_t(Call::Count)> failures_{};
-    uint32_t volume_ = 0xFFFFFFFF;
+    OutputVolume volume_;
     int32_t lastOpenDevice_ = 0;
     uint32_t lastOpenFlags_ = 0;
 };

@@ -15,10 +15,10 @@ protected:
         for (int i = 0; i < count; ++i)
             window->input().volumeRepeatTimer().tick();
     }
-    uint32_t deviceVolume()
+    OutputVolume deviceVolume()
     {
-        uint32_t volume = 0;
-        device.volume(-1, volume);
+        OutputVolume volume;
+        device.volume(DefaultDevice, volume);
         return volume;
     }
     int level() { return settings().volumeLevel; }
@@ -50,14 +50,14 @@ TEST_F(Volume, HoldingReachesEachEndAndStaysThere)
     ticks(5);
     EXPECT_EQ(level(), 40);
     EXPECT_EQ(panel().volumeBar.width(), 40);
-    EXPECT_EQ(deviceVolume(), (65000u << 16) | 65000u);
+    EXPECT_EQ(deviceVolume(), (OutputVolume{65000, 65000}));
     send(QEvent::MouseButtonRelease, Qt::LeftButton, 30);
 
     send(QEvent::MouseButtonPress, Qt::MiddleButton, 3);
     ticks(45);
     EXPECT_EQ(level(), 0);
     EXPECT_EQ(panel().volumeBar.width(), 0);
-    EXPECT_EQ(deviceVolume(), 0u);
+    EXPECT_EQ(deviceVolume(), (OutputVolume{0, 0}));
 }
 
 // The level moves alike in every mode, and the sound of the mode goes on untouched.
@@ -72,7 +72,7 @@ TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
         ticks(3);
         send(QEvent::MouseButtonRelease, Qt::LeftButton, 30);
         EXPECT_EQ(level(), 13) << int(m);
-        EXPECT_EQ(deviceVolume(), (21125u << 16) | 21125u) << int(m);
+        EXPECT_EQ(deviceVolume(), (OutputVolume{21125, 21125})) << int(m);
         EXPECT_EQ(mode(), m);
         EXPECT_EQ(metronome().beatPlaying(), playing) << int(m);
         EXPECT_EQ(device.streams().size(), opens) << int(m);
