@@ -1,13 +1,13 @@
 #pragma once
 
-#include "audio/AudioLinks.h"
 #include "audio/BlockHeader.h"
 #include "audio/BlockPool.h"
 #include "audio/CompletionQueue.h"
-#include "audio/ObserverLink.h"
 #include "audio/OutputDevice.h"
-#include "audio/SubjectLink.h"
 #include "audio/WaveFormat.h"
+#include "audio/links/AudioLinks.h"
+#include "audio/links/ObserverLink.h"
+#include "audio/links/SubjectLink.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "OutputFixture.h"
 #include "audio/AudioError.h"
 #include "audio/AudioMessages.h"
-#include "audio/SubjectLink.h"
+#include "audio/links/SubjectLink.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "audio/CheckResult.h"
 #include "audio/AudioOutputError.h"
-#include "audio/CodecError.h"
+#include "audio/codecs/CodecError.h"
 
 #include <gtest/gtest.h>
 

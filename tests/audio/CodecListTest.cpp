@@ -1,7 +1,7 @@
-#include "audio/CodecList.h"
-#include "audio/Codec.h"
-#include "audio/CodecDriverLayer.h"
-#include "audio/CodecError.h"
+#include "audio/codecs/CodecList.h"
+#include "audio/codecs/Codec.h"
+#include "audio/codecs/CodecDriverLayer.h"
+#include "audio/codecs/CodecError.h"
 
 #include <QtEndian>
 

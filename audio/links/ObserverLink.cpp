@@ -1,10 +1,10 @@
-#include "audio/ObserverLink.h"
+#include "audio/links/ObserverLink.h"
 
 #include "audio/AudioError.h"
-#include "audio/AudioLinks.h"
 #include "audio/AudioMessages.h"
 #include "audio/AudioOutput.h"
-#include "audio/AudioSubject.h"
+#include "audio/links/AudioLinks.h"
+#include "audio/links/AudioSubject.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/AudioObserver.h"
-#include "audio/AudioSubject.h"
+#include "audio/links/AudioObserver.h"
+#include "audio/links/AudioSubject.h"
 
 #include <exception>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "audio/CodecDriverLayer.h"
+#include "audio/codecs/CodecDriverLayer.h"
 
-#include "audio/SystemCodecDrivers.h"
+#include "audio/codecs/SystemCodecDrivers.h"
 
 namespace tactavo {
 

@@ -1,4 +1,4 @@
-#include "audio/SubjectLink.h"
+#include "audio/links/SubjectLink.h"
 
 #include <algorithm>
 #include <cassert>

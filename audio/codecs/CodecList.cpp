@@ -1,8 +1,8 @@
-#include "audio/CodecList.h"
+#include "audio/codecs/CodecList.h"
 
 #include "audio/AudioError.h"
-#include "audio/Codec.h"
-#include "audio/CodecDriverLayer.h"
+#include "audio/codecs/Codec.h"
+#include "audio/codecs/CodecDriverLayer.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/AudioObserver.h"
+#include "audio/links/AudioObserver.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/CodecDriverLayer.h"
+#include "audio/codecs/CodecDriverLayer.h"
 
 #include <cstdint>
 #include <string>

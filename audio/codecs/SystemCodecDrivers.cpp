@@ -1,4 +1,4 @@
-#include "audio/SystemCodecDrivers.h"
+#include "audio/codecs/SystemCodecDrivers.h"
 
 namespace tactavo {
 

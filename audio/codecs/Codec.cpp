@@ -1,10 +1,10 @@
-#include "audio/Codec.h"
+#include "audio/codecs/Codec.h"
 
 #include "audio/AudioMessages.h"
 #include "audio/CheckResult.h"
-#include "audio/CodecError.h"
-#include "audio/CodecList.h"
 #include "audio/WaveFormat.h"
+#include "audio/codecs/CodecError.h"
+#include "audio/codecs/CodecList.h"
 
 #include <QtEndian>
 
