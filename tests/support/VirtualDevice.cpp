@@ -127,7 +127,7 @@ AudioResult VirtualDevice::close(StreamHandle handle)
 AudioResult VirtualDevice::volume(int32_t deviceId, OutputVolume& volume)
 {
     AudioResult code;
-    if (fails(Call::GetVolume, code))
+    if (fails(Call::Volume, code))
         return code;
     if (!knownDevice(deviceId))
         return AudioResult::BadDeviceId;

@@ -17,7 +17,7 @@ namespace tactavo {
 // loop run, late ones included. Any call can be made to fail once with a chosen code.
 class VirtualDevice : public OutputDevice {
 public:
-    enum class Call { Open, Prepare, Unprepare, Write, Reset, Pause, Restart, Close, GetVolume, SetVolume, Count };
+    enum class Call { Open, Prepare, Unprepare, Write, Reset, Pause, Restart, Close, Volume, SetVolume, Count };
 
     struct Stream {
         struct Block {
