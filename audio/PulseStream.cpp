@@ -23,12 +23,13 @@ namespace {
 constexpr uint32_t RequestMs = 2000;
 constexpr uint32_t DeviceLeadMs = 30;
 // At a wake-up the stream writes what it has, up to TargetMs beyond the next block's
-// end, but only once the server would otherwise hold less than LowWaterMs at that end:
-// at fast tempos two beats then go in one write, and the server's notice that it has
-// released a write's memory comes every other beat rather than with each. A program
-// that gets no processor for LowWaterMs at the worst moment is still not heard.
+// end, but only once the server would otherwise hold less than LowWaterMs at that end,
+// so a program that gets no processor for half a second at the worst moment is still
+// not heard. Where the queued blocks reach far enough (up to 240 BPM with one beat a
+// measure) several beats then go in one write, and the server's notice that it has
+// released a write's memory comes every few beats rather than with each.
 constexpr uint32_t TargetMs = 1070;
-constexpr uint32_t LowWaterMs = 300;
+constexpr uint32_t LowWaterMs = 500;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
