@@ -27,6 +27,16 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+// On X, Qt hands each repaint to the server in a shared-memory image and, before it
+// draws again where the server may still be reading, waits for a round trip: at every
+// beat that woke the program and Qt's X event thread once more. What a beat repaints is
+// a few small pictures, cheaper sent over the connection.
+void sendRepaintsOverTheConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 // Started from a desktop menu there is no terminal to read stderr, so say it in a box too.
 void reportStartupFailure(const QString& text)
 {
@@ -51,6 +61,7 @@ int main(int argc, char** argv)
     }
 
     preferX11();
+    sendRepaintsOverTheConnection();
     // Qt is shown the program name alone: its own options are not the program's.
     int qtArgc = argc > 0 ? 1 : 0;
     TactavoApplication app(qtArgc, argv);

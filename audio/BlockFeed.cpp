@@ -16,6 +16,17 @@ bool BlockFeed::oldestEnd(int64_t& end)
     return true;
 }
 
+bool BlockFeed::nextEndAfter(int64_t played, int64_t& end)
+{
+    for (size_t next = blocks_.tail(); next != cursor_; ++next) {
+        if (blocks_[next].end > played) {
+            end = blocks_[next].end;
+            return true;
+        }
+    }
+    return false;
+}
+
 int64_t BlockFeed::produce(uint8_t* out, int64_t count, OutputVolume volume)
 {
     const uint32_t frameBytes = layout_.frameBytes();

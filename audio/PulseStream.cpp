@@ -10,14 +10,22 @@ namespace tactavo {
 
 namespace {
 
-// The server holds up to TargetMs of the stream and asks for more in RefillMs pieces.
-// Asked without latency adjustment, it then runs its device TargetMs - 2 * RefillMs =
-// 30 ms ahead, so when it asks it still has RefillMs + 30 = 550 ms to play: a program
-// that gets no processor for half a second at the worst moment is still not heard, and
-// the loop wakes to refill about twice a second. What the server holds beyond the
-// device is not yet rendered, so a reset or a rewrite of it is heard within the 30 ms.
+// The stream writes ahead on its own wake-ups (framesToWrite), not at the server's
+// requests: the server asks each time it has played RequestMs since it last asked,
+// whatever it holds, and every request wakes the loop. Asked without latency adjustment
+// for a target of 2 * RequestMs + DeviceLeadMs, the server runs its device DeviceLeadMs
+// ahead; what it holds beyond that is not yet rendered, so a reset or a rewrite of it is
+// heard within the 30 ms.
+constexpr uint32_t RequestMs = 2000;
+constexpr uint32_t DeviceLeadMs = 30;
+// At a wake-up the stream writes what it has, up to TargetMs beyond the next block's
+// end, but only once the server would otherwise hold less than LowWaterMs at that end,
+// so a program that gets no processor for half a second at the worst moment is still
+// not heard. Where the queued blocks reach far enough (up to 240 BPM with one beat a
+// measure) several beats then go in one write, and the server's notice that it has
+// released a write's memory comes every few beats rather than with each.
 constexpr uint32_t TargetMs = 1070;
-constexpr uint32_t RefillMs = 520;
+constexpr uint32_t LowWaterMs = 500;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
@@ -28,10 +36,6 @@ constexpr int64_t RecreateAfterMs = 200;
 constexpr uint64_t TimingEveryUs = 5000000;
 // The device's own lead when the server has not said yet.
 constexpr uint64_t DefaultDeviceLatencyUs = 30000;
-// While the server holds at least this much, a newly queued block waits for the next
-// wake-up the stream has anyway (the next block's end, at most a beat away) instead of
-// waking the loop on its own.
-constexpr uint32_t LowWaterMs = 400;
 // A block's end is awaited this much past its predicted time, so that the interpolated
 // position has passed it when the loop wakes and one wake-up serves.
 constexpr uint64_t ReportMarginUs = 500;
@@ -139,7 +143,8 @@ void PulseStream::createStream()
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
     // Playback starts with the first frame written: nothing waits for a pre-buffer.
-    const pa_buffer_attr attr{uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1)};
+    const pa_buffer_attr attr{uint32_t(-1), bytes(2 * RequestMs + DeviceLeadMs), frameBytes, bytes(RequestMs),
+                              uint32_t(-1)};
     feed_.setPosition(0);
     drained_ = false;
     timingAt_ = 0;
@@ -381,7 +386,7 @@ void PulseStream::fill()
     const int64_t before = feed_.position();
     const uint32_t frameBytes = layout_.frameBytes();
     const OutputVolume volume = volume_.load(std::memory_order_relaxed);
-    int64_t want = int64_t(pa_stream_writable_size(stream_) / frameBytes);
+    int64_t want = framesToWrite();
     while (want > 0) {
         if (!feed_.pending()) {
             if (holdsEnough())
@@ -413,6 +418,26 @@ void PulseStream::fill()
             unpark();
     }
     reportPlayed();
+}
+
+// Nothing while the server will still hold LowWaterMs when the next block ends (the
+// wake-up that reports that block comes first); otherwise enough that it holds TargetMs
+// beyond that end. Before the position is known (a new or reset stream), what the
+// server asks for, up to TargetMs.
+int64_t PulseStream::framesToWrite()
+{
+    const int64_t requested = int64_t(pa_stream_writable_size(stream_) / layout_.frameBytes());
+    int64_t played;
+    if (corked_ || parked_ || !position(played))
+        return std::min<int64_t>(requested, int64_t(layout_.rate) * TargetMs / 1000);
+    const int64_t rate = layout_.rate;
+    int64_t nextEnd;
+    const bool placed = feed_.nextEndAfter(played, nextEnd);
+    if (!placed)
+        nextEnd = played;
+    else if (feed_.position() - nextEnd >= rate * LowWaterMs / 1000)
+        return 0;
+    return nextEnd + rate * TargetMs / 1000 - feed_.position();
 }
 
 // Lets the stream play now that it holds its first frames, unless the caller paused it.
@@ -465,6 +490,10 @@ void PulseStream::reportPlayed()
     int64_t end;
     if (feed_.oldestEnd(end))
         armReport(end - played);
+    else if (feed_.pending())
+        // A block longer than the stream writes ahead: the rest is written before the
+        // server runs short, as the server no longer asks in time.
+        armReport(feed_.position() - played - int64_t(layout_.rate) * LowWaterMs / 1000);
 }
 
 // Whether the server holds enough not to need a block before the next report, which

@@ -78,6 +78,7 @@ private:
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
+    int64_t framesToWrite();
     void unpark();
     void rewrite();
     void reportPlayed();

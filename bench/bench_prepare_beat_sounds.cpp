@@ -6,6 +6,7 @@
 #include "engine/sounds/SoundBank.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -14,7 +15,7 @@ using namespace tactavo;
 
 namespace {
 
-void run(const SoundBank& bank, int tempo, int count, int soundSet)
+void run(const char* where, const SoundBank& bank, int tempo, int count, int soundSet)
 {
     Settings settings;
     settings.tempo = tempo;
@@ -36,8 +37,8 @@ void run(const SoundBank& bank, int tempo, int count, int soundSet)
         sum += us;
     std::sort(micros.begin(), micros.end());
     std::printf(
-        "prepareBeatSounds  %3d BPM  tuplet %2d  set %d  beatBytes %6d:  mean %7.1f us  median %7.1f us  99th %7.1f us  max %7.1f us  (%d calls)\n",
-        tempo, count, soundSet, settings.beatBytes, sum / Calls, micros[Calls / 2], micros[Calls * 99 / 100],
+        "%-9s prepareBeatSounds  %3d BPM  tuplet %2d  set %d  beatBytes %6d:  mean %7.1f us  median %7.1f us  99th %7.1f us  max %7.1f us  (%d calls)\n",
+        where, tempo, count, soundSet, settings.beatBytes, sum / Calls, micros[Calls / 2], micros[Calls * 99 / 100],
         micros.back(), Calls);
 }
 
@@ -45,9 +46,17 @@ void run(const SoundBank& bank, int tempo, int count, int soundSet)
 
 int main()
 {
+    // The built-in items are read where they lie in the program; the same bytes copied
+    // onto the heap show what that costs.
     const SoundBank bank;
-    run(bank, 320, 10, 4);
-    run(bank, 40, 3, 4);
-    run(bank, 100, 1, 1);
+    std::array<QByteArray, SoundBank::ItemCount> copies;
+    for (int i = 0; i < SoundBank::ItemCount; ++i)
+        copies[i] = QByteArray(bank.item(i).data(), qsizetype(bank.item(i).size()));
+    const SoundBank heap(copies);
+    for (const auto& [where, items] : {std::pair{"in place", &bank}, std::pair{"on heap", &heap}}) {
+        run(where, *items, 320, 10, 4);
+        run(where, *items, 40, 3, 4);
+        run(where, *items, 100, 1, 1);
+    }
     return 0;
 }

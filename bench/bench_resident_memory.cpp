@@ -1,13 +1,17 @@
 // Resident memory of Tactavo while it plays, beside a bare Qt 6 window (bare_qt_window,
 // built with the benchmarks) measured in the same run, on the same display and sound
-// server; and the start-up time of both, from starting the process to its window being
-// mapped. Needs an X display (DISPLAY), a sound server and xdotool.
+// server; the start-up time of both, from starting the process to its window being
+// mapped; and how often each of Tactavo's threads wakes while it plays at its fastest.
+// Needs an X display (DISPLAY), a sound server and xdotool.
 //   bench_resident_memory [seconds of playing = 10] [start-ups of each = 5] [program = this build's tactavo]
 // (another build of the program, e.g. an older one, to compare with)
 // Prints, for each program, the resident total, anonymous and file-backed memory from
 // /proc/PID/smaps_rollup, the mappings holding the most from /proc/PID/smaps, the ratio
-// of the two totals, and the median and best start-up times.
+// of the two totals, and the median and best start-up times; then, at 320 BPM for the
+// same number of seconds, each thread's wake-ups (the times it went to sleep, from
+// /proc/PID/task/TID/status) per second and per beat, and the processor time.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <poll.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -176,6 +181,58 @@ void printResident(const char* name, qint64 pid)
         std::printf("           %7.2f MiB  %s\n", mappings[i].second / KiBPerMiB, mappings[i].first.constData());
 }
 
+// Each thread's name and the times it has gone to sleep so far (and so been woken).
+std::map<int, std::pair<QByteArray, long>> sleepsOf(qint64 pid)
+{
+    std::map<int, std::pair<QByteArray, long>> sleeps;
+    const QString tasks = QStringLiteral("/proc/%1/task/").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + tid + QStringLiteral("/comm"));
+        QFile status(tasks + tid + QStringLiteral("/status"));
+        if (!comm.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            continue;
+        auto& [name, count] = sleeps[tid.toInt()];
+        name = comm.readAll().trimmed();
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                count = line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+    }
+    return sleeps;
+}
+
+// Processor time the process has used, in seconds.
+double processorOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = file.readAll();
+    // Fields after the command, which ends with the last ')': utime and stime are 14 and 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? double(fields[11].toLongLong() + fields[12].toLongLong()) / sysconf(_SC_CLK_TCK) : 0;
+}
+
+void printWakeups(qint64 pid, int seconds, double beatsPerSecond)
+{
+    const auto before = sleepsOf(pid);
+    const double processorBefore = processorOf(pid);
+    QThread::sleep(seconds);
+    const auto after = sleepsOf(pid);
+    const double processor = processorOf(pid) - processorBefore;
+    long total = 0;
+    for (const auto& [tid, entry] : after) {
+        const auto was = before.find(tid);
+        const long woken = entry.second - (was == before.end() ? 0 : was->second.second);
+        total += woken;
+        std::printf("           %-16s %6.1f wake-ups a second, %5.2f a beat\n", entry.first.constData(),
+                    double(woken) / seconds, double(woken) / seconds / beatsPerSecond);
+    }
+    std::printf("Tactavo at 320 BPM: %.2f wake-ups a beat over all threads (target at most 2), processor %.2f %% of a "
+                "core\n",
+                double(total) / seconds / beatsPerSecond, processor / seconds * 100);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -233,6 +290,13 @@ int main(int argc, char** argv)
         startups, median(tactavoStartups), *std::min_element(tactavoStartups.begin(), tactavoStartups.end()),
         median(bareStartups), *std::min_element(bareStartups.begin(), bareStartups.end()),
         median(tactavoStartups) - median(bareStartups));
+
+    // Doubling twice reaches the top tempo, and restarts the beat there.
+    run(QStringLiteral("xdotool"),
+        {"windowfocus", "--sync", QString::number(panel.window), "key", "Right", "key", "Right"});
+    QThread::sleep(2);
+    std::printf("threads of Tactavo while it plays at 320 BPM, over %d s:\n", seconds);
+    printWakeups(panel.process->processId(), seconds, 320.0 / 60);
     stop(panel);
     stop(bareWindow);
     return 0;

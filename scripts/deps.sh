@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libasound2-dev libpulse-dev
-  libgtest-dev fonts-dejavu-core fontconfig dpkg-dev file)
+  libgtest-dev fonts-dejavu-core fontconfig fonttools dpkg-dev file)
 run=(libqt6widgets6 libasound2 libasound2-plugins libpulse0)
 test=(xvfb xauth xdotool libxcb1-dev pulseaudio pulseaudio-utils pipewire pipewire-bin pipewire-pulse wireplumber sox
   x11-utils imagemagick openbox desktop-file-utils appstream)

@@ -29,7 +29,27 @@ QPolygon verticalBar(int M, int t, int x0, int y0)
 BeatDigitView::BeatDigitView(const BeatDigit& model, QWidget* parent) : SkinWidget(parent), model_(model)
 {
     setAttribute(Qt::WA_TranslucentBackground, false);
-    connect(&model_, &BeatDigit::changed, this, qOverload<>(&QWidget::update));
+    shown_ = model_.segments();
+    connect(&model_, &BeatDigit::changed, this, &BeatDigitView::follow);
+}
+
+// A beat changes one or a few bars: only they are drawn and sent to the display, not
+// the whole digit (about a megabyte of pixels at every beat).
+void BeatDigitView::follow()
+{
+    update(changedArea(size(), shown_, model_.segments()));
+    shown_ = model_.segments();
+}
+
+QRegion BeatDigitView::changedArea(QSize size, uint8_t from, uint8_t to)
+{
+    const auto polygons = bars(size);
+    QRegion area;
+    for (size_t bar = 0; bar < polygons.size(); ++bar) {
+        if ((from ^ to) & (1u << bar))
+            area += polygons[bar].boundingRect().adjusted(-1, -1, 1, 1);
+    }
+    return area;
 }
 
 std::array<QPolygon, 7> BeatDigitView::bars(QSize size)

@@ -3,6 +3,7 @@
 #include "ui/SkinWidget.h"
 
 #include <QPolygon>
+#include <QRegion>
 #include <array>
 
 namespace tactavo {
@@ -26,7 +27,14 @@ protected:
     void draw(QPainter& painter) override;
 
 private:
+    void follow();
+    // What changes on the screen when the lit pattern goes from one to the other: the
+    // bars whose state differs, with their outline.
+    static QRegion changedArea(QSize size, uint8_t from, uint8_t to);
+
     const BeatDigit& model_;
+    // The pattern the last repaint request was for.
+    uint8_t shown_ = 0;
 };
 
 } // namespace tactavo

@@ -27,11 +27,11 @@ void WaveStream::write(const char* src, std::size_t n)
     position_ += n;
 }
 
+// In one pass: clearing and writing would zero the memory before copying over it.
 void WaveStream::fillFrom(std::span<const char> image)
 {
-    bytes_.clear();
-    position_ = 0;
-    write(image.data(), image.size());
+    bytes_.assign(image.begin(), image.end());
+    position_ = bytes_.size();
 }
 
 std::size_t WaveStream::dataOffset() const

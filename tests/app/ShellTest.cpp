@@ -12,7 +12,9 @@
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 namespace tactavo {
@@ -111,6 +113,43 @@ TEST(BeatDigitView, GeometryMatchesTheDigitsMeasurements)
     EXPECT_EQ(bars[1].boundingRect().top(), 257);
     EXPECT_EQ(bars[2].boundingRect().top(), 515);
     EXPECT_EQ(bars[4].boundingRect().left(), 312);
+}
+
+// Records the area of every repaint a widget gets.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(BeatDigitView, ABeatRepaintsOnlyTheBarsThatChange)
+{
+    BeatDigit digit;
+    digit.showSegments(BeatDigit::upperLeft);
+    BeatDigitView view(digit, nullptr);
+    view.resize(448, 578);
+    view.show();
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    view.installEventFilter(&recorder);
+
+    digit.showSegments(BeatDigit::upperRight);
+    QCoreApplication::processEvents();
+    // The two side bars, and nothing of the others.
+    for (const QPoint changed : {QPoint(31, 160), QPoint(343, 160)})
+        EXPECT_TRUE(recorder.painted.contains(changed)) << changed.x() << "," << changed.y();
+    for (const QPoint kept : {QPoint(187, 31), QPoint(187, 288), QPoint(187, 546), QPoint(31, 417), QPoint(343, 417)})
+        EXPECT_FALSE(recorder.painted.contains(kept)) << kept.x() << "," << kept.y();
+    // Their bounds with the outline, every pixel of both bars included.
+    const auto bars = BeatDigitView::bars(view.size());
+    EXPECT_TRUE((QRegion(bars[3].boundingRect()) + bars[4].boundingRect() - recorder.painted).isEmpty());
 }
 
 TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)

@@ -6,7 +6,9 @@ namespace tactavo {
 
 TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
 {
-    const std::vector<size_t> sizes{4410, 17, 22050, 1, 8820, 13230, 2205, 441};
+    // 66150 frames: a block of 1.5 s (40 BPM), longer than the sound server's device
+    // writes ahead of the listener at once.
+    const std::vector<size_t> sizes{4410, 17, 22050, 66150, 1, 8820, 13230, 2205, 441};
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
     out.open();
     writeBlocks(signal, sizes);
