@@ -108,6 +108,26 @@ TEST_F(BlockFeedTest, ABlockIsReportedOnlyOncePlacedWhole)
     EXPECT_EQ(reported.size(), 1u);
 }
 
+// The stream writes ahead by the end of the block it reports next: a block already
+// heard to its end but not yet reported must not count, nor one only partly placed.
+TEST_F(BlockFeedTest, TheNextEndIsTheFirstWholeBlockNotYetHeardToItsEnd)
+{
+    queue(3);
+    queue(4);
+    queue(5);
+    int64_t end = -1;
+    EXPECT_FALSE(feed.nextEndAfter(0, end));
+    produce(9); // the first two whole, the third partly
+    EXPECT_TRUE(feed.nextEndAfter(0, end));
+    EXPECT_EQ(end, 3);
+    EXPECT_TRUE(feed.nextEndAfter(3, end));
+    EXPECT_EQ(end, 7);
+    EXPECT_FALSE(feed.nextEndAfter(7, end));
+    produce(3);
+    EXPECT_TRUE(feed.nextEndAfter(7, end));
+    EXPECT_EQ(end, 12);
+}
+
 TEST_F(BlockFeedTest, PlacesAtTheVolumeItIsGiven)
 {
     queue(2);
