@@ -14,14 +14,20 @@ namespace tactavo {
 
 namespace {
 
-// The server holds up to TargetMs of the stream and asks for more in RefillMs pieces.
-// Asked without latency adjustment, it then runs its device TargetMs - 2 * RefillMs =
-// 30 ms ahead, so when it asks it still has RefillMs + 30 = 550 ms to play: a program
+// The server holds up to 2 * RefillMs + DeviceLeadMs of the stream and asks for more in
+// RefillMs pieces. Asked without latency adjustment, it then runs its device
+// DeviceLeadMs ahead, so when it asks it still has RefillMs + 30 = 550 ms to play: a program
 // that gets no processor for half a second at the worst moment is still not heard, and
 // the loop wakes to refill about twice a second. What the server holds beyond the
 // device is not yet rendered, so a reset or a rewrite of it is heard within the 30 ms.
-constexpr uint32_t TargetMs = 1070;
 constexpr uint32_t RefillMs = 520;
+constexpr uint32_t DeviceLeadMs = 30;
+// PipeWire's graph runs in quanta of the shortest lead its playing streams ask, rounded
+// down to a power of two frames: 15 ms gives 512 at 44.1 or 48 kHz (11.6 or 10.7 ms),
+// against the desktop's usual 1024. A stream asks it only while it plays: a corked one
+// leaves the graph to the others, and an idle graph stops. The graph wakes its server
+// twice as often for it, still less than a program that refills it in small pieces.
+constexpr uint32_t GraphLeadMs = 15;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
@@ -143,10 +149,7 @@ void PulseStream::createStream()
     pa_stream_set_suspended_callback(stream_, onSuspended, this);
     streamless_.store(false);
     waiting_ = false;
-    const uint32_t frameBytes = layout_.frameBytes();
-    const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
-    // Playback starts with the first frame written: nothing waits for a pre-buffer.
-    const pa_buffer_attr attr{uint32_t(-1), bytes(TargetMs), frameBytes, bytes(RefillMs), uint32_t(-1)};
+    const pa_buffer_attr attr = bufferAttr(context_.OnPipeWire() ? GraphLeadMs : DeviceLeadMs);
     written_ = 0;
     drained_ = false;
     timingAt_ = 0;
@@ -157,6 +160,15 @@ void PulseStream::createStream()
     const auto flags = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
+}
+
+// What the server is asked to hold: two refills and the lead its device runs ahead.
+// Playback starts with the first frame written: nothing waits for a pre-buffer.
+pa_buffer_attr PulseStream::bufferAttr(uint32_t leadMs) const
+{
+    const uint32_t frameBytes = layout_.frameBytes();
+    const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
+    return {uint32_t(-1), 2 * bytes(RefillMs) + bytes(leadMs), frameBytes, bytes(RefillMs), uint32_t(-1)};
 }
 
 // Locked.
