@@ -37,8 +37,8 @@ public:
 
 private:
     struct Mark {
-        size_t index; // the next sample to be read...
-        int64_t ns;   // ...was played then
+        size_t index;   // the next sample to be read...
+        int64_t ns;     // ...was played then
         int64_t readNs; // and was read then
     };
     void run();
