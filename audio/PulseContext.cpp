@@ -6,6 +6,7 @@
 #include <pulse/timeval.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tactavo {
 
@@ -100,7 +101,7 @@ bool PulseContext::connect()
         disconnect();
         return false;
     }
-    waitUntil([this] { return settled(pa_context_get_state(context_)); }, ConnectTimeoutMs);
+    waitUntil([this] { return settled(pa_context_get_state(context_)) && (!up_ || serverKnown_); }, ConnectTimeoutMs);
     if (up_) {
         kept_ = true;
         return true;
@@ -139,6 +140,10 @@ void PulseContext::onState(pa_context* context, void* self)
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_READY && !c->up_) {
         c->up_ = true;
+        // Asked before any stream is made; a stream made again once the connection is
+        // back goes by what the server was before.
+        if (pa_operation* asked = pa_context_get_server_info(context, onServerInfo, c))
+            pa_operation_unref(asked);
         for (Client* client : c->clients_)
             client->connectionBack();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
@@ -158,6 +163,14 @@ void PulseContext::onRetry(pa_mainloop_api*, pa_time_event*, const struct timeva
     auto* c = static_cast<PulseContext*>(self);
     if (!c->connectNew())
         c->retryLater();
+}
+
+void PulseContext::onServerInfo(pa_context*, const pa_server_info* info, void* self)
+{
+    auto* c = static_cast<PulseContext*>(self);
+    c->pipeWire_ = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+    c->serverKnown_ = true;
+    c->signal();
 }
 
 bool PulseContext::waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/thread-mainloop.h>
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     bool kept() const { return kept_; }
     // Locked. Whether the connection is up now.
     bool up() const { return up_; }
+    // Locked. Whether the server is PipeWire's PulseAudio service, as it said once the
+    // connection was up (connect() waits for its word).
+    bool onPipeWire() const { return pipeWire_; }
     // The client library's own words for why the last connection failed: the GUI
     // thread may read it while no connection is kept, else only locked.
     const std::string& failure() const { return failure_; }
@@ -75,12 +79,15 @@ private:
     void retryLater();
     static void onState(pa_context* context, void* self);
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
+    static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_time_event* retry_ = nullptr;
     bool kept_ = false;
     bool up_ = false;
+    bool pipeWire_ = false;
+    bool serverKnown_ = false;
     std::string failure_;
     std::vector<Client*> clients_;
 };

@@ -13,11 +13,17 @@ namespace {
 // The stream writes ahead on its own wake-ups (framesToWrite), not at the server's
 // requests: the server asks each time it has played RequestMs since it last asked,
 // whatever it holds, and every request wakes the loop. Asked without latency adjustment
-// for a target of 2 * RequestMs + DeviceLeadMs, the server runs its device DeviceLeadMs
-// ahead; what it holds beyond that is not yet rendered, so a reset or a rewrite of it is
-// heard within the 30 ms.
+// for a target of 2 * RequestMs + a lead, the server runs its device that lead ahead;
+// what it holds beyond that is not yet rendered, so a reset or a rewrite of it is heard
+// within the lead.
 constexpr uint32_t RequestMs = 2000;
 constexpr uint32_t DeviceLeadMs = 30;
+// PipeWire's graph runs in quanta of the shortest lead its playing streams ask, rounded
+// down to a power of two frames: 15 ms gives 512 at 44.1 or 48 kHz (11.6 or 10.7 ms),
+// against the desktop's usual 1024. A stream asks it only while it plays: a corked one
+// leaves the graph to the others, and an idle graph stops. The graph wakes its server
+// twice as often for it, still less than a program that refills it in small pieces.
+constexpr uint32_t GraphLeadMs = 15;
 // At a wake-up the stream writes what it has, up to TargetMs beyond the next block's
 // end, but only once the server would otherwise hold less than LowWaterMs at that end,
 // so a program that gets no processor for half a second at the worst moment is still
@@ -140,11 +146,7 @@ void PulseStream::createStream()
     pa_stream_set_suspended_callback(stream_, onSuspended, this);
     streamless_.store(false);
     waiting_ = false;
-    const uint32_t frameBytes = layout_.frameBytes();
-    const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
-    // Playback starts with the first frame written: nothing waits for a pre-buffer.
-    const pa_buffer_attr attr{uint32_t(-1), bytes(2 * RequestMs + DeviceLeadMs), frameBytes, bytes(RequestMs),
-                              uint32_t(-1)};
+    const pa_buffer_attr attr = bufferAttr(context_.onPipeWire() ? GraphLeadMs : DeviceLeadMs);
     feed_.setPosition(0);
     drained_ = false;
     timingAt_ = 0;
@@ -155,6 +157,15 @@ void PulseStream::createStream()
     const auto flags = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
+}
+
+// What the server is asked to hold: two requests and the lead its device runs ahead.
+// Playback starts with the first frame written: nothing waits for a pre-buffer.
+pa_buffer_attr PulseStream::bufferAttr(uint32_t leadMs) const
+{
+    const uint32_t frameBytes = layout_.frameBytes();
+    const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
+    return {uint32_t(-1), 2 * bytes(RequestMs) + bytes(leadMs), frameBytes, bytes(RequestMs), uint32_t(-1)};
 }
 
 // Locked.

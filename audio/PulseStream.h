@@ -61,6 +61,7 @@ public:
 
 private:
     void createStream();
+    pa_buffer_attr bufferAttr(uint32_t leadMs) const;
     void dropStream();
     void lose();
     void connectionLost() override;

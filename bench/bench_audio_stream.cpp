@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -115,6 +117,7 @@ struct Continuity {
     size_t dropoutSamples = 0;
     size_t unmatched = 0;
     size_t lastGlitchAt = 0; // stream index of the last discontinuity
+    size_t endLoss = 0;      // samples at the very end never heard
 };
 
 bool matchesAt(const std::vector<int16_t>& rec, size_t k, uint64_t seed, int64_t index)
@@ -148,15 +151,24 @@ Continuity follow(const std::vector<int16_t>& rec, uint64_t seed, size_t total)
             ++c.matched;
             continue;
         }
-        c.lastGlitchAt = size_t(index);
         if (rec[k] == 0) {
-            ++c.dropouts;
-            while (k < rec.size() && rec[k] == 0) {
-                ++k;
-                ++c.dropoutSamples;
+            size_t silent = 0;
+            while (k + silent < rec.size() && rec[k + silent] == 0)
+                ++silent;
+            // The signal has no silence in it: a tenth of a second of it means the rest
+            // never came (PipeWire 0.3.65 holds back the part of a period a stream ends
+            // with, until more follows).
+            if (silent >= Rate / 10) {
+                c.endLoss = total - size_t(index);
+                break;
             }
+            c.lastGlitchAt = size_t(index);
+            ++c.dropouts;
+            c.dropoutSamples += silent;
+            k += silent;
             continue;
         }
+        c.lastGlitchAt = size_t(index);
         int64_t shift = 0;
         for (int64_t d = 1; d <= Rate && shift == 0; ++d) {
             if (matchesAt(rec, k, seed, index + d))
@@ -206,6 +218,25 @@ double median(std::vector<double> v)
 double largest(const std::vector<double>& v)
 {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Processor seconds the sound server's processes (TACTAVO_SOUND_SERVER_PIDS, as
+// scripts/sound-server.sh pids prints them) have used so far; -1 when not given.
+double serverSeconds()
+{
+    const QList<QByteArray> pids = qgetenv("TACTAVO_SOUND_SERVER_PIDS").simplified().split(' ');
+    double seconds = -1;
+    for (const QByteArray& pid : pids) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 13)
+            seconds = std::max(seconds, 0.0)
+                + double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
 }
 
 // Processor time and wake-ups per second of the program's threads (the recorder's left
@@ -267,7 +298,9 @@ int main(int argc, char** argv)
     pumpUntil([&] { return played; });
     out.close();
     pumpFor(200);
+    const double serverBeforeClosed = serverSeconds();
     const ThreadUsage closedIdle = usageDuring(recorderThreads, idleSeconds, sleepIdle);
+    const double serverClosed = (serverSeconds() - serverBeforeClosed) / idleSeconds;
     out.onAudioPlayed = [&](QObject*, const uint8_t*, int32_t) { onPlayed(); };
 
     // Streaming: one block written per block played, the queue kept Primed long.
@@ -291,6 +324,7 @@ int main(int argc, char** argv)
         if (written < blocks)
             writeNext();
     };
+    const double serverBeforePlaying = serverSeconds();
     const ThreadUsage playing = usageDuring(recorderThreads, minutes * 60, [&] {
         out.open();
         for (int i = 0; i < Primed && written < blocks; ++i)
@@ -299,11 +333,12 @@ int main(int argc, char** argv)
         while (reports != blocks)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     });
+    const double serverPlaying = (serverSeconds() - serverBeforePlaying) / (minutes * 60);
     const Resident atEnd = resident();
     out.close();
     pumpFor(500);
 
-    // Reset and volume: 200 ms into the second block, close the output or turn its
+    // Reset and volume: 200 to 223 ms into the second block, close the output or turn its
     // volume down to nothing, and see when the signal stopped being heard. The first
     // block's report is when, by the stream's own account, the second began to be heard:
     // on that clock each of its samples is due, and the last one heard tells how long
@@ -325,7 +360,9 @@ int main(int argc, char** argv)
                     return;
                 first = false;
                 reportedNs = nowNs();
-                QTimer::singleShot(200, [&] {
+                // Each trial a little later than the last, across a graph's period, so that
+                // the trials do not all fall at one point of the server's cycle.
+                QTimer::singleShot(200 + int(t) * 23 / 10, [&] {
                     trials.push_back({seed, nowNs(), reportedNs});
                     cut();
                     done = true;
@@ -374,7 +411,7 @@ int main(int argc, char** argv)
         opens.push_back({seed, start, reportedNs});
         toServerMs.push_back(double(device.openToFirstWriteNs(out.stream())) / 1e6);
         out.close();
-        pumpFor(100);
+        pumpFor(100 + t * 23 / 20);
     }
 
     pumpFor(300);
@@ -390,10 +427,10 @@ int main(int argc, char** argv)
     }
     std::printf("gap/overlap between blocks: %zu samples lost, %zu repeated, %zu dropouts (%zu silent samples), "
                 "%zu unmatched; the last of them %.3f s into the stream; the first %zu samples missed by the "
-                "monitor at the start\n",
+                "monitor at the start, the last %zu never heard\n",
                 c.lost, c.repeated, c.dropouts, c.dropoutSamples, c.unmatched, double(c.lastGlitchAt) / Rate,
-                c.startLoss);
-    const int64_t sampleDrift = int64_t(c.matched + c.startLoss + c.lost) - int64_t(c.repeated)
+                c.startLoss, c.endLoss);
+    const int64_t sampleDrift = int64_t(c.matched + c.startLoss + c.lost + c.endLoss) - int64_t(c.repeated)
         - int64_t(blocks * BlockSamples);
     std::printf("drift: %lld samples against the sample count\n", static_cast<long long>(sampleDrift));
 
@@ -461,6 +498,10 @@ int main(int argc, char** argv)
                 largest(dueMs), median(callMs));
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
                 playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
+    if (serverBeforePlaying >= 0)
+        std::printf("sound server's processes (the recorder's share included): %.2f %% of a core while playing, "
+                    "%.2f %% while closed\n",
+                    serverPlaying * 100, serverClosed * 100);
     std::printf("idle: %lld wake-ups a second before any output was open, %lld with one open and nothing queued, "
                 "%lld after it played and was closed\n",
                 static_cast<long long>(neverOpenIdle.wakeups), static_cast<long long>(openIdle.wakeups),

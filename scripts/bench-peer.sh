@@ -3,8 +3,12 @@
 # ordinary desktop user runs them: no real-time priority for either, and a parallel
 # build of this project running the whole time. Both play at once, each into a null
 # sink of its own, recorded from the sinks' monitors; printed per tempo: late beats,
-# processor time and resident memory of each program.
-#   scripts/bench-peer.sh [seconds per tempo = 300]
+# processor time and resident memory of each program. Before that, without the load,
+# what the sound server spends while each plays alone at 100 BPM (a PipeWire graph runs
+# as fast as its fastest stream asks, so each program has its own cost there).
+#   scripts/bench-peer.sh [seconds per tempo = 300] [seconds alone = 60]
+# TACTAVO_SOUND_SERVER chooses the server as for scripts/sound-server.sh;
+# TACTAVO_DISPLAY_RANGE the virtual display's numbers (default "120 140").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -25,13 +29,58 @@ cleanup() {
 trap cleanup EXIT
 
 source scripts/virtual-display.sh
-start_virtual_display 120 140
+# shellcheck disable=SC2086 # two numbers
+start_virtual_display ${TACTAVO_DISPLAY_RANGE:-120 140}
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
 module="$(pactl load-module module-null-sink sink_name=peer rate=44100)"
 
 # What a desktop grants an ordinary user: no real-time scheduling at all.
 no_rt=(prlimit --rtprio=0:0 setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice --)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+server_ticks() {
+  local total=0 pid
+  for pid in $(scripts/sound-server.sh pids); do total=$((total + $(cpu_ticks "$pid"))); done
+  echo "$total"
+}
+hz="$(getconf CLK_TCK)"
+percent() { awk -v a="$1" -v b="$2" -v hz="$hz" -v s="$3" 'BEGIN { printf "%.2f", (b - a) / hz / s * 100 }'; }
+window_of() {
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)" && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "no window for $1" >&2
+  return 1
+}
+gtick_home() {
+  mkdir -p "$work/home"
+  printf 'SoundDevice = <pulseaudio>\nMinBPM = 30\nMaxBPM = 320\nSpeed = %s\nVolume = 100\nMeter = 1\n' "$1" \
+    >"$work/home/.gtickrc"
+}
+
+alone="${2:-60}"
+if [ -n "$(scripts/sound-server.sh pids)" ]; then
+  s0=$(server_ticks); sleep "$alone"; s1=$(server_ticks)
+  echo "sound server, nothing playing: $(percent "$s0" "$s1" "$alone") % of a core"
+  gtick_home 100
+  for who in Tactavo GTick; do
+    if [ "$who" = Tactavo ]; then
+      PULSE_SINK=probe build/app/tactavo >/dev/null 2>&1 &
+    else
+      PULSE_SINK=peer HOME="$work/home" gtick >/dev/null 2>&1 &
+    fi
+    pid=$!
+    pids+=("$pid")
+    xdotool windowfocus --sync "$(window_of "$pid")" key space
+    sleep 2
+    s0=$(server_ticks); sleep "$alone"; s1=$(server_ticks)
+    echo "sound server, $who alone at 100 BPM: $(percent "$s0" "$s1" "$alone") % of a core"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
+fi
 
 # The load: this project built with four jobs, again and again.
 ( while :; do
@@ -41,23 +90,11 @@ no_rt=(prlimit --rtprio=0:0 setpriv --bounding-set=-sys_nice --inh-caps=-sys_nic
   done ) &
 pids+=($!)
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-window_of() {
-  for _ in $(seq 100); do
-    id="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)" && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window for $1" >&2
-  return 1
-}
 
-hz="$(getconf CLK_TCK)"
 printf '%-5s %-8s %-28s %-24s %s\n' BPM program "late beats" "processor (% of a core)" "resident memory"
 for bpm in 100 320; do
-  mkdir -p "$work/home"
-  printf 'SoundDevice = <pulseaudio>\nMinBPM = 30\nMaxBPM = 320\nSpeed = %s\nVolume = 100\nMeter = 1\n' "$bpm" \
-    >"$work/home/.gtickrc"
+  gtick_home "$bpm"
   PULSE_SINK=probe "${no_rt[@]}" build/app/tactavo >/dev/null 2>&1 &
   tactavo=$!
   PULSE_SINK=peer HOME="$work/home" "${no_rt[@]}" gtick >/dev/null 2>&1 &
@@ -83,7 +120,7 @@ for bpm in 100 320; do
   for who in tactavo peer; do
     if [ "$who" = tactavo ]; then name=Tactavo; c0=$t0; c1=$t1; rss=$trss; else name=GTick; c0=$p0; c1=$p1; rss=$prss; fi
     timing="$(build/bench/bench_click_timing "$work/$who.raw" "$bpm")"
-    cpu="$(awk -v a="$c0" -v b="$c1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", (b - a) / hz / s * 100 }')"
+    cpu="$(percent "$c0" "$c1" "$seconds")"
     printf '%-5s %-8s %-28s %-24s %s KiB\n' "$bpm" "$name" "$(echo "$timing" | sed -E 's/^([0-9]+) beats, ([0-9]+) late \(worst ([0-9.]+) ms\).*/\2 of \1 (worst \3 ms)/')" "$cpu" "$rss"
     echo "      $timing"
   done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tactavo and runs every benchmark, printing its figures. The audio ones play
-# into the null sink of the project's sound server, started here when none is running.
+# into the null sink of the project's sound server, started here when none is running
+# (TACTAVO_SOUND_SERVER and TACTAVO_PW_QUANTUM choose it, see scripts/sound-server.sh).
 #   scripts/bench.sh [minutes of streaming = 10] [seconds per tempo = 300]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,10 @@ started_x=""
 trap 'scripts/sound-server.sh stop; [ -z "$started_x" ] || kill "$started_x"' EXIT
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
+# What the server's own processes spend is measured too (on PipeWire it depends on the
+# program's latency request).
+TACTAVO_SOUND_SERVER_PIDS="$(scripts/sound-server.sh pids | tr '\n' ' ')"
+export TACTAVO_SOUND_SERVER_PIDS
 
 echo "== resident memory while playing and start-up, beside a bare Qt window"
 if [ -z "${DISPLAY:-}" ]; then

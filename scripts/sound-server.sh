@@ -8,6 +8,9 @@
 #            pipewire    a PipeWire daemon, WirePlumber and pipewire-pulse of our own,
 #                        the graph's quantum forced to 1024 frames (23 ms), a desktop's
 #                        usual and the hardest for a program that must stop at once;
+#                        TACTAVO_PW_QUANTUM=default leaves it to the streams' latencies
+#                        within the daemon's defaults (1024, from 16 to 2048), as a
+#                        desktop does, and a number forces that one instead;
 #            session     no daemon: load whichever sink is missing into the server the
 #                        caller's session already reaches.
 #          Idempotent.
@@ -19,6 +22,8 @@
 #          left, or one a single owner such as ctest's fixture starts and stops).
 #   listen play what reaches "out" on the caller's own server, to hear a program tried on
 #          ours by hand (until interrupted)
+#   pids   print the PIDs of the daemons start ran, one a line (none for session), for
+#          measuring what the server spends
 #   env    print the export lines that make ALSA's "default", parec and pactl reach that
 #          server and play into "out":  eval "$(scripts/sound-server.sh env)"
 #          (the sound tests set PULSE_SINK=probe for themselves)
@@ -133,14 +138,15 @@ libcamera_monitor.enabled = false
 default_access.properties["enable-flatpak-portal"] = false
 EOF
   echo "bluez_monitor.enabled = false" >"$state/home/.config/wireplumber/bluetooth.lua.d/51-tactavo-no-devices.lua"
-  # parec records a monitor as it does on PulseAudio: each sample the mean of the two
-  # channels (PipeWire mixes down at -3 dB a channel, PulseAudio at -6 dB), and from the
-  # sink it was told, not following the default sink to another (WirePlumber moves a
-  # monitor's recorders with the default, PulseAudio does not).
+  # parec and the benchmarks' recorder ("bench") record a monitor as on PulseAudio: each
+  # sample the mean of the two channels (PipeWire mixes down at -3 dB a channel,
+  # PulseAudio at -6 dB), and from the sink they were told, not following the default
+  # sink to another (WirePlumber moves a monitor's recorders with the default,
+  # PulseAudio does not).
   mkdir -p "$state/home/.config/pipewire/pipewire-pulse.conf.d"
   cat >"$state/home/.config/pipewire/pipewire-pulse.conf.d/51-tactavo-parec.conf" <<'EOF'
 pulse.rules = [
-  { matches = [ { application.name = "parec" } ]
+  { matches = [ { application.name = "parec" } { application.name = "bench" } ]
     actions = { update-props = { channelmix.normalize = true node.dont-reconnect = true } } }
 ]
 EOF
@@ -149,7 +155,10 @@ EOF
   # The graph runs at the sinks' rate, so that what a test plays reaches the monitor
   # sample for sample (a resampler changes every sample), in quanta of 1024 frames.
   env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null || return 1
-  env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-quantum 1024 >/dev/null || return 1
+  local quantum="${TACTAVO_PW_QUANTUM:-1024}"
+  if [ "$quantum" != default ]; then
+    env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null || return 1
+  fi
   daemon wireplumber
   daemon pipewire-pulse
 }
@@ -234,5 +243,6 @@ case "${1:-}" in
   down) lock && take_down ;;
   listen) on_ours pactl info >/dev/null && on_ours parec -d "$sink.monitor" --latency-msec=20 | pacat --latency-msec=20 ;;
   env) env_lines ;;
-  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|down|listen|env" >&2; exit 2 ;;
+  pids) if ours_running; then awk '{ print $1 }' "$pidfile"; fi ;;
+  *) echo "usage: [TACTAVO_SOUND_SERVER=pulseaudio|pipewire|session] $0 start|stop|down|listen|env|pids" >&2; exit 2 ;;
 esac

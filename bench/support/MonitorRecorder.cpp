@@ -1,15 +1,47 @@
 #include "MonitorRecorder.h"
 
 #include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr uint32_t Rate = 44100;
 constexpr size_t Chunk = Rate / 200; // 5 ms a read
+constexpr size_t GraphQuantum = 1024;
+
+// Whether the sound server is PipeWire's PulseAudio service.
+bool onPipeWire()
+{
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "bench");
+    bool pipeWire = false;
+    pa_operation* asked = nullptr;
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        while (pa_mainloop_iterate(loop, 1, nullptr) >= 0 && PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+            if (!asked && pa_context_get_state(context) == PA_CONTEXT_READY)
+                asked = pa_context_get_server_info(
+                    context,
+                    [](pa_context*, const pa_server_info* info, void* result) {
+                        *static_cast<bool*>(result) = info && std::strstr(info->server_name, "PipeWire");
+                    },
+                    &pipeWire);
+            if (asked && pa_operation_get_state(asked) != PA_OPERATION_RUNNING)
+                break;
+        }
+    }
+    if (asked)
+        pa_operation_unref(asked);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return pipeWire;
+}
 
 int64_t steadyNs()
 {
@@ -33,7 +65,12 @@ bool MonitorRecorder::start(const std::function<std::vector<int>()>& listThreads
 {
     const std::vector<int> before = listThreads();
     const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
-    const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(Chunk * 2)};
+    // A PipeWire graph runs in quanta of the shortest latency its streams ask, a
+    // recording's being its fragment: there one of the desktop's usual quantum leaves
+    // the pace to the program measured.
+    pipeWire_ = onPipeWire();
+    const uint32_t fragment = uint32_t((pipeWire_ ? GraphQuantum : Chunk) * 2);
+    const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), fragment};
     int error = 0;
     simple_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, source_.c_str(), "monitor", &spec, nullptr, &attr,
                             &error);
@@ -61,6 +98,25 @@ void MonitorRecorder::stop()
     simple_ = nullptr;
     samples_.resize(recorded_);
     marks_.resize(marked_);
+    // PipeWire hands a recording a graph period at a time, and the client library's
+    // latency is then off by up to a period either way. The graph's clock is the system's
+    // (a null sink), so within a stretch of recording the soonest read after its period
+    // began, less the read's own samples, places every sample; a sink that went idle
+    // meanwhile recorded nothing, which only makes later reads seem later.
+    if (!pipeWire_)
+        return;
+    const size_t window = Rate / 2 / Chunk;
+    for (size_t i = 0; i < marks_.size(); ++i) {
+        int64_t soonest = INT64_MAX;
+        for (size_t j = i; j < std::min(marks_.size(), i + window); ++j)
+            soonest = std::min(soonest, marks_[j].readNs - sampleNs(marks_[j].index - Chunk));
+        marks_[i].ns = soonest + sampleNs(marks_[i].index);
+    }
+}
+
+int64_t MonitorRecorder::sampleNs(size_t index)
+{
+    return int64_t(index) * 1000000000 / Rate;
 }
 
 void MonitorRecorder::run()
@@ -73,7 +129,7 @@ void MonitorRecorder::run()
         const int64_t now = steadyNs();
         const pa_usec_t latency = pa_simple_get_latency(simple_, &error);
         recorded_ += Chunk;
-        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000};
+        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000, now};
     }
 }
 

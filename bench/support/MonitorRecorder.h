@@ -37,10 +37,12 @@ public:
 
 private:
     struct Mark {
-        size_t index; // the next sample to be read...
-        int64_t ns;   // ...was played then
+        size_t index;   // the next sample to be read...
+        int64_t ns;     // ...was played then
+        int64_t readNs; // and was read then
     };
     void run();
+    static int64_t sampleNs(size_t index);
 
     std::string source_;
     pa_simple* simple_ = nullptr;
@@ -52,4 +54,5 @@ private:
     std::vector<Mark> marks_;
     size_t recorded_ = 0;
     size_t marked_ = 0;
+    bool pipeWire_ = false;
 };

@@ -80,6 +80,31 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
         << sinkInputProperties("Click track").toStdString();
 }
 
+// PipeWire's graph runs in periods of the shortest latency its playing streams ask,
+// rounded down to a power of two frames, and takes back nothing it has taken: the
+// stream asks a latency of 512 frames' periods (11.6 ms at 44.1 kHz, 10.7 at 48) so
+// that a stop or a volume change is heard within one. PulseAudio rewinds instead.
+TEST_P(ServerOutput, OnPipeWireThePlayingStreamAsksForPeriodsOf512Frames)
+{
+    if (!pactl({"info"}).contains("PipeWire"))
+        GTEST_SKIP() << "PulseAudio takes back what its sink rendered ahead: no period to ask";
+    const auto signal = noise(Rate, 13);
+    out.setStreamName("Click track");
+    out.open();
+    writeBlock(signal, 0, signal.size());
+    ASSERT_TRUE(pumpUntil([] { return !sinkInputProperties("Click track").isEmpty(); }, 2000));
+    const QString properties = sinkInputProperties("Click track");
+    const QRegularExpressionMatch latency =
+        QRegularExpression(R"re(node\.latency = "(\d+)/(\d+)")re").match(properties);
+    ASSERT_TRUE(latency.hasMatch()) << properties.toStdString();
+    const double frames = latency.captured(1).toDouble();
+    const double rate = latency.captured(2).toDouble();
+    for (const double graphRate : {44100.0, 48000.0}) {
+        EXPECT_GE(frames / rate * graphRate, 512) << graphRate;
+        EXPECT_LT(frames / rate * graphRate, 1024) << graphRate;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ServerOutput, ::testing::Values(Device::Server),
                          [](const auto&) { return std::string("Server"); });
 
