@@ -421,6 +421,10 @@ void PulseStream::fill()
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         want -= frames;
         drained_ = false;
+        // What was written may complete the block reported next, whose end is the next
+        // wake-up: the server must hold enough beyond that end too.
+        if (want == 0)
+            want = framesToWrite();
     }
     if (feed_.position() != before) {
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
