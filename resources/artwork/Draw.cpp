@@ -29,6 +29,13 @@ QImage blank(QSize size, qreal ratio)
     return image;
 }
 
+QImage finished(QPainter& painter)
+{
+    const QImage* image = static_cast<const QImage*>(painter.device());
+    painter.end();
+    return image->copy();
+}
+
 QRectF snapped(const QPainter& painter, const QRectF& r)
 {
     const QTransform toDevice = painter.deviceTransform();

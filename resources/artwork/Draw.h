@@ -14,6 +14,12 @@ namespace tactavo::artwork::draw {
 // while every edge and glyph is drawn at the screen's own resolution.
 QImage blank(QSize size, qreal ratio = 1);
 
+// Ends the painter and returns the picture it drew on, as pixels alone. A picture keeps
+// the engine that painted it, with that engine's gradient, pen and clip state (several
+// KiB, tens with a gradient), for as long as the picture lives; the pictures outlive
+// their drawing by far, so they are handed on without it.
+QImage finished(QPainter& painter);
+
 // A rectangle moved onto whole device pixels of the painter, its size rounded
 // to whole device pixels too (one at least), so thin bars stay sharp and equal
 // at a fractional ratio. Painters that rotate or shear get the rectangle as is.
