@@ -32,14 +32,17 @@ void prepare(QPainter& painter);
 // border pixels, so it stays one crisp pixel wide.
 QRectF outline(const QRect& r);
 
-// The font as it suits the painter's device: full hinting fits letters to the grid of
-// the logical size, and on a device of a finer grid (a ratio above 1) it would still
-// space them by that coarse grid, so there the letters keep their drawn widths and are
-// fitted vertically only.
+// The font ready to draw or measure with on the painter's device. Every use of a font
+// goes through here, so the built-in faces are registered on the first, not before.
+// Full hinting fits letters to the grid of the logical size, and on a device of a finer
+// grid (a ratio above 1) it would still space them by that coarse grid, so there the
+// letters keep their drawn widths and are fitted vertically only.
 QFont fitted(const QPainter& painter, QFont font);
 
-// Text inside a box, aligned as asked, in the font fitted to the painter.
-void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
+// Text inside a box, aligned as asked, in the font fitted to the painter; returns the
+// rectangle the laid-out text takes. Stamped from its built-in print where there is one
+// (see TextPrints), so that no font is loaded for it.
+QRectF text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
 
 // A colour shifted toward white (amount > 0) or black (amount < 0), 0..1.
 QColor shade(const QColor& c, qreal amount);
