@@ -25,7 +25,7 @@ std::optional<TextPrint> TextPrints::find(const QPainter& painter, const TextRun
 {
     registerBuiltInTextPrints();
     const QByteArray key = run.key(painter);
-    const QResource resource(resourceName(key));
+    const QResource resource(resourceName(key, painter.device()->devicePixelRatioF()));
     if (!resource.isValid())
         return std::nullopt;
     std::optional<TextPrint> print = TextPrint::parse(resource.uncompressedData());
@@ -56,10 +56,11 @@ QList<TextPrint> TextPrints::stopRecording()
     return prints;
 }
 
-QString TextPrints::resourceName(const QByteArray& key)
+QString TextPrints::resourceName(const QByteArray& key, qreal ratio)
 {
-    return QStringLiteral(":/artwork/text/")
-        + QLatin1String(QCryptographicHash::hash(key, QCryptographicHash::Md5).toHex());
+    return QStringLiteral(":/artwork/text/%1/%2")
+        .arg(ratio)
+        .arg(QLatin1String(QCryptographicHash::hash(key, QCryptographicHash::Md5).toHex()));
 }
 
 } // namespace tactavo::artwork

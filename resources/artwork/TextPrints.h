@@ -33,8 +33,10 @@ public:
     static void record(TextPrint print);
     static QList<TextPrint> stopRecording();
 
-    // The resource name a run's print is built in under.
-    static QString resourceName(const QByteArray& key);
+    // The resource name a run's print on a device of that ratio is built in under. The
+    // prints of one ratio lie together in the program, so that the pages read to show
+    // the panel at one ratio hold none of the others'.
+    static QString resourceName(const QByteArray& key, qreal ratio);
 };
 
 // Makes the prints built into this program reachable (they are none in the tool that

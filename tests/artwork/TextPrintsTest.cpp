@@ -61,15 +61,17 @@ TEST(TextPrints, StampedStartupPicturesLookAsDrawnFromTheFontsAtEveryPrintedRati
 
 TEST(TextPrints, EveryRunOfTheStartupPicturesIsPrintedAtEveryPrintedRatio)
 {
-    TextPrints::startRecording();
-    for (const qreal ratio : TextPrints::ratios)
-        TextPrints::startupPictures(ratio);
-    const QList<artwork::TextPrint> runs = TextPrints::stopRecording();
-    ASSERT_FALSE(runs.isEmpty());
     artwork::registerBuiltInTextPrints();
-    for (const artwork::TextPrint& run : runs) {
-        SCOPED_TRACE(run.key().toStdString());
-        EXPECT_TRUE(QResource(TextPrints::resourceName(run.key())).isValid());
+    for (const qreal ratio : TextPrints::ratios) {
+        SCOPED_TRACE(ratio);
+        TextPrints::startRecording();
+        TextPrints::startupPictures(ratio);
+        const QList<artwork::TextPrint> runs = TextPrints::stopRecording();
+        ASSERT_FALSE(runs.isEmpty());
+        for (const artwork::TextPrint& run : runs) {
+            SCOPED_TRACE(run.key().toStdString());
+            EXPECT_TRUE(QResource(TextPrints::resourceName(run.key(), ratio)).isValid());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
 #include <cstdio>
@@ -22,29 +23,32 @@ int main(int argc, char** argv)
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.removeRecursively() || !folder.mkpath(QStringLiteral("text"))) {
+    if (!folder.removeRecursively() || !folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
 
-    TextPrints::startRecording();
-    for (const qreal ratio : TextPrints::ratios)
+    QByteArray collection = "<RCC>\n  <qresource prefix=\"/\">\n";
+    QSet<QString> written;
+    for (const qreal ratio : TextPrints::ratios) {
+        TextPrints::startRecording();
         TextPrints::startupPictures(ratio);
-    const QList<TextPrint> prints = TextPrints::stopRecording();
-
-    QByteArray collection = "<RCC>\n  <qresource prefix=\"/artwork/text\">\n";
-    QSet<QByteArray> written;
-    for (const TextPrint& print : prints) {
-        if (written.contains(print.key()))
-            continue;
-        written.insert(print.key());
-        const QString name = TextPrints::resourceName(print.key()).section(QLatin1Char('/'), -1);
-        QFile file(folder.filePath(QStringLiteral("text/") + name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(print.serialized()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
+        for (const TextPrint& print : TextPrints::stopRecording()) {
+            const QString name = TextPrints::resourceName(print.key(), ratio).mid(2);
+            if (written.contains(name))
+                continue;
+            written.insert(name);
+            if (!folder.mkpath(QFileInfo(name).path())) {
+                std::fprintf(stderr, "cannot make a folder for %s\n", qPrintable(name));
+                return 1;
+            }
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(print.serialized()) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                return 1;
+            }
+            collection += "    <file>" + name.toLatin1() + "</file>\n";
         }
-        collection += "    <file alias=\"" + name.toLatin1() + "\">text/" + name.toLatin1() + "</file>\n";
     }
     collection += "  </qresource>\n</RCC>\n";
     QFile qrc(folder.filePath(QStringLiteral("text_prints.qrc")));
