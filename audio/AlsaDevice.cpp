@@ -1,6 +1,6 @@
 #include "audio/AlsaDevice.h"
 
-#include <alsa/asoundlib.h>
+#include "audio/AlsaLibrary.h"
 
 #include <algorithm>
 
@@ -24,7 +24,8 @@ AlsaDevice& AlsaDevice::instance()
 
 AlsaDevice::AlsaDevice()
 {
-    snd_lib_error_set_handler(quiet);
+    if (AlsaLibrary::get().loaded())
+        AlsaLibrary::get().lib_error_set_handler(quiet);
 }
 
 AudioResult AlsaDevice::open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,

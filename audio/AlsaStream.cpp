@@ -1,5 +1,6 @@
 #include "audio/AlsaStream.h"
 
+#include <alloca.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -59,11 +60,18 @@ AlsaStream::~AlsaStream()
         feeder_.join();
     }
     if (pcm_)
-        snd_pcm_close(pcm_);
+        alsa_.pcm_close(pcm_);
+}
+
+const char* AlsaStream::failure() const
+{
+    return alsa_.loaded() ? alsa_.strerror(error_) : alsa_.failure().c_str();
 }
 
 AudioResult AlsaStream::connect()
 {
+    if (!alsa_.loaded())
+        return AudioResult::NoDriver;
     if (!wake_.valid())
         return AudioResult::NoMemory;
     AudioResult code = AudioResult::Ok;
@@ -86,14 +94,14 @@ AudioResult AlsaStream::connect()
 
 AudioResult AlsaStream::connectPcm()
 {
-    error_ = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+    error_ = alsa_.pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (error_ < 0) {
         pcm_ = nullptr;
         return openCode(error_);
     }
     const AudioResult code = configure();
     if (code != AudioResult::Ok) {
-        snd_pcm_close(pcm_);
+        alsa_.pcm_close(pcm_);
         pcm_ = nullptr;
         return code;
     }
@@ -106,42 +114,42 @@ AudioResult AlsaStream::connectPcm()
 
 AudioResult AlsaStream::configure()
 {
-    snd_pcm_hw_params_t* hw;
-    snd_pcm_hw_params_alloca(&hw);
-    snd_pcm_hw_params_any(pcm_, hw);
+    auto* hw = static_cast<snd_pcm_hw_params_t*>(alloca(alsa_.pcm_hw_params_sizeof()));
+    std::memset(hw, 0, alsa_.pcm_hw_params_sizeof());
+    alsa_.pcm_hw_params_any(pcm_, hw);
     const snd_pcm_format_t format = layout_.bytesPerSample == 1 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
     unsigned rate = layout_.rate;
-    if (snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
-        || snd_pcm_hw_params_set_format(pcm_, hw, format) < 0
-        || snd_pcm_hw_params_set_channels(pcm_, hw, layout_.channels) < 0
-        || snd_pcm_hw_params_set_rate(pcm_, hw, rate, 0) < 0)
+    if (alsa_.pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0
+        || alsa_.pcm_hw_params_set_format(pcm_, hw, format) < 0
+        || alsa_.pcm_hw_params_set_channels(pcm_, hw, layout_.channels) < 0
+        || alsa_.pcm_hw_params_set_rate(pcm_, hw, rate, 0) < 0)
         return AudioResult::BadFormat;
     unsigned period = PeriodMicros;
     unsigned buffer = BufferMicros;
-    snd_pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
-    snd_pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
-    int error = error_ = snd_pcm_hw_params(pcm_, hw);
+    alsa_.pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
+    alsa_.pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
+    int error = error_ = alsa_.pcm_hw_params(pcm_, hw);
     if (error < 0)
         return error == -EINVAL ? AudioResult::BadFormat : openCode(error);
-    snd_pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr);
-    snd_pcm_hw_params_get_buffer_size(hw, &bufferFrames_);
+    alsa_.pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr);
+    alsa_.pcm_hw_params_get_buffer_size(hw, &bufferFrames_);
 
     // Some bridges hand out far more buffer than asked: only keep a little of it filled.
     const int64_t maxFill = int64_t(layout_.rate) * MaxFillMillis / 1000;
     targetFill_ = std::min<int64_t>(int64_t(bufferFrames_), std::max<int64_t>(maxFill, int64_t(periodFrames_)));
     tickNs_ = std::clamp<long>(long(periodFrames_ * 1000000000ULL / layout_.rate / 2), 1000000L, 10000000L);
 
-    snd_pcm_sw_params_t* sw;
-    snd_pcm_sw_params_alloca(&sw);
-    snd_pcm_sw_params_current(pcm_, sw);
+    auto* sw = static_cast<snd_pcm_sw_params_t*>(alloca(alsa_.pcm_sw_params_sizeof()));
+    std::memset(sw, 0, alsa_.pcm_sw_params_sizeof());
+    alsa_.pcm_sw_params_current(pcm_, sw);
     // Start only once the first fill is in, so the server never begins on a sliver of
     // data and runs dry right away.
-    snd_pcm_sw_params_set_start_threshold(pcm_, sw, snd_pcm_uframes_t(targetFill_));
-    snd_pcm_sw_params_set_avail_min(pcm_, sw, periodFrames_);
-    error = error_ = snd_pcm_sw_params(pcm_, sw);
+    alsa_.pcm_sw_params_set_start_threshold(pcm_, sw, snd_pcm_uframes_t(targetFill_));
+    alsa_.pcm_sw_params_set_avail_min(pcm_, sw, periodFrames_);
+    error = error_ = alsa_.pcm_sw_params(pcm_, sw);
     if (error < 0)
         return openCode(error);
-    error = error_ = snd_pcm_prepare(pcm_);
+    error = error_ = alsa_.pcm_prepare(pcm_);
     return error < 0 ? openCode(error) : AudioResult::Ok;
 }
 
@@ -234,7 +242,7 @@ void AlsaStream::execute(Command command)
         break;
     case Command::Reset: {
         if (pcm_)
-            snd_pcm_drop(pcm_);
+            alsa_.pcm_drop(pcm_);
         feed_.discardAll(*target_);
         restartPcm();
         break;
@@ -246,10 +254,10 @@ void AlsaStream::execute(Command command)
         }
         int64_t played;
         if (!position(played)) {
-            const snd_pcm_sframes_t avail = snd_pcm_avail(pcm_);
+            const snd_pcm_sframes_t avail = alsa_.pcm_avail(pcm_);
             played = avail < 0 ? written_ : written_ - std::max<int64_t>(0, int64_t(bufferFrames_) - avail);
         }
-        snd_pcm_drop(pcm_);
+        alsa_.pcm_drop(pcm_);
         feed_.retirePlayed(played, *target_);
         // Go on later from the first frame the listener has not heard.
         feed_.rewindTo(played);
@@ -279,7 +287,7 @@ void AlsaStream::restartPcm()
     scratchFrames_ = 0;
     scratchOffset_ = 0;
     started_ = false;
-    if (pcm_ && snd_pcm_prepare(pcm_) < 0)
+    if (pcm_ && alsa_.pcm_prepare(pcm_) < 0)
         lose();
 }
 
@@ -289,7 +297,7 @@ void AlsaStream::restartPcm()
 void AlsaStream::lose()
 {
     broken_.store(true, std::memory_order_relaxed);
-    snd_pcm_close(pcm_);
+    alsa_.pcm_close(pcm_);
     pcm_ = nullptr;
     feed_.rewindToOldest();
     retryAt_ = now() + RetryNs;
@@ -321,11 +329,11 @@ void AlsaStream::service()
 
 void AlsaStream::fill()
 {
-    snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+    snd_pcm_sframes_t avail = alsa_.pcm_avail_update(pcm_);
     if (avail < 0) {
         if (!recover(avail))
             return lose();
-        avail = snd_pcm_avail_update(pcm_);
+        avail = alsa_.pcm_avail_update(pcm_);
         if (avail < 0)
             return;
     }
@@ -333,8 +341,8 @@ void AlsaStream::fill()
     while (room > 0) {
         if (scratchFrames_ == 0 && !produce(std::min<int64_t>(room, int64_t(periodFrames_))))
             return;
-        const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, scratch_.get() + scratchOffset_ * layout_.frameBytes(),
-                                                   snd_pcm_uframes_t(std::min(scratchFrames_, room)));
+        const snd_pcm_sframes_t n = alsa_.pcm_writei(pcm_, scratch_.get() + scratchOffset_ * layout_.frameBytes(),
+                                                     snd_pcm_uframes_t(std::min(scratchFrames_, room)));
         if (n == -EAGAIN)
             return;
         if (n < 0) {
@@ -375,7 +383,7 @@ bool AlsaStream::produce(int64_t count)
 bool AlsaStream::position(int64_t& played)
 {
     snd_pcm_sframes_t delay;
-    if (snd_pcm_delay(pcm_, &delay) < 0)
+    if (alsa_.pcm_delay(pcm_, &delay) < 0)
         return false;
     played = written_ - delay;
     return true;
@@ -385,7 +393,7 @@ bool AlsaStream::position(int64_t& played)
 // what is still in the scratch buffer goes out next.
 bool AlsaStream::recover(long error)
 {
-    return snd_pcm_recover(pcm_, int(error), 1) >= 0;
+    return alsa_.pcm_recover(pcm_, int(error), 1) >= 0;
 }
 
 } // namespace tactavo

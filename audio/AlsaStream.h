@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/AlsaLibrary.h"
 #include "audio/AudioResult.h"
 #include "audio/BlockFeed.h"
 #include "audio/BlockHeader.h"
@@ -7,8 +8,6 @@
 #include "audio/DeviceStream.h"
 #include "audio/EventFd.h"
 #include "audio/PcmLayout.h"
-
-#include <alsa/asoundlib.h>
 
 #include <atomic>
 #include <memory>
@@ -37,7 +36,7 @@ public:
     AudioResult connect();
     const PcmLayout& layout() const { return layout_; }
     // After a failed connect(): the system's own words for why.
-    const char* failure() const { return snd_strerror(error_); }
+    const char* failure() const;
     // Whether the device has failed since connect(): not to be opened again.
     bool broken() const { return broken_.load(std::memory_order_relaxed); }
 
@@ -76,6 +75,7 @@ private:
     void lose();
     void reconnect();
 
+    const AlsaLibrary& alsa_ = AlsaLibrary::get();
     const PcmLayout layout_;
     const std::atomic<OutputVolume>& volume_;
     snd_pcm_t* pcm_ = nullptr;

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    artwork::panel(1); // loads the fonts, once per run
+    artwork::aboutPicture(1); // loads the fonts, once per run: the main window's text is stamped from its prints
 
     std::printf("ratio  main window ms  held KiB  about ms  manual ms\n");
     for (const qreal r : {1.0, 1.25, 1.5, 2.0, 3.0}) {

@@ -6,10 +6,12 @@
 //   bench_resident_memory [seconds of playing = 10] [start-ups of each = 5] [program = this build's tactavo]
 // (another build of the program, e.g. an older one, to compare with)
 // Prints, for each program, the resident total, anonymous and file-backed memory from
-// /proc/PID/smaps_rollup, the mappings holding the most from /proc/PID/smaps, the ratio
-// of the two totals, and the median and best start-up times; then, at 320 BPM for the
-// same number of seconds, each thread's wake-ups (the times it went to sleep, from
-// /proc/PID/task/TID/status) per second and per beat, and the processor time.
+// /proc/PID/smaps_rollup, the mappings holding the most from /proc/PID/smaps, where the
+// two differ by mapping, the font system's files Tactavo maps (none while it has laid
+// out no text from a font), the ratio of the two totals, and the median and best start-up
+// times; then, at 320 BPM for the same number of seconds, each thread's wake-ups (the
+// times it went to sleep, from /proc/PID/task/TID/status) per second and per beat, and
+// the processor time.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -181,6 +183,38 @@ void printResident(const char* name, qint64 pid)
         std::printf("           %7.2f MiB  %s\n", mappings[i].second / KiBPerMiB, mappings[i].first.constData());
 }
 
+// Where one process's resident memory differs from another's, mapping by mapping:
+// every mapping whose resident size differs by at least 40 KiB, the largest excess first.
+void printDifference(qint64 pid, qint64 basePid)
+{
+    std::map<QByteArray, long> difference;
+    for (const auto& [name, kib] : mappingsOf(pid))
+        difference[name] += kib;
+    for (const auto& [name, kib] : mappingsOf(basePid))
+        difference[name] -= kib;
+    std::vector<std::pair<QByteArray, long>> sorted(difference.begin(), difference.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("Tactavo minus the bare window, by mapping:\n");
+    for (const auto& [name, kib] : sorted) {
+        if (std::labs(kib) >= 40)
+            std::printf("           %+7ld KiB  %s\n", kib, name.constData());
+    }
+}
+
+// The font system's files a process has mapped: fontconfig's caches and font files, which
+// it maps once text is first laid out from a font.
+QStringList fontFilesOf(qint64 pid)
+{
+    QStringList files;
+    for (const auto& [name, kib] : mappingsOf(pid)) {
+        const QString path = QString::fromLocal8Bit(name);
+        if (path.contains(QLatin1String("/fontconfig/")) || path.endsWith(QLatin1String(".ttf"))
+            || path.endsWith(QLatin1String(".otf")) || path.contains(QLatin1String(".cache-")))
+            files.append(path);
+    }
+    return files;
+}
+
 // Each thread's name and the times it has gone to sleep so far (and so been woken).
 std::map<int, std::pair<QByteArray, long>> sleepsOf(qint64 pid)
 {
@@ -280,6 +314,10 @@ int main(int argc, char** argv)
     std::printf("after %d s playing at 100 BPM:\n", seconds);
     printResident("Tactavo", panel.process->processId());
     printResident("bare", bareWindow.process->processId());
+    printDifference(panel.process->processId(), bareWindow.process->processId());
+    const QStringList fontFiles = fontFilesOf(panel.process->processId());
+    std::printf("font system's files Tactavo maps: %s\n",
+                fontFiles.isEmpty() ? "none (no text laid out from a font)" : qPrintable(fontFiles.join(", ")));
     const double bareMiB = residentOf(bareWindow.process->processId()).totalMiB;
     std::printf("Tactavo while playing: %.1f-%.1f MiB, %.2f times the bare window (target at most 1.30)\n",
                 *std::min_element(playing.begin(), playing.end()), *std::max_element(playing.begin(), playing.end()),

@@ -12,11 +12,6 @@ namespace tactavo {
 
 NumericEntry::NumericEntry(MainWindow& window, PanelInput& input) : QObject(&window), window_(window), input_(input)
 {
-    box_ = new NumberBox(window.panelPicture->parentWidget());
-    box_->resize(layout::entryBox);
-    box_->hide();
-    box_->setAccessibleName(QStringLiteral("number entry")); // then named after the counter it opens on
-    connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
     connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
     connect(&input_, &PanelInput::numberEntryWanted, this, &NumericEntry::openEntry);
 
@@ -35,7 +30,21 @@ NumericEntry::NumericEntry(MainWindow& window, PanelInput& input) : QObject(&win
 
 bool NumericEntry::open() const
 {
-    return box_->isVisible();
+    return box_ && box_->isVisible();
+}
+
+// Made when first wanted: a line edit lays out its text as it is made, which loads the
+// font system, and a panel that is never typed on need not have it.
+NumberBox& NumericEntry::box()
+{
+    if (!box_) {
+        box_ = new NumberBox(window_.panelPicture->parentWidget());
+        box_->resize(layout::entryBox);
+        box_->hide();
+        box_->setAccessibleName(QStringLiteral("number entry")); // then named after the counter it opens on
+        connect(box_, &NumberBox::keyPressed, this, &NumericEntry::onBoxKey);
+    }
+    return *box_;
 }
 
 void NumericEntry::openEntry(PanelControl control)
@@ -44,13 +53,14 @@ void NumericEntry::openEntry(PanelControl control)
         if (field.control != control)
             continue;
         target_ = &field;
-        box_->move(field.view->pos());
-        box_->setValue(static_cast<int>(field.counter->value()));
-        box_->setAccessibleName(field.view->accessibleName());
-        box_->show();
-        box_->raise();
-        box_->setFocus();
-        box_->selectAll();
+        NumberBox& entry = box();
+        entry.move(field.view->pos());
+        entry.setValue(static_cast<int>(field.counter->value()));
+        entry.setAccessibleName(field.view->accessibleName());
+        entry.show();
+        entry.raise();
+        entry.setFocus();
+        entry.selectAll();
     }
 }
 
@@ -65,7 +75,8 @@ void NumericEntry::onBoxKey(int key)
 
 void NumericEntry::close()
 {
-    box_->hide();
+    if (box_)
+        box_->hide();
     window_.setFocus();
 }
 

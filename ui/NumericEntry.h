@@ -22,7 +22,7 @@ public:
     NumericEntry(MainWindow& window, PanelInput& input);
 
     bool open() const;
-    NumberBox& box() { return *box_; }
+    NumberBox& box();
     // Enter commits the number, Escape puts the box away.
     void onBoxKey(int key);
     // Puts the box away, if open, and gives the keys back to the panel.

@@ -195,7 +195,7 @@ QImage aboutPicture(qreal ratio)
     batteryLid(p);
     barCode(p);
     modelPlate(p);
-    return image;
+    return draw::finished(p);
 }
 
 } // namespace tactavo::artwork

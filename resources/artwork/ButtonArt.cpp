@@ -56,8 +56,7 @@ ButtonPictures knobPair(QSize size, qreal ratio, const QPainterPath& shape, cons
         paintKnob(p, shape, pressed);
         if (marks)
             marks(p, pressed ? draw::shade(palette::knobMark, -0.2) : palette::knobMark);
-        p.end();
-        (pressed ? pictures.pressed : pictures.normal) = image;
+        (pressed ? pictures.pressed : pictures.normal) = draw::finished(p);
     }
     return pictures;
 }

@@ -1,6 +1,8 @@
 #include "Draw.h"
 
 #include "Artwork.h"
+#include "Fonts.h"
+#include "TextPrints.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -29,6 +31,13 @@ QImage blank(QSize size, qreal ratio)
     return image;
 }
 
+QImage finished(QPainter& painter)
+{
+    const QImage* image = static_cast<const QImage*>(painter.device());
+    painter.end();
+    return image->copy();
+}
+
 QRectF snapped(const QPainter& painter, const QRectF& r)
 {
     const QTransform toDevice = painter.deviceTransform();
@@ -54,16 +63,28 @@ QRectF outline(const QRect& r)
 
 QFont fitted(const QPainter& painter, QFont font)
 {
+    Fonts::registerFaces();
     if (!qFuzzyCompare(painter.device()->devicePixelRatioF(), 1.0))
         font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
-void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color)
+QRectF text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color)
 {
+    const TextRun run{box, align, s, font};
+    if (TextPrints::recording()) {
+        TextPrints::record(TextPrint::capture(painter, run));
+    } else if (TextPrint::stampable(painter, color)) {
+        if (const std::optional<TextPrint> print = TextPrints::find(painter, run)) {
+            print->stamp(painter, color);
+            return print->bounds();
+        }
+    }
     painter.setFont(fitted(painter, font));
     painter.setPen(color);
-    painter.drawText(box, align, s);
+    QRectF bounds;
+    painter.drawText(box, align, s, &bounds);
+    return bounds;
 }
 
 QColor shade(const QColor& c, qreal amount)

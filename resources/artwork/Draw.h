@@ -14,6 +14,12 @@ namespace tactavo::artwork::draw {
 // while every edge and glyph is drawn at the screen's own resolution.
 QImage blank(QSize size, qreal ratio = 1);
 
+// Ends the painter and returns the picture it drew on, as pixels alone. A picture keeps
+// the engine that painted it, with that engine's gradient, pen and clip state (several
+// KiB, tens with a gradient), for as long as the picture lives; the pictures outlive
+// their drawing by far, so they are handed on without it.
+QImage finished(QPainter& painter);
+
 // A rectangle moved onto whole device pixels of the painter, its size rounded
 // to whole device pixels too (one at least), so thin bars stay sharp and equal
 // at a fractional ratio. Painters that rotate or shear get the rectangle as is.
@@ -26,14 +32,17 @@ void prepare(QPainter& painter);
 // border pixels, so it stays one crisp pixel wide.
 QRectF outline(const QRect& r);
 
-// The font as it suits the painter's device: full hinting fits letters to the grid of
-// the logical size, and on a device of a finer grid (a ratio above 1) it would still
-// space them by that coarse grid, so there the letters keep their drawn widths and are
-// fitted vertically only.
+// The font ready to draw or measure with on the painter's device. Every use of a font
+// goes through here, so the built-in faces are registered on the first, not before.
+// Full hinting fits letters to the grid of the logical size, and on a device of a finer
+// grid (a ratio above 1) it would still space them by that coarse grid, so there the
+// letters keep their drawn widths and are fitted vertically only.
 QFont fitted(const QPainter& painter, QFont font);
 
-// Text inside a box, aligned as asked, in the font fitted to the painter.
-void text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
+// Text inside a box, aligned as asked, in the font fitted to the painter; returns the
+// rectangle the laid-out text takes. Stamped from its built-in print where there is one
+// (see TextPrints), so that no font is loaded for it.
+QRectF text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
 
 // A colour shifted toward white (amount > 0) or black (amount < 0), 0..1.
 QColor shade(const QColor& c, qreal amount);

@@ -22,7 +22,7 @@ constexpr const char* fontFiles[] = {
 };
 } // namespace
 
-void Fonts::load()
+void Fonts::registerFaces()
 {
     static const bool loaded = [] {
         initFontResources();
@@ -43,7 +43,6 @@ void Fonts::load()
 
 QFont Fonts::make(const QString& family, int pixelSize, bool bold, bool italic)
 {
-    load();
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

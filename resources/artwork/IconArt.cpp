@@ -16,7 +16,7 @@ QImage appIcon(int size)
     QPainter p(&image);
     p.scale(size / qreal(appIconGrid), size / qreal(appIconGrid));
     paintAppIcon(p);
-    return image;
+    return draw::finished(p);
 }
 
 void paintAppIcon(QPainter& p)

@@ -36,7 +36,7 @@ QImage bigDigit(QSize size, const QRectF& box, int digit, qreal ratio)
     QPainter p(&image);
     draw::prepare(p);
     paintBigDigit(p, box, digit);
-    return image;
+    return draw::finished(p);
 }
 
 QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align, qreal ratio)
@@ -45,7 +45,7 @@ QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align,
     QPainter p(&image);
     draw::prepare(p);
     draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize), palette::segment);
-    return image;
+    return draw::finished(p);
 }
 
 // Words on the LCD start at the left edge of their place, like "vol" under them.
@@ -80,7 +80,7 @@ QImage speakerAndRing(qreal ratio, qreal shift)
     p.drawArc(QRectF(1.5, 3, 9, 16), 115 * 16, 130 * 16);
     p.setPen(QPen(palette::segment, 2.2));
     p.drawEllipse(QPointF(33, 11), 7, 7);
-    return image;
+    return draw::finished(p);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ QImage bigDigitStrip(qreal ratio)
         p.setClipRect(QRect(d * 20, 0, 20, 31));
         paintBigDigit(p, QRectF(d * 20 + 3, 1, 15, 29), d);
     }
-    return strip;
+    return draw::finished(p);
 }
 
 QImage smallDigitStrip(qreal ratio)
@@ -105,7 +105,7 @@ QImage smallDigitStrip(qreal ratio)
     draw::prepare(p);
     for (int d = 0; d < 10; ++d)
         smallSegments.drawDigit(p, QRectF(d * 8 + 1, 0, 6, 11), d, palette::segment);
-    return strip;
+    return draw::finished(p);
 }
 
 QList<QImage> beatNumberFrames(qreal ratio)
@@ -128,7 +128,7 @@ QList<QImage> meterFrames(qreal ratio)
         p.setPen(QPen(palette::segment, 1.2));
         p.drawLine(QPointF(10.6, 1.2), QPointF(6.4, 9.8));
         tinyDigit(p, 12, 1, 4);
-        frames.append(image);
+        frames.append(draw::finished(p));
     }
     return frames;
 }
@@ -147,7 +147,7 @@ QList<QImage> tupletFrames(qreal ratio)
             tinyDigit(p, 3, 1, 1);
             tinyDigit(p, 9, 1, 0);
         }
-        frames.append(image);
+        frames.append(draw::finished(p));
     }
     return frames;
 }
@@ -171,7 +171,7 @@ QImage volumeTicks(qreal ratio)
     QPainter p(&image);
     for (int x = 1; x <= 47; x += 2)
         p.fillRect(draw::snapped(p, QRect(x, 2, 1, 6)), palette::segment);
-    return image;
+    return draw::finished(p);
 }
 
 QList<QImage> pendulumFrames(qreal ratio)

@@ -256,7 +256,7 @@ QImage manualPicture(qreal ratio)
     draw::prepare(p);
     controls(p);
     keys(p);
-    return image;
+    return draw::finished(p);
 }
 
 } // namespace tactavo::artwork

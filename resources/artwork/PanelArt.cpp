@@ -99,7 +99,7 @@ QImage panel(qreal ratio)
     wells(p);
     grille(p);
     printPanel(p, {palette::printWhite, palette::printGrey, palette::printBlue});
-    return image;
+    return draw::finished(p);
 }
 
 } // namespace tactavo::artwork

@@ -48,9 +48,8 @@ void productName(QPainter& p, const PanelInks& inks)
 {
     const QRect r = layout::productName;
     const QString name = QStringLiteral("Tactavo");
-    const QFont logo = draw::fitted(p, Fonts::logo(20));
-    draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, logo, inks.main);
-    const int after = qCeil(QFontMetricsF(logo).horizontalAdvance(name)) + 6;
+    const QRectF drawn = draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, Fonts::logo(20), inks.main);
+    const int after = qCeil(drawn.width()) + 6;
     draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
                smallPrint(), inks.secondary);
 }
@@ -132,12 +131,12 @@ void switchLabels(QPainter& p, const PanelInks& inks)
 void tempoRange(QPainter& p, const PanelInks& inks)
 {
     const QRect r = layout::tempoRangeLegend;
-    const QString titleText = QStringLiteral("TEMPO RANGE");
-    const QFont titleFont = draw::fitted(p, Fonts::sans(7, true));
+    // The title first: the frame leaves a gap as wide as it came out.
     const QRectF title(r.left(), r.top() - 5, r.width(), 10);
-    const qreal titleWidth = QFontMetricsF(titleFont).horizontalAdvance(titleText) + 6;
+    const qreal titleWidth =
+        draw::text(p, title, Qt::AlignCenter, QStringLiteral("TEMPO RANGE"), Fonts::sans(7, true), inks.main).width()
+        + 6;
 
-    // The frame, with a gap in its top edge for the title.
     p.save();
     QRegion frame(layout::panel);
     frame -= QRect(qRound(title.center().x() - titleWidth / 2), r.top() - 1, qRound(titleWidth), 3);
@@ -146,7 +145,6 @@ void tempoRange(QPainter& p, const PanelInks& inks)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(draw::outline(r), 3, 3);
     p.restore();
-    draw::text(p, title, Qt::AlignCenter, titleText, titleFont, inks.main);
 
     const struct {
         const char* name;

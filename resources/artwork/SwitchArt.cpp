@@ -43,7 +43,7 @@ QImage switchAt(int position, qreal ratio)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(QPointF(4, cap.top() + 0.5), QPointF(22, cap.top() + 0.5));
-    return image;
+    return draw::finished(p);
 }
 
 } // namespace

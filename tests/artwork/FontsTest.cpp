@@ -1,15 +1,21 @@
 #include "Fonts.h"
+#include "Draw.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace tactavo {
 namespace {
 
 // The labels are drawn in the typefaces built into the program, so they look
-// the same on a machine that has none of them installed.
+// the same on a machine that has none of them installed. A font is used as every
+// picture uses it: fitted to the painter, which registers the faces.
 TEST(ArtworkFonts, EachFaceResolvesToTheBuiltInTypeface)
 {
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&device);
     const struct {
         const char* name;
         QFont font;
@@ -25,7 +31,7 @@ TEST(ArtworkFonts, EachFaceResolvesToTheBuiltInTypeface)
     };
     for (const auto& face : faces) {
         SCOPED_TRACE(face.name);
-        const QFontInfo info(face.font);
+        const QFontInfo info(artwork::draw::fitted(painter, face.font));
         EXPECT_EQ(info.family().toStdString(), face.family);
         EXPECT_EQ(info.bold(), face.bold);
         EXPECT_EQ(info.italic(), face.italic);
