@@ -14,6 +14,9 @@ namespace {
 constexpr uint32_t Rate = 44100;
 constexpr size_t Chunk = Rate / 200; // 5 ms a read
 constexpr size_t GraphQuantum = 1024;
+// A read that took this long waited for the server: samples already at hand take
+// microseconds to copy.
+constexpr int64_t WaitedNs = 500000;
 
 // Whether the sound server is PipeWire's PulseAudio service.
 bool onPipeWire()
@@ -98,19 +101,25 @@ void MonitorRecorder::stop()
     simple_ = nullptr;
     samples_.resize(recorded_);
     marks_.resize(marked_);
-    // PipeWire hands a recording a graph period at a time, and the client library's
-    // latency is then off by up to a period either way. The graph's clock is the system's
-    // (a null sink), so within a stretch of recording the soonest read after its period
-    // began, less the read's own samples, places every sample; a sink that went idle
-    // meanwhile recorded nothing, which only makes later reads seem later.
+    // PipeWire hands a recording a graph period at a time, all of it at the period's start,
+    // and the client library's latency is then off by up to a period either way. The
+    // graph's clock is the system's (a null sink), so within a stretch of recording the
+    // soonest read after its period began, less the read's own samples, places every
+    // sample. Only a read that waited for its samples was done when they came: the reads
+    // after it in the same period find theirs waiting, and counting them would place the
+    // period's start up to a period too soon. A sink that went idle meanwhile recorded
+    // nothing, which only makes later reads seem later.
     if (!pipeWire_)
         return;
     const size_t window = Rate / 2 / Chunk;
     for (size_t i = 0; i < marks_.size(); ++i) {
         int64_t soonest = INT64_MAX;
-        for (size_t j = i; j < std::min(marks_.size(), i + window); ++j)
-            soonest = std::min(soonest, marks_[j].readNs - sampleNs(marks_[j].index - Chunk));
-        marks_[i].ns = soonest + sampleNs(marks_[i].index);
+        for (size_t j = i; j < std::min(marks_.size(), i + window); ++j) {
+            if (marks_[j].waited)
+                soonest = std::min(soonest, marks_[j].readNs - sampleNs(marks_[j].index - Chunk));
+        }
+        if (soonest != INT64_MAX)
+            marks_[i].ns = soonest + sampleNs(marks_[i].index);
     }
 }
 
@@ -124,12 +133,13 @@ void MonitorRecorder::run()
     started_ = true;
     int error = 0;
     while (!stop_ && recorded_ + Chunk <= samples_.size()) {
+        const int64_t before = steadyNs();
         if (pa_simple_read(simple_, samples_.data() + recorded_, Chunk * sizeof(int16_t), &error) < 0)
             return;
         const int64_t now = steadyNs();
         const pa_usec_t latency = pa_simple_get_latency(simple_, &error);
         recorded_ += Chunk;
-        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000, now};
+        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000, now, now - before >= WaitedNs};
     }
 }
 
