@@ -13,7 +13,11 @@ namespace {
 
 constexpr uint32_t Rate = 44100;
 constexpr size_t Chunk = Rate / 200; // 5 ms a read
-constexpr size_t GraphQuantum = 1024;
+// The period the program's playing stream asks of a PipeWire graph (see
+// audio/PulseStream.cpp): a recording's fragment no longer than that leaves the pace to
+// the program, and is no longer than a period, so that each period reaches the
+// recording as soon as it is mixed, not together with the next.
+constexpr size_t GraphFragment = 512;
 // A read that took this long waited for the server: samples already at hand take
 // microseconds to copy.
 constexpr int64_t WaitedNs = 500000;
@@ -69,10 +73,10 @@ bool MonitorRecorder::start(const std::function<std::vector<int>()>& listThreads
     const std::vector<int> before = listThreads();
     const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
     // A PipeWire graph runs in quanta of the shortest latency its streams ask, a
-    // recording's being its fragment: there one of the desktop's usual quantum leaves
-    // the pace to the program measured.
+    // recording's being its fragment, and its pulse server passes a recording on a
+    // whole fragment at a time.
     pipeWire_ = onPipeWire();
-    const uint32_t fragment = uint32_t((pipeWire_ ? GraphQuantum : Chunk) * 2);
+    const uint32_t fragment = uint32_t((pipeWire_ ? GraphFragment : Chunk) * 2);
     const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), fragment};
     int error = 0;
     simple_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, source_.c_str(), "monitor", &spec, nullptr, &attr,
