@@ -521,14 +521,30 @@ bool PulseStream::holdsEnough()
 }
 
 // How far ahead of the listener the server's device plays, as the server last said.
-// PipeWire's says nothing (0) and yet takes a whole period of the graph at a time, at the
-// period's start: the stream is then taken to run the lead it asked for.
+// PipeWire's says nothing (0) of a null sink. Its read index is what its node has taken,
+// a whole period of the graph at a time at the period's start, and a period taken is
+// heard from the next one on: at a step the listener is two periods behind it, and one
+// period behind just before the next step. Where in the period the server's last word
+// came is not known, so the middle is taken, one and a half periods, which keeps every
+// position within half a period of the listener. The configured lead is the one asked
+// while the graph's period is shorter, and two periods when it is longer (a quantum forced
+// on the graph); asked 15 ms, the graph runs the largest power of two frames within them.
 uint64_t PulseStream::deviceLeadUs() const
 {
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
     if (!timing)
         return DefaultDeviceLatencyUs;
-    return timing->sink_usec > 0 ? timing->sink_usec : timing->configured_sink_usec;
+    if (timing->sink_usec > 0 || !context_.onPipeWire())
+        return timing->sink_usec > 0 ? timing->sink_usec : timing->configured_sink_usec;
+    const uint64_t askedUs = uint64_t(GraphLeadMs) * 1000;
+    uint64_t periodUs = timing->configured_sink_usec / 2;
+    if (timing->configured_sink_usec <= askedUs + 1000) {
+        uint64_t frames = 1;
+        while (frames * 2 <= uint64_t(layout_.rate) * GraphLeadMs / 1000)
+            frames *= 2;
+        periodUs = frames * 1000000 / layout_.rate;
+    }
+    return periodUs * 3 / 2;
 }
 
 // Frames the listener has heard.

@@ -13,7 +13,14 @@ namespace {
 
 constexpr uint32_t Rate = 44100;
 constexpr size_t Chunk = Rate / 200; // 5 ms a read
-constexpr size_t GraphQuantum = 1024;
+// The period the program's playing stream asks of a PipeWire graph (see
+// audio/PulseStream.cpp): a recording's fragment no longer than that leaves the pace to
+// the program, and is no longer than a period, so that each period reaches the
+// recording as soon as it is mixed, not together with the next.
+constexpr size_t GraphFragment = 512;
+// A read that took this long waited for the server: samples already at hand take
+// microseconds to copy.
+constexpr int64_t WaitedNs = 500000;
 
 // Whether the sound server is PipeWire's PulseAudio service.
 bool onPipeWire()
@@ -66,10 +73,10 @@ bool MonitorRecorder::start(const std::function<std::vector<int>()>& listThreads
     const std::vector<int> before = listThreads();
     const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
     // A PipeWire graph runs in quanta of the shortest latency its streams ask, a
-    // recording's being its fragment: there one of the desktop's usual quantum leaves
-    // the pace to the program measured.
+    // recording's being its fragment, and its pulse server passes a recording on a
+    // whole fragment at a time.
     pipeWire_ = onPipeWire();
-    const uint32_t fragment = uint32_t((pipeWire_ ? GraphQuantum : Chunk) * 2);
+    const uint32_t fragment = uint32_t((pipeWire_ ? GraphFragment : Chunk) * 2);
     const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), fragment};
     int error = 0;
     simple_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, source_.c_str(), "monitor", &spec, nullptr, &attr,
@@ -98,19 +105,25 @@ void MonitorRecorder::stop()
     simple_ = nullptr;
     samples_.resize(recorded_);
     marks_.resize(marked_);
-    // PipeWire hands a recording a graph period at a time, and the client library's
-    // latency is then off by up to a period either way. The graph's clock is the system's
-    // (a null sink), so within a stretch of recording the soonest read after its period
-    // began, less the read's own samples, places every sample; a sink that went idle
-    // meanwhile recorded nothing, which only makes later reads seem later.
+    // PipeWire hands a recording a graph period at a time, all of it at the period's start,
+    // and the client library's latency is then off by up to a period either way. The
+    // graph's clock is the system's (a null sink), so within a stretch of recording the
+    // soonest read after its period began, less the read's own samples, places every
+    // sample. Only a read that waited for its samples was done when they came: the reads
+    // after it in the same period find theirs waiting, and counting them would place the
+    // period's start up to a period too soon. A sink that went idle meanwhile recorded
+    // nothing, which only makes later reads seem later.
     if (!pipeWire_)
         return;
     const size_t window = Rate / 2 / Chunk;
     for (size_t i = 0; i < marks_.size(); ++i) {
         int64_t soonest = INT64_MAX;
-        for (size_t j = i; j < std::min(marks_.size(), i + window); ++j)
-            soonest = std::min(soonest, marks_[j].readNs - sampleNs(marks_[j].index - Chunk));
-        marks_[i].ns = soonest + sampleNs(marks_[i].index);
+        for (size_t j = i; j < std::min(marks_.size(), i + window); ++j) {
+            if (marks_[j].waited)
+                soonest = std::min(soonest, marks_[j].readNs - sampleNs(marks_[j].index - Chunk));
+        }
+        if (soonest != INT64_MAX)
+            marks_[i].ns = soonest + sampleNs(marks_[i].index);
     }
 }
 
@@ -124,12 +137,13 @@ void MonitorRecorder::run()
     started_ = true;
     int error = 0;
     while (!stop_ && recorded_ + Chunk <= samples_.size()) {
+        const int64_t before = steadyNs();
         if (pa_simple_read(simple_, samples_.data() + recorded_, Chunk * sizeof(int16_t), &error) < 0)
             return;
         const int64_t now = steadyNs();
         const pa_usec_t latency = pa_simple_get_latency(simple_, &error);
         recorded_ += Chunk;
-        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000, now};
+        marks_[marked_++] = {recorded_, now - int64_t(latency) * 1000, now, now - before >= WaitedNs};
     }
 }
 

@@ -40,6 +40,7 @@ private:
         size_t index;   // the next sample to be read...
         int64_t ns;     // ...was played then
         int64_t readNs; // and was read then
+        bool waited;    // the read had to wait for its last samples
     };
     void run();
     static int64_t sampleNs(size_t index);

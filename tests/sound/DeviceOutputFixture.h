@@ -7,6 +7,7 @@
 #include "audio/AudioOutputError.h"
 #include "audio/PulseDevice.h"
 
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,6 +28,33 @@ inline constexpr size_t StartLoss = Rate * 20 / 1000;
 // A flush right after a block was reported may still cut the last rendered fraction of
 // a period from the monitor.
 inline constexpr size_t FlushCut = Rate * 10 / 1000;
+
+// The sound server the tests play into, as scripts/sound-server.sh and ctest name it.
+inline bool onPipeWire()
+{
+    return qgetenv("TACTAVO_SOUND_SERVER") == "pipewire";
+}
+
+// PipeWire's pulse server (0.3.65) keeps the end of a stream that runs dry, the part that
+// does not fill one period of its graph, until more follows (and plays it only then,
+// after a gap); PulseAudio plays it out. A beat never runs dry while it plays, but a test
+// that listens for the last samples of what it wrote follows them there at once with a
+// little silence, longer than any period the graph runs (2048 frames at most). Answers
+// the reports that adds after the test's own: none, or the silence's.
+inline std::vector<int32_t> letTheEndOut(AudioOutput& out)
+{
+    if (!onPipeWire())
+        return {};
+    static const std::vector<uint8_t> silence(Rate / 10 * 2);
+    out.write(silence.data(), int32_t(silence.size()));
+    return {int32_t(silence.size())};
+}
+
+inline std::vector<int32_t> followedBy(std::vector<int32_t> reports, const std::vector<int32_t>& more)
+{
+    reports.insert(reports.end(), more.begin(), more.end());
+    return reports;
+}
 
 inline std::vector<int16_t> scaled(const std::vector<int16_t>& samples, uint32_t level)
 {

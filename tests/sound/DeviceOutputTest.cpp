@@ -12,7 +12,8 @@ TEST_P(DeviceOutput, WrittenSamplesComeOutCompleteInOrderAndWithoutGaps)
     const auto signal = noise(std::accumulate(sizes.begin(), sizes.end(), size_t(0)), 1);
     out.open();
     writeBlocks(signal, sizes);
-    ASSERT_TRUE(waitForReports(sizes.size()));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(waitForReports(sizes.size() + end.size()));
     expectHeardWhole(align(recorder.stop(), signal), signal);
     for (size_t i = 0; i < sizes.size(); ++i)
         EXPECT_EQ(reported[i], int32_t(sizes[i] * 2));
@@ -25,7 +26,8 @@ TEST_P(DeviceOutput, OddLengthBlocksPlayTheirWholeSamplesAndKeepLaterBlocksAlign
     out.open();
     writeBlock(signal, 0, 0, true); // a single byte: nothing to play, but reported
     writeBlocks(signal, sizes, true);
-    ASSERT_TRUE(waitForReports(sizes.size() + 1));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(waitForReports(sizes.size() + 1 + end.size()));
     expectHeardWhole(align(recorder.stop(), signal), signal);
     EXPECT_EQ(reported[0], 1);
 }
@@ -53,7 +55,8 @@ TEST_P(DeviceOutput, VolumeScalesTheSamplesLinearly)
     const auto signal = noise(Rate / 2, 4);
     out.open();
     writeBlock(signal, 0, signal.size());
-    ASSERT_TRUE(waitForReports(1));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(waitForReports(1 + end.size()));
     const auto expected = scaled(signal, 0x4000);
     expectHeardWhole(align(recorder.stop(), expected), expected);
 }
@@ -86,11 +89,12 @@ TEST_P(DeviceOutput, PauseStopsWhereTheListenerIsAndRestartGoesOnFromThere)
     };
     out.open();
     writeBlocks(signal, std::vector<size_t>(4, half));
+    const auto end = letTheEndOut(out);
     ASSERT_TRUE(waitForReports(1));
     pumpFor(400);
     EXPECT_EQ(reported.size(), 1u);
     out.setPaused(false);
-    ASSERT_TRUE(waitForReports(4));
+    ASSERT_TRUE(waitForReports(4 + end.size()));
     const Alignment heard = align(recorder.stop(), signal);
     ASSERT_EQ(heard.segments.size(), 2u) << describe(heard);
     const Segment& before = heard.segments[0];
@@ -143,7 +147,8 @@ TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
     reported.clear();
     out.open();
     writeBlock(after, 0, after.size());
-    ASSERT_TRUE(waitForReports(1));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(waitForReports(1 + end.size()));
     pumpFor(300);
     const std::vector<int16_t> recorded = recorder.stop();
     const Alignment old = align(recorded, before);
@@ -154,7 +159,7 @@ TEST_P(DeviceOutput, AnOpenRightAfterACloseHearsNothingQueuedBeforeIt)
         EXPECT_LT(s.recordedAt, heard.segments[0].recordedAt) << "heard after the close: " << describe(old);
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
     EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, after.size());
-    EXPECT_EQ(reported, std::vector<int32_t>{int32_t(after.size() * 2)});
+    EXPECT_EQ(reported, followedBy({int32_t(after.size() * 2)}, end));
 }
 
 TEST_P(DeviceOutput, UnplayableFormatIsReportedWithTheOpenContext)

@@ -130,6 +130,7 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
     recorder.reset();
     pumpFor(300);
     blocks.write(out, 4); // queued while the server is away: played once it is back
+    const auto end = letTheEndOut(out);
     const long switches = contextSwitches();
     const double processor = processorSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -146,8 +147,8 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
     recording.start();
     ASSERT_TRUE(server.openProgramSocket());
     const double backAtMs = double(recording.elapsed());
-    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 5; }, 10000)) << reported.size() << " reported";
-    EXPECT_EQ(reported, blocks.reported(0, 4));
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 5 + end.size(); }, 10000)) << reported.size() << " reported";
+    EXPECT_EQ(reported, followedBy(blocks.reported(0, 4), end));
     const Alignment heard = align(recorder->stop(), blocks.reference);
     ASSERT_FALSE(heard.segments.empty()) << describe(heard);
     EXPECT_GE(heard.segments.front().referenceAt, blocks.starts[1]) << describe(heard);
@@ -186,8 +187,9 @@ TEST_P(ServerFaults, TheOutputFollowsTheDefaultSinkToAnother)
     out.open();
     for (size_t i = 0; i < 8; ++i)
         blocks.write(out, i);
-    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 8; }, 15000)) << reported.size() << " reported";
-    EXPECT_EQ(reported, blocks.reported(0, 7));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 8 + end.size(); }, 15000)) << reported.size() << " reported";
+    EXPECT_EQ(reported, followedBy(blocks.reported(0, 7), end));
 
     const Alignment before = align(first.stop(), blocks.reference);
     const Alignment after = align(second.stop(), blocks.reference);
@@ -248,6 +250,7 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
     out.open();
     for (size_t i = 0; i < 3; ++i)
         played.write(out, i);
+    const auto end = letTheEndOut(out);
     pumpFor(300);
     EXPECT_TRUE(reported.empty());
 
@@ -255,8 +258,8 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
     Recorder recorder(ProbeSink, server.control());
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
     ASSERT_TRUE(server.openProgramSocket());
-    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3; }, 10000)) << reported.size() << " reported";
-    EXPECT_EQ(reported, played.reported(0, 2));
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3 + end.size(); }, 10000)) << reported.size() << " reported";
+    EXPECT_EQ(reported, followedBy(played.reported(0, 2), end));
     const Alignment heard = align(recorder.stop(), played.reference);
     ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
@@ -297,8 +300,9 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
     out.open();
     for (size_t i = 0; i < 3; ++i)
         played.write(out, i);
-    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3; }, 10000)) << reported.size() << " reported";
-    EXPECT_EQ(reported, played.reported(0, 2));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3 + end.size(); }, 10000)) << reported.size() << " reported";
+    EXPECT_EQ(reported, followedBy(played.reported(0, 2), end));
     const Alignment heard = align(recorder.stop(), played.reference);
     ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
     EXPECT_LE(heard.segments[0].referenceAt, StartLoss);

@@ -52,7 +52,8 @@ TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
     };
     out.open();
     writeBlocks(signal, std::vector<size_t>(6, half));
-    ASSERT_TRUE(waitForReports(6));
+    const auto end = letTheEndOut(out);
+    ASSERT_TRUE(waitForReports(6 + end.size()));
     expectHeardWhole(align(recorder.stop(), signal), signal);
 }
 
