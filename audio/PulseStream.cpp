@@ -12,11 +12,14 @@ namespace {
 
 // The stream writes ahead on its own wake-ups (framesToWrite), not at the server's
 // requests: the server asks each time it has played RequestMs since it last asked,
-// whatever it holds, and every request wakes the loop. Asked without latency adjustment
-// for a target of 2 * RequestMs + a lead, the server runs its device that lead ahead;
-// what it holds beyond that is not yet rendered, so a reset or a rewrite of it is heard
-// within the lead.
-constexpr uint32_t RequestMs = 2000;
+// whatever it holds, and every request wakes the loop, so it is asked to do so rarely.
+// Asked without latency adjustment for a target of 2 * RequestMs + a lead, the server
+// runs its device that lead ahead; what it holds beyond that is not yet rendered, so a
+// reset or a rewrite of it is heard within the lead. The target stays within the
+// largest buffer the server keeps for a stream (MaxServerBytes), which a fast layout
+// would pass at the full RequestMs.
+constexpr uint32_t RequestMs = 10000;
+constexpr uint32_t MaxServerBytes = 4 * 1024 * 1024;
 constexpr uint32_t DeviceLeadMs = 30;
 // PipeWire's graph runs in quanta of the shortest lead its playing streams ask, rounded
 // down to a power of two frames: 15 ms gives 512 at 44.1 or 48 kHz (11.6 or 10.7 ms),
@@ -40,9 +43,10 @@ constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
 constexpr int64_t RecreateAfterMs = 200;
 // Between the server's timing reports the position is moved on by the local clock;
-// a fresh report every few seconds keeps the two clocks together (sound cards stray
-// from the system clock by well under 0.1 ms a second).
-constexpr uint64_t TimingEveryUs = 5000000;
+// a fresh report now and then keeps the two clocks together (sound cards stray from the
+// system clock by well under 0.1 ms a second, so well under 2 ms between two reports).
+// Each one wakes the loop for the answer.
+constexpr uint64_t TimingEveryUs = 20000000;
 // The device's own lead when the server has not said yet.
 constexpr uint64_t DefaultDeviceLatencyUs = 30000;
 // A block's end is awaited this much past its predicted time, so that the interpolated
@@ -178,7 +182,8 @@ pa_buffer_attr PulseStream::bufferAttr(uint32_t leadMs) const
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
-    return {uint32_t(-1), 2 * bytes(RequestMs) + bytes(leadMs), frameBytes, bytes(RequestMs), uint32_t(-1)};
+    const uint32_t request = std::min(bytes(RequestMs), (MaxServerBytes - bytes(leadMs)) / 2 / frameBytes * frameBytes);
+    return {MaxServerBytes, 2 * request + bytes(leadMs), frameBytes, request, uint32_t(-1)};
 }
 
 // Locked.
