@@ -525,11 +525,12 @@ void PulseStream::rewrite()
     }
 }
 
-// Loop. Has the window's thread time the report of the oldest block placed whole, when
-// it has no report timed and the position is known.
+// Loop. Has the window's thread time the report of the oldest block placed, when it
+// has no report timed and the position is known.
 void PulseStream::askForReport()
 {
-    if (reportPlanned_ || corked_ || parked_ || timingStale_ || !feed_.holdsWholeBlock())
+    int64_t end;
+    if (reportPlanned_ || corked_ || parked_ || timingStale_ || !feed_.oldestDueEnd(end))
         return;
     reportPlanned_ = true;
     replan_.signal();
@@ -551,8 +552,10 @@ void PulseStream::reportPlayed()
     if (!stream_ || corked_ || parked_ || !position(played))
         return;
     feed_.retirePlayed(played, *target_);
+    // A block placed in part is awaited too (blocks longer than the stream writes ahead
+    // at a time): the loop has placed the rest by the time it ends, or asks again.
     int64_t end;
-    if (!feed_.oldestEnd(end))
+    if (!feed_.oldestDueEnd(end) || end <= played)
         return;
     uint64_t micros = uint64_t(std::max<int64_t>(end - played, 0)) * 1000000 / layout_.rate;
     if (drained_) {
