@@ -11,10 +11,12 @@
 #   scripts/bench-peer.sh [seconds per tempo = 300] [seconds alone = 60, 0 to skip]
 # TACTAVO_SOUND_SERVER chooses the server as for scripts/sound-server.sh;
 # TACTAVO_DISPLAY_RANGE the virtual display's numbers (default "120 140");
-# TACTAVO_PEER_LOAD=none leaves the build out, for figures on a quiet machine.
+# TACTAVO_PEER_LOAD=none leaves the build out, for figures on a quiet machine;
+# TACTAVO_PROGRAM runs another build of the program (an older one, to compare with).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
+program="${TACTAVO_PROGRAM:-build/app/tactavo}"
 scripts/build.sh test
 command -v gtick >/dev/null || { [ "$(id -u)" -eq 0 ] || sudo=sudo; ${sudo:-} apt-get install -y -q --no-install-recommends gtick; }
 
@@ -75,7 +77,7 @@ if [ "$alone" != 0 ] && [ -n "$(scripts/sound-server.sh pids)" ]; then
   gtick_home 100
   for who in Tactavo GTick; do
     if [ "$who" = Tactavo ]; then
-      PULSE_SINK=probe build/app/tactavo >/dev/null 2>&1 &
+      PULSE_SINK=probe "$program" >/dev/null 2>&1 &
     else
       PULSE_SINK=peer HOME="$work/home" gtick >/dev/null 2>&1 &
     fi
@@ -125,7 +127,7 @@ wakeups() {
 printf '%-5s %-8s %-28s %-24s %s\n' BPM program "late beats" "processor (% of a core)" "resident memory"
 for bpm in 100 320; do
   gtick_home "$bpm"
-  PULSE_SINK=probe "${no_rt[@]}" build/app/tactavo >/dev/null 2>&1 &
+  PULSE_SINK=probe "${no_rt[@]}" "$program" >/dev/null 2>&1 &
   tactavo=$!
   PULSE_SINK=peer HOME="$work/home" "${no_rt[@]}" gtick >/dev/null 2>&1 &
   peer=$!
