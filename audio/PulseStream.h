@@ -23,15 +23,16 @@ namespace tactavo {
 // is kept supplied about a second ahead, so a program that is not scheduled for half a
 // second is not heard; the loop thread of the connection wakes only when the server is
 // down to half a second, and writes everything queued since in one piece. A block is
-// reported when the server's playback position passes its last frame: the window's
+// reported as the server's playback position reaches its last frame: the window's
 // thread, which wakes for each report anyway, times them itself, so that the loop
-// thread does not wake for each block's end as well. A reset drops what the server holds at
-// once, and a volume change rewrites what it holds beyond what has been heard. When
-// the server or the stream goes away, the blocks not yet reported stay queued; once the
-// server is back a new stream plays on from the first of them, so every block is still
-// reported once, in order. A reset keeps the stream on the server, corked and emptied,
-// so that nothing runs while it is idle and the next block starts at once: a new stream
-// is a new node in a PipeWire graph, which takes its session manager some 20 ms to link.
+// thread does not wake for each block's end as well. A reset drops what the server
+// holds at once, and a volume change rewrites what it holds beyond what has been heard.
+// When the server or the stream goes away, the blocks not yet reported stay queued; once
+// the server is back a new stream plays on from the first of them, so every block is
+// still reported once, in order. A reset keeps the stream on the server, corked and
+// emptied, so that nothing runs while it is idle and the next block starts at once: a
+// new stream is a new node in a PipeWire graph, which takes its session manager some
+// 20 ms to link.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
