@@ -16,15 +16,15 @@ bool BlockFeed::oldestEnd(int64_t& end)
     return true;
 }
 
-bool BlockFeed::nextEndAfter(int64_t played, int64_t& end)
+bool BlockFeed::oldestDueEnd(int64_t& end)
 {
-    for (size_t next = blocks_.tail(); next != cursor_; ++next) {
-        if (blocks_[next].end > played) {
-            end = blocks_[next].end;
-            return true;
-        }
-    }
-    return false;
+    if (oldestEnd(end))
+        return true;
+    if (cursorOffset_ == 0)
+        return false;
+    const BlockQueue::Block& block = blocks_[cursor_];
+    end = block.start + block.frames;
+    return true;
 }
 
 int64_t BlockFeed::produce(uint8_t* out, int64_t count, OutputVolume volume)

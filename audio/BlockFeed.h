@@ -38,9 +38,9 @@ public:
     int64_t oldestStart() { return blocks_[blocks_.tail()].start; }
     // The end of the oldest block not reported, when it is placed whole.
     bool oldestEnd(int64_t& end);
-    // The end of the first block placed whole that the listener has not heard to its end
-    // at played, the one reported next.
-    bool nextEndAfter(int64_t played, int64_t& end);
+    // Where the oldest block not reported ends or will end: as oldestEnd(), or, for one
+    // placed in part, its start and its frames.
+    bool oldestDueEnd(int64_t& end);
 
     // Places up to count frames in out at the given volume: the queued blocks back to
     // back, each from its own first sample (an odd byte at the end of a block is left

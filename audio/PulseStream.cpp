@@ -12,11 +12,14 @@ namespace {
 
 // The stream writes ahead on its own wake-ups (framesToWrite), not at the server's
 // requests: the server asks each time it has played RequestMs since it last asked,
-// whatever it holds, and every request wakes the loop. Asked without latency adjustment
-// for a target of 2 * RequestMs + a lead, the server runs its device that lead ahead;
-// what it holds beyond that is not yet rendered, so a reset or a rewrite of it is heard
-// within the lead.
-constexpr uint32_t RequestMs = 2000;
+// whatever it holds, and every request wakes the loop, so it is asked to do so rarely.
+// Asked without latency adjustment for a target of 2 * RequestMs + a lead, the server
+// runs its device that lead ahead; what it holds beyond that is not yet rendered, so a
+// reset or a rewrite of it is heard within the lead. The target stays within the
+// largest buffer the server keeps for a stream (MaxServerBytes), which a fast layout
+// would pass at the full RequestMs.
+constexpr uint32_t RequestMs = 10000;
+constexpr uint32_t MaxServerBytes = 4 * 1024 * 1024;
 constexpr uint32_t DeviceLeadMs = 30;
 // PipeWire's graph runs in quanta of the shortest lead its playing streams ask, rounded
 // down to a power of two frames: 15 ms gives 512 at 44.1 or 48 kHz (11.6 or 10.7 ms),
@@ -24,27 +27,33 @@ constexpr uint32_t DeviceLeadMs = 30;
 // leaves the graph to the others, and an idle graph stops. The graph wakes its server
 // twice as often for it, still less than a program that refills it in small pieces.
 constexpr uint32_t GraphLeadMs = 15;
-// At a wake-up the stream writes what it has, up to TargetMs beyond the next block's
-// end, but only once the server would otherwise hold less than LowWaterMs at that end,
-// so a program that gets no processor for half a second at the worst moment is still
-// not heard. Where the queued blocks reach far enough (up to 240 BPM with one beat a
-// measure) several beats then go in one write, and the server's notice that it has
-// released a write's memory comes every few beats rather than with each.
+// The stream wakes when the server is down to LowWaterMs and writes what has been
+// queued since, up to TargetMs, so a program that gets no processor for half a second
+// at the worst moment is still not heard. What the program queues between two such
+// wake-ups goes in one write (two beats at 320 BPM with five queued): PulseAudio's
+// notice that it has released a write's memory, which wakes the stream once a write,
+// then comes every few beats rather than with each. Any other wake-up writes too once the server holds
+// less than FillEarlyMs more than that, so that no wake-up meant for writing is lost to
+// a few microseconds' difference.
 constexpr uint32_t TargetMs = 1070;
 constexpr uint32_t LowWaterMs = 500;
+constexpr uint32_t FillEarlyMs = 10;
 // How long a stream's creation may take before the open counts as failed.
 constexpr int StreamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
 constexpr int64_t RecreateAfterMs = 200;
 // Between the server's timing reports the position is moved on by the local clock;
-// a fresh report every few seconds keeps the two clocks together (sound cards stray
-// from the system clock by well under 0.1 ms a second).
-constexpr uint64_t TimingEveryUs = 5000000;
+// a fresh report now and then keeps the two clocks together (sound cards stray from the
+// system clock by well under 0.1 ms a second, so well under 2 ms between two reports).
+// Each one wakes the loop for the answer.
+constexpr uint64_t TimingEveryUs = 20000000;
 // The device's own lead when the server has not said yet.
 constexpr uint64_t DefaultDeviceLatencyUs = 30000;
-// A block's end is awaited this much past its predicted time, so that the interpolated
-// position has passed it when the loop wakes and one wake-up serves.
-constexpr uint64_t ReportMarginUs = 500;
+// The window's thread's timer counts whole milliseconds and its event loop wakes it up to
+// a millisecond or so late: a block is reported once the listener is this close to its
+// end, and the timer is set for the whole milliseconds before the end, so that one
+// wake-up serves and the report is neither a millisecond early nor two late.
+constexpr uint64_t ReportEarlyUs = 1500;
 
 int64_t nowNs()
 {
@@ -81,6 +90,16 @@ PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const s
                          CompletionQueue& target)
     : context_(context), layout_(layout), volume_(volume), target_(&target), feed_(layout)
 {
+    reportTimer_.setSingleShot(true);
+    reportTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&reportTimer_, &QTimer::timeout, &reportTimer_, [this] { reportDue(); });
+    if (replan_.valid()) {
+        replanNotifier_ = std::make_unique<QSocketNotifier>(replan_.fd(), QSocketNotifier::Read);
+        QObject::connect(replanNotifier_.get(), &QSocketNotifier::activated, replanNotifier_.get(), [this] {
+            replan_.drain();
+            reportDue();
+        });
+    }
 }
 
 PulseStream::~PulseStream()
@@ -90,8 +109,8 @@ PulseStream::~PulseStream()
         context_.detach(*this);
         dropStream();
         pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.loop());
-        if (reportEvent_)
-            api->time_free(reportEvent_);
+        if (fillEvent_)
+            api->time_free(fillEvent_);
         if (wakeEvent_)
             api->io_free(wakeEvent_);
     }
@@ -100,13 +119,13 @@ PulseStream::~PulseStream()
 AudioResult PulseStream::connect(const char* name)
 {
     name_ = name;
-    if (!wake_.valid())
+    if (!wake_.valid() || !replanNotifier_)
         return AudioResult::NoMemory;
     PulseContext::Locker locked(context_);
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(context_.loop());
     wakeEvent_ = api->io_new(api, wake_.fd(), PA_IO_EVENT_INPUT, onWake, this);
-    reportEvent_ = pa_context_rttime_new(context_.context(), PA_USEC_INVALID, onReportDue, this);
-    if (!wakeEvent_ || !reportEvent_)
+    fillEvent_ = pa_context_rttime_new(context_.context(), PA_USEC_INVALID, onFillDue, this);
+    if (!wakeEvent_ || !fillEvent_)
         return AudioResult::NoMemory;
     context_.attach(*this);
     connectedAt_.store(nowNs(), std::memory_order_relaxed);
@@ -165,14 +184,15 @@ pa_buffer_attr PulseStream::bufferAttr(uint32_t leadMs) const
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
-    return {uint32_t(-1), 2 * bytes(RequestMs) + bytes(leadMs), frameBytes, bytes(RequestMs), uint32_t(-1)};
+    const uint32_t request = std::min(bytes(RequestMs), (MaxServerBytes - bytes(leadMs)) / 2 / frameBytes * frameBytes);
+    return {MaxServerBytes, 2 * request + bytes(leadMs), frameBytes, request, uint32_t(-1)};
 }
 
 // Locked.
 void PulseStream::dropStream()
 {
-    if (reportEvent_)
-        pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
+    if (fillEvent_)
+        pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
     if (!stream_)
         return;
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
@@ -252,7 +272,9 @@ void PulseStream::reset()
     }
     parked_ = true;
     drained_ = false;
-    pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
+    pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
+    reportTimer_.stop();
+    reportPlanned_ = false;
     feed_.discardAll(*target_);
     starved_.store(true);
 }
@@ -275,7 +297,9 @@ void PulseStream::pause()
     if (!stream_ || !running)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
-    pa_context_rttime_restart(context_.context(), reportEvent_, PA_USEC_INVALID);
+    pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
+    reportTimer_.stop();
+    reportPlanned_ = false;
 }
 
 void PulseStream::restart()
@@ -307,7 +331,7 @@ void PulseStream::onState(pa_stream* stream, void* self)
         // Ended by the server (its sink went with no other to go to, or the server
         // itself): made again shortly, or once the connection is back.
         s->lose();
-        s->armReport(int64_t(s->layout_.rate) * RecreateAfterMs / 1000);
+        s->armFill(int64_t(s->layout_.rate) * RecreateAfterMs / 1000);
     }
 }
 
@@ -319,13 +343,14 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
 // The server has played everything it was given: what its device still holds is heard
 // within the device's lead, and then every placed block has been played. (PipeWire's
 // says so while it still holds the part of a period that would not fill one, which it
-// plays only with what comes after it.)
+// plays only with what comes after it.) The window's thread times its reports anew.
 void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     s->drained_ = true;
     s->drainedAt_ = pa_rtclock_now();
-    s->armReport(int64_t(s->deviceLeadUs() * s->layout_.rate / 1000000));
+    s->reportPlanned_ = false;
+    s->askForReport();
 }
 
 // Playback began, or began again after running dry: until the server says where it is
@@ -353,7 +378,7 @@ void PulseStream::onTiming(pa_stream*, int, void* self)
     auto* s = static_cast<PulseStream*>(self);
     s->timingStale_ = false;
     s->timingReplyAt_ = pa_rtclock_now();
-    s->reportPlayed();
+    s->fill();
 }
 
 void PulseStream::onResynced(pa_stream* stream, int success, void* self)
@@ -377,7 +402,7 @@ void PulseStream::onWake(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_
     s->fill();
 }
 
-void PulseStream::onReportDue(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+void PulseStream::onFillDue(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     if (!s->stream_) {
@@ -421,10 +446,6 @@ void PulseStream::fill()
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         want -= frames;
         drained_ = false;
-        // What was written may complete the block reported next, whose end is the next
-        // wake-up: the server must hold enough beyond that end too.
-        if (want == 0)
-            want = framesToWrite();
     }
     if (feed_.position() != before) {
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
@@ -432,27 +453,41 @@ void PulseStream::fill()
         if (parked_)
             unpark();
     }
-    reportPlayed();
+    planFill();
+    askForReport();
 }
 
-// Nothing while the server will still hold LowWaterMs when the next block ends (the
-// wake-up that reports that block comes first); otherwise enough that it holds TargetMs
-// beyond that end. Before the position is known (a new or reset stream), what the
-// server asks for, up to TargetMs.
+// Nothing while the server holds enough to wait for the wake-up planFill() sets;
+// otherwise enough that it holds TargetMs. Before the position is known (a new or reset
+// stream), what the server asks for, up to TargetMs.
 int64_t PulseStream::framesToWrite()
 {
     const int64_t requested = int64_t(pa_stream_writable_size(stream_) / layout_.frameBytes());
+    const int64_t target = int64_t(layout_.rate) * TargetMs / 1000;
     int64_t played;
     if (corked_ || parked_ || !position(played))
-        return std::min<int64_t>(requested, int64_t(layout_.rate) * TargetMs / 1000);
-    const int64_t rate = layout_.rate;
-    int64_t nextEnd;
-    const bool placed = feed_.nextEndAfter(played, nextEnd);
-    if (!placed)
-        nextEnd = played;
-    else if (feed_.position() - nextEnd >= rate * LowWaterMs / 1000)
-        return 0;
-    return nextEnd + rate * TargetMs / 1000 - feed_.position();
+        return std::min(requested, target);
+    const int64_t held = feed_.position() - played;
+    return held >= fillThreshold() ? 0 : target - held;
+}
+
+int64_t PulseStream::fillThreshold() const
+{
+    return int64_t(layout_.rate) * (LowWaterMs + FillEarlyMs) / 1000;
+}
+
+// Wakes the loop when the server will be down to LowWaterMs. Not while it holds less:
+// a new block wakes it then (starved_), or the server's request.
+void PulseStream::planFill()
+{
+    int64_t played;
+    const int64_t spare = corked_ || parked_ || !position(played)
+        ? 0
+        : feed_.position() - played - int64_t(layout_.rate) * LowWaterMs / 1000;
+    if (spare > 0)
+        armFill(spare);
+    else
+        pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
 }
 
 // Lets the stream play now that it holds its first frames, unless the caller paused it.
@@ -492,32 +527,55 @@ void PulseStream::rewrite()
     }
 }
 
-// Reports every block the listener has heard to its end, and wakes again when the next
-// one will have been.
-void PulseStream::reportPlayed()
+// Loop. Has the window's thread time the report of the oldest block placed, when it
+// has no report timed and the position is known.
+void PulseStream::askForReport()
 {
-    if (!stream_ || corked_ || parked_)
-        return;
-    int64_t played;
-    if (!position(played))
-        return;
-    feed_.retirePlayed(played, *target_);
     int64_t end;
-    if (feed_.oldestEnd(end))
-        armReport(end - played);
-    else if (feed_.pending())
-        // A block longer than the stream writes ahead: the rest is written before the
-        // server runs short, as the server no longer asks in time.
-        armReport(feed_.position() - played - int64_t(layout_.rate) * LowWaterMs / 1000);
+    if (reportPlanned_ || corked_ || parked_ || timingStale_ || !feed_.oldestDueEnd(end))
+        return;
+    reportPlanned_ = true;
+    replan_.signal();
 }
 
-// Whether the server holds enough not to need a block before the next report, which
-// is then due.
+void PulseStream::reportDue()
+{
+    PulseContext::Locker locked(context_);
+    reportPlayed();
+}
+
+// The window's thread, locked. Reports every block the listener has heard to its end,
+// and wakes again when the next one will have been.
+void PulseStream::reportPlayed()
+{
+    reportPlanned_ = false;
+    reportTimer_.stop();
+    int64_t played;
+    if (!stream_ || corked_ || parked_ || !position(played))
+        return;
+    const int64_t reach = played + int64_t(layout_.rate * ReportEarlyUs / 1000000);
+    feed_.retirePlayed(reach, *target_);
+    // A block placed in part is awaited too (blocks longer than the stream writes ahead
+    // at a time): the loop has placed the rest by the time it ends, or asks again.
+    int64_t end;
+    if (!feed_.oldestDueEnd(end) || end <= reach)
+        return;
+    int64_t ms = (end - played) * 1000 / layout_.rate;
+    if (drained_) {
+        // Everything is heard once the device has played out its lead.
+        const uint64_t heardAt = drainedAt_ + deviceLeadUs();
+        const uint64_t now = pa_rtclock_now();
+        ms = std::min<int64_t>(ms, heardAt > now ? int64_t((heardAt - now + 999) / 1000) : 0);
+    }
+    reportTimer_.start(int(ms));
+    reportPlanned_ = true;
+}
+
+// Whether the server holds enough to wait for the wake-up planFill() sets.
 bool PulseStream::holdsEnough()
 {
     int64_t played;
-    return !corked_ && !parked_ && feed_.holdsWholeBlock() && position(played)
-        && feed_.position() - played >= int64_t(layout_.rate) * LowWaterMs / 1000;
+    return !corked_ && !parked_ && position(played) && feed_.position() - played >= fillThreshold();
 }
 
 // How far ahead of the listener the server's device plays, as the server last said.
@@ -589,11 +647,10 @@ void PulseStream::awaitTiming()
     requestTiming();
 }
 
-void PulseStream::armReport(int64_t frames)
+void PulseStream::armFill(int64_t frames)
 {
-    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate)
-        + ReportMarginUs;
-    pa_context_rttime_restart(context_.context(), reportEvent_, pa_rtclock_now() + micros);
+    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate);
+    pa_context_rttime_restart(context_.context(), fillEvent_, pa_rtclock_now() + micros);
 }
 
 } // namespace tactavo

@@ -10,22 +10,29 @@
 
 #include <pulse/stream.h>
 
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace tactavo {
 
 // One open of the output device as a playback stream on the sound server. The server
 // is kept supplied about a second ahead, so a program that is not scheduled for half a
-// second is not heard; the loop thread of the connection feeds it in large pieces and
-// wakes for little else than each block's end. A block is reported when the server's
-// playback position passes its last frame; a reset drops what the server holds at
-// once, and a volume change rewrites what it holds beyond what has been heard. When
-// the server or the stream goes away, the blocks not yet reported stay queued; once the
-// server is back a new stream plays on from the first of them, so every block is still
-// reported once, in order. A reset keeps the stream on the server, corked and emptied,
-// so that nothing runs while it is idle and the next block starts at once: a new stream
-// is a new node in a PipeWire graph, which takes its session manager some 20 ms to link.
+// second is not heard; the loop thread of the connection wakes only when the server is
+// down to half a second, and writes everything queued since in one piece. A block is
+// reported as the server's playback position reaches its last frame: the window's
+// thread, which wakes for each report anyway, times them itself, so that the loop
+// thread does not wake for each block's end as well. A reset drops what the server
+// holds at once, and a volume change rewrites what it holds beyond what has been heard.
+// When the server or the stream goes away, the blocks not yet reported stay queued; once
+// the server is back a new stream plays on from the first of them, so every block is
+// still reported once, in order. A reset keeps the stream on the server, corked and
+// emptied, so that nothing runs while it is idle and the next block starts at once: a
+// new stream is a new node in a PipeWire graph, which takes its session manager some
+// 20 ms to link.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
@@ -77,18 +84,24 @@ private:
     static void onTiming(pa_stream* stream, int success, void* self);
     static void onResynced(pa_stream* stream, int success, void* self);
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
-    static void onReportDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
+    static void onFillDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
     int64_t framesToWrite();
+    int64_t fillThreshold() const;
+    void planFill();
     void unpark();
     void rewrite();
-    void reportPlayed();
+    void askForReport();
     bool holdsEnough();
     bool position(int64_t& played);
     uint64_t deviceLeadUs() const;
     void requestTiming();
     void awaitTiming();
-    void armReport(int64_t frames);
+    void armFill(int64_t frames);
+
+    // The window's thread.
+    void reportDue();
+    void reportPlayed();
 
     PulseContext& context_;
     const PcmLayout layout_;
@@ -97,7 +110,7 @@ private:
     std::string name_;
     EventFd wake_;
     pa_io_event* wakeEvent_ = nullptr;
-    pa_time_event* reportEvent_ = nullptr;
+    pa_time_event* fillEvent_ = nullptr;
     pa_stream* stream_ = nullptr;
     // Whether stream_ is null, for the GUI thread to look at without the lock.
     std::atomic<bool> streamless_{true};
@@ -126,6 +139,15 @@ private:
     uint64_t timingAt_ = 0;
     bool timingStale_ = false;
     uint64_t timingReplyAt_ = 0;
+    // The window's thread has a report timed for the oldest block placed whole.
+    bool reportPlanned_ = false;
+
+    // The window's thread's own: it wakes when the next block will have been heard, or
+    // when the loop says the time has moved (a start, the server's first word on where
+    // it is, the stream running dry).
+    QTimer reportTimer_;
+    EventFd replan_;
+    std::unique_ptr<QSocketNotifier> replanNotifier_;
 };
 
 } // namespace tactavo

@@ -108,24 +108,29 @@ TEST_F(BlockFeedTest, ABlockIsReportedOnlyOncePlacedWhole)
     EXPECT_EQ(reported.size(), 1u);
 }
 
-// The stream writes ahead by the end of the block it reports next: a block already
-// heard to its end but not yet reported must not count, nor one only partly placed.
-TEST_F(BlockFeedTest, TheNextEndIsTheFirstWholeBlockNotYetHeardToItsEnd)
+// The report of a block is timed as soon as part of it is placed: a block longer than
+// what the stream writes at a time is placed over several writes.
+TEST_F(BlockFeedTest, TheOldestBlockIsAwaitedFromWhereItWillEndOncePartOfItIsPlaced)
 {
+    feed.setPosition(1000);
     queue(3);
     queue(4);
-    queue(5);
     int64_t end = -1;
-    EXPECT_FALSE(feed.nextEndAfter(0, end));
-    produce(9); // the first two whole, the third partly
-    EXPECT_TRUE(feed.nextEndAfter(0, end));
-    EXPECT_EQ(end, 3);
-    EXPECT_TRUE(feed.nextEndAfter(3, end));
-    EXPECT_EQ(end, 7);
-    EXPECT_FALSE(feed.nextEndAfter(7, end));
+    EXPECT_FALSE(feed.oldestDueEnd(end));
+    produce(2);
+    ASSERT_TRUE(feed.oldestDueEnd(end));
+    EXPECT_EQ(end, 1003);
+    produce(2); // the first whole, the second begun
+    retire(1003);
+    ASSERT_TRUE(feed.oldestDueEnd(end));
+    EXPECT_EQ(end, 1007);
+    retire(1007); // not reported before it is placed whole
+    EXPECT_EQ(reported.size(), 1u);
     produce(3);
-    EXPECT_TRUE(feed.nextEndAfter(7, end));
-    EXPECT_EQ(end, 12);
+    ASSERT_TRUE(feed.oldestDueEnd(end));
+    EXPECT_EQ(end, 1007);
+    retire(1007);
+    EXPECT_FALSE(feed.oldestDueEnd(end));
 }
 
 TEST_F(BlockFeedTest, PlacesAtTheVolumeItIsGiven)
