@@ -29,10 +29,10 @@ constexpr uint32_t DeviceLeadMs = 30;
 constexpr uint32_t GraphLeadMs = 15;
 // The stream wakes when the server is down to LowWaterMs and writes what has been
 // queued since, up to TargetMs, so a program that gets no processor for half a second
-// at the worst moment is still not heard. What the program queues between two such
-// wake-ups goes in one write (two beats at 320 BPM with five queued): PulseAudio's
-// notice that it has released a write's memory, which wakes the stream once a write,
-// then comes every few beats rather than with each. Any other wake-up writes too once the server holds
+// at the worst moment is still not heard. Between two such wake-ups the program queues
+// about half a second of blocks, which go in one write: PulseAudio's notice that it
+// has released a write's memory, which wakes the stream once a write, then comes every
+// few beats rather than with each. Any other wake-up writes too once the server holds
 // less than FillEarlyMs more than that, so that no wake-up meant for writing is lost to
 // a few microseconds' difference.
 constexpr uint32_t TargetMs = 1070;
@@ -49,11 +49,9 @@ constexpr int64_t RecreateAfterMs = 200;
 constexpr uint64_t TimingEveryUs = 20000000;
 // The device's own lead when the server has not said yet.
 constexpr uint64_t DefaultDeviceLatencyUs = 30000;
-// The window's thread's timer counts whole milliseconds and its event loop wakes it up to
-// a millisecond or so late: a block is reported once the listener is this close to its
-// end, and the timer is set for the whole milliseconds before the end, so that one
-// wake-up serves and the report is neither a millisecond early nor two late.
-constexpr uint64_t ReportEarlyUs = 1500;
+// A block's end is awaited this much past its predicted time, so that the interpolated
+// position has passed it when the window's thread wakes and one wake-up serves.
+constexpr uint64_t ReportMarginUs = 500;
 
 int64_t nowNs()
 {
@@ -553,21 +551,19 @@ void PulseStream::reportPlayed()
     int64_t played;
     if (!stream_ || corked_ || parked_ || !position(played))
         return;
-    const int64_t reach = played + int64_t(layout_.rate * ReportEarlyUs / 1000000);
-    feed_.retirePlayed(reach, *target_);
+    feed_.retirePlayed(played, *target_);
     // A block placed in part is awaited too (blocks longer than the stream writes ahead
     // at a time): the loop has placed the rest by the time it ends, or asks again.
     int64_t end;
-    if (!feed_.oldestDueEnd(end) || end <= reach)
+    if (!feed_.oldestDueEnd(end) || end <= played)
         return;
-    int64_t ms = (end - played) * 1000 / layout_.rate;
+    uint64_t micros = uint64_t(std::max<int64_t>(end - played, 0)) * 1000000 / layout_.rate;
     if (drained_) {
-        // Everything is heard once the device has played out its lead.
         const uint64_t heardAt = drainedAt_ + deviceLeadUs();
         const uint64_t now = pa_rtclock_now();
-        ms = std::min<int64_t>(ms, heardAt > now ? int64_t((heardAt - now + 999) / 1000) : 0);
+        micros = std::min<uint64_t>(micros, heardAt > now ? heardAt - now : 0);
     }
-    reportTimer_.start(int(ms));
+    reportTimer_.start(int((micros + ReportMarginUs + 999) / 1000));
     reportPlanned_ = true;
 }
 
@@ -649,7 +645,8 @@ void PulseStream::awaitTiming()
 
 void PulseStream::armFill(int64_t frames)
 {
-    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate);
+    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate)
+        + ReportMarginUs;
     pa_context_rttime_restart(context_.context(), fillEvent_, pa_rtclock_now() + micros);
 }
 
