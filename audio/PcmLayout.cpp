@@ -1,5 +1,6 @@
 #include "audio/PcmLayout.h"
 
+#include <bit>
 #include <cstring>
 
 namespace tactavo {
@@ -20,15 +21,35 @@ bool PcmLayout::fromFormat(const WaveFormat& format, PcmLayout& layout)
 
 namespace {
 
+// sample * level / 65535, truncated towards zero as integer division is, without a
+// division: for every magnitude |sample| * level can reach (at most 32768 * 65535),
+// (x + (x >> 16) + 1) >> 16 equals x / 65535, and the loops below vectorise.
 int32_t scale(int32_t sample, uint32_t level)
 {
-    return int32_t(int64_t(sample) * level / 65535);
+    const uint32_t x = uint32_t(sample < 0 ? -sample : sample) * level;
+    const int32_t magnitude = int32_t((x + (x >> 16) + 1) >> 16);
+    return sample < 0 ? -magnitude : magnitude;
+}
+
+template <size_t Channels>
+void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&levels)[2])
+{
+    static_assert(std::endian::native == std::endian::little, "samples are read in place as little-endian");
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t channel = 0; channel < Channels; ++channel) {
+            const size_t at = 2 * (frame * Channels + channel);
+            int16_t sample;
+            std::memcpy(&sample, in + at, 2);
+            const auto scaled = int16_t(scale(sample, levels[channel]));
+            std::memcpy(out + at, &scaled, 2);
+        }
+    }
 }
 
 } // namespace
 
-// Called for every sample the program plays: the per-channel level is looked up, not
-// divided out of the sample index, and the sample width is decided once per call.
+// Called for every sample the program plays, on the sound thread: the per-channel level
+// is fixed per loop and the sample width decided once per call.
 void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, OutputVolume volume) const
 {
     const uint32_t levels[2] = {volume.left, channels == 2 ? volume.right : volume.left};
@@ -36,18 +57,16 @@ void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, Outp
         std::memcpy(out, in, frames * frameBytes());
         return;
     }
-    const size_t samples = frames * channels;
     if (bytesPerSample == 1) {
+        const size_t samples = frames * channels;
         for (size_t i = 0; i < samples; ++i)
             out[i] = uint8_t(scale(int32_t(in[i]) - 128, levels[i & (channels - 1)]) + 128);
         return;
     }
-    for (size_t i = 0; i < samples; ++i) {
-        const int16_t sample = int16_t(uint16_t(in[2 * i]) | uint16_t(in[2 * i + 1]) << 8);
-        const uint16_t scaled = uint16_t(int16_t(scale(sample, levels[i & (channels - 1)])));
-        out[2 * i] = uint8_t(scaled & 0xFF);
-        out[2 * i + 1] = uint8_t(scaled >> 8);
-    }
+    if (channels == 2)
+        scale16<2>(in, out, frames, levels);
+    else
+        scale16<1>(in, out, frames, levels);
 }
 
 } // namespace tactavo

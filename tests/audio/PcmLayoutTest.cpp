@@ -30,6 +30,25 @@ TEST(PcmLayout, VolumeScalesLinearlyPerChannel)
     EXPECT_EQ(scaled16(stereo, 2, OutputVolume{0x4000, 0xFFFF}), (std::vector<int16_t>{5000, 20000, -5000, -20000}));
 }
 
+// Every 16-bit sample at levels spread over the range, against the plain arithmetic:
+// the scaling divides without a division, which must not be off by one anywhere.
+TEST(PcmLayout, EverySampleScalesAsIntegerDivisionWould)
+{
+    std::vector<int16_t> every(65536);
+    for (size_t i = 0; i < every.size(); ++i)
+        every[i] = int16_t(int32_t(i) - 32768);
+    for (const uint16_t level : {1, 2, 255, 0x4000, 0x8000, 40000, 65533, 65534}) {
+        std::vector<int16_t> expected(every.size());
+        for (size_t i = 0; i < every.size(); ++i)
+            expected[i] = int16_t(int64_t(every[i]) * level / 65535);
+        EXPECT_EQ(scaled16(every, 1, OutputVolume{level, 0}), expected) << level;
+        // Left at the level, right untouched: a pair's channels keep their own levels.
+        std::vector<int16_t> leftOnly = scaled16(every, 2, OutputVolume{level, OutputVolume::Full});
+        for (size_t i = 0; i < every.size(); ++i)
+            ASSERT_EQ(leftOnly[i], i % 2 == 0 ? expected[i] : every[i]) << level << " at " << i;
+    }
+}
+
 TEST(PcmLayout, EightBitSamplesScaleAroundTheirMidpoint)
 {
     const PcmLayout layout{1, 1, 8000};
