@@ -34,10 +34,12 @@ BeatDigitView::BeatDigitView(const BeatDigit& model, QWidget* parent) : SkinWidg
 }
 
 // A beat changes one or a few bars: only they are drawn and sent to the display, not
-// the whole digit (about a megabyte of pixels at every beat).
+// the whole digit (about a megabyte of pixels at every beat). While the window is
+// hidden nothing is worked out: showing it paints the whole digit.
 void BeatDigitView::follow()
 {
-    update(changedArea(size(), shown_, model_.segments()));
+    if (isVisible())
+        update(changedArea(size(), shown_, model_.segments()));
     shown_ = model_.segments();
 }
 

@@ -152,6 +152,30 @@ TEST(BeatDigitView, ABeatRepaintsOnlyTheBarsThatChange)
     EXPECT_TRUE((QRegion(bars[3].boundingRect()) + bars[4].boundingRect() - recorder.painted).isEmpty());
 }
 
+// Beats that pass while the window is hidden are not drawn, but the next change once
+// it is shown again still repaints the bar they lit.
+TEST(BeatDigitView, ABeatAfterTheWindowWasHiddenRepaintsWhatTheHiddenBeatsLit)
+{
+    BeatDigit digit;
+    digit.showSegments(BeatDigit::upperLeft);
+    BeatDigitView view(digit, nullptr);
+    view.resize(448, 578);
+    view.show();
+    QCoreApplication::processEvents();
+    view.hide();
+    digit.showSegments(BeatDigit::upperRight);
+    view.show();
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    view.installEventFilter(&recorder);
+
+    digit.showSegments(BeatDigit::lowerRight);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.painted.contains(QPoint(343, 160))); // upper right, going dark
+    EXPECT_TRUE(recorder.painted.contains(QPoint(343, 417))); // lower right, lit
+    EXPECT_FALSE(recorder.painted.contains(QPoint(31, 160))); // upper left, dark all along
+}
+
 TEST(BeatDisplayWindow, RepaintsOnlyWhenThePatternChanges)
 {
     BeatDigit digit;
