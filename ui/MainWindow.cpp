@@ -28,6 +28,11 @@ constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
 // The border lights while the keys go to the panel itself.
 const QColor keyboardBorderColour(120, 200, 90);
+
+StripView::Render onLcd(QList<QImage> (*frames)(qreal))
+{
+    return [frames](qreal ratio) { return artwork::onLcd(frames(ratio)); };
+}
 } // namespace
 
 MainWindow::MainWindow(OutputDevice& device)
@@ -71,14 +76,16 @@ void MainWindow::buildPanel()
     modeSwitch = new StripView(p.switchPicture, &artwork::switchFrames, layout::modeSwitch, c);
     modeSwitch->setCursor(Qt::PointingHandCursor);
     tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
-    pendulum = new StripView(p.pendulum, &artwork::pendulumFrames, layout::pendulum, c);
+    // The two pictures that move with every beat hide the screen beneath them, so that a
+    // beat repaints nothing else.
+    pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c);
     trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);
     trainerPeakCounter = new CounterView(p.trainerPeakCounter, smallDigits, layout::trainerPeakCounter, c);
     trainerFinalCounter = new CounterView(p.trainerFinalCounter, smallDigits, layout::trainerFinalCounter, c);
     trainerMinutesCounter = new CounterView(p.trainerMinutesCounter, smallDigits, layout::trainerMinutesCounter, c);
     meterPicture = new StripView(p.meterPicture, &artwork::meterFrames, layout::meterPicture, c);
     tupletPicture = new StripView(p.tupletPicture, &artwork::tupletFrames, layout::tupletPicture, c);
-    beatNumber = new StripView(p.beatNumber, &artwork::beatNumberFrames, layout::beatNumber, c);
+    beatNumber = new StripView(p.beatNumber, onLcd(&artwork::beatNumberFrames), layout::beatNumber, c);
     soundSetName = new StripView(p.soundSetName, &artwork::soundSetFrames, layout::soundSetName, c);
     volCaption = new PictureView(&artwork::volCaption, layout::volCaption, c);
     volumeBar = new LevelBarView(p.volumeBar, &artwork::volumeTicks, layout::volumeBar, c);

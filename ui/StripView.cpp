@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tactavo {
 
 StripView::StripView(const Strip& model, Render render, const QRect& place, QWidget* parent)
@@ -20,9 +22,15 @@ void StripView::follow()
     update();
 }
 
+// Frames that hide everything beneath them are repainted alone: a beat's repaint then
+// draws and sends no more than the picture that changed. A widget with a translucent
+// background has what lies beneath it repainted with it, whatever it paints itself.
 void StripView::drawPictures(qreal ratio)
 {
     frames_ = render_(ratio);
+    const bool opaque = std::none_of(frames_.cbegin(), frames_.cend(), [](const QImage& f) { return f.hasAlphaChannel(); });
+    setAttribute(Qt::WA_TranslucentBackground, !opaque);
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void StripView::draw(QPainter& painter)

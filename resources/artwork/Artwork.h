@@ -32,6 +32,9 @@ QImage bigDigitStrip(qreal ratio = 1);           // 200 x 31: glyphs 0..9 of 20 
 QImage smallDigitStrip(qreal ratio = 1);         // 80 x 12: glyphs 0..9 of 8 x 12
 QImage volCaption(qreal ratio = 1);              // 17 x 12: "vol"
 QImage volumeTicks(qreal ratio = 1);             // 51 x 10: ticks 1 px wide, 6 px tall at columns 1, 3, .. 47
+// The frames laid on the LCD's bare screen, with no transparency left: for views wholly
+// inside the screen, clear of its shaded edge, which then hide what lies beneath them.
+QList<QImage> onLcd(QList<QImage> frames);
 ButtonPictures largeButton(qreal ratio = 1);     // 42 x 42
 ButtonPictures rockerButton(qreal ratio = 1);    // 43 x 17
 ButtonPictures smallButton(qreal ratio = 1);     // 21 x 21

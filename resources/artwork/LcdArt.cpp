@@ -174,6 +174,17 @@ QImage volumeTicks(qreal ratio)
     return draw::finished(p);
 }
 
+QList<QImage> onLcd(QList<QImage> frames)
+{
+    for (QImage& frame : frames) {
+        QPainter p(&frame);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        p.fillRect(QRectF(QPointF(), frame.deviceIndependentSize()), palette::lcd);
+        frame = draw::finished(p).convertToFormat(QImage::Format_RGB32);
+    }
+    return frames;
+}
+
 QList<QImage> pendulumFrames(qreal ratio)
 {
     const QImage left = speakerAndRing(ratio, 0);

@@ -4,6 +4,7 @@
 #include "app/BeatDisplayWindow.h"
 #include "app/EdgeSnap.h"
 #include "app/ManualWindow.h"
+#include "support/PaintRecorder.h"
 #include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/CounterView.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 namespace tactavo {
@@ -114,20 +114,6 @@ TEST(BeatDigitView, GeometryMatchesTheDigitsMeasurements)
     EXPECT_EQ(bars[2].boundingRect().top(), 515);
     EXPECT_EQ(bars[4].boundingRect().left(), 312);
 }
-
-// Records the area of every repaint a widget gets.
-class PaintRecorder : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST(BeatDigitView, ABeatRepaintsOnlyTheBarsThatChange)
 {

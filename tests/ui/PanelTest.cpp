@@ -1,12 +1,14 @@
 #include "PanelFixture.h"
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
+#include "support/PaintRecorder.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -136,6 +138,41 @@ TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
             QPainter(&expected).drawImage(0, 0, c.frames[frame]);
             EXPECT_EQ(render(c.view), expected) << "frame " << frame;
         }
+    }
+}
+
+// The pendulum and the beat number move with every beat: they are repainted alone, not
+// with the panel beneath, and still show the screen around their marks as the panel has it.
+TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
+{
+    metronome().setMeter(3);
+    window->show();
+    metronome().setMode(Mode::Start);
+    QCoreApplication::processEvents();
+    PaintRecorder beneath, moved;
+    window->panelPicture->installEventFilter(&beneath);
+    window->pendulum->installEventFilter(&moved);
+
+    device.advance(30000); // a beat at 100 BPM and a little more
+    QCoreApplication::processEvents(); // the report
+    QCoreApplication::processEvents(); // the repaint it asks for
+    EXPECT_EQ(panel().beatNumber.frame(), 1);
+    EXPECT_EQ(panel().pendulum.frame(), 1);
+    EXPECT_TRUE(beneath.painted.isEmpty());
+    EXPECT_FALSE(moved.painted.isEmpty());
+
+    const QImage shown = window->panelPicture->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const struct {
+        QRect place;
+        QImage frame;
+    } cases[] = {
+        {layout::pendulum, artwork::pendulumFrames()[1]},
+        {layout::beatNumber, artwork::beatNumberFrames()[1]},
+    };
+    for (const auto& c : cases) {
+        QImage expected = artwork::panel().copy(c.place).convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).drawImage(0, 0, c.frame);
+        EXPECT_EQ(shown.copy(c.place), expected) << c.place.x() << "," << c.place.y();
     }
 }
 
