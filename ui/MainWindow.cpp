@@ -77,8 +77,11 @@ void MainWindow::buildPanel()
     modeSwitch->setCursor(Qt::PointingHandCursor);
     tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
     // The two pictures that move with every beat hide the screen beneath them, so that a
-    // beat repaints nothing else.
-    pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c);
+    // beat repaints nothing else. Nothing is ever drawn over the pendulum (the number box
+    // opens over the trainer's counters, which reach the beat number): an X server keeps
+    // its frames, and a beat sends it no pixels at all.
+    pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c,
+                             StripView::Frames::KeptByTheServer);
     trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);
     trainerPeakCounter = new CounterView(p.trainerPeakCounter, smallDigits, layout::trainerPeakCounter, c);
     trainerFinalCounter = new CounterView(p.trainerFinalCounter, smallDigits, layout::trainerFinalCounter, c);

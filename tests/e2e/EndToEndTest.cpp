@@ -1,9 +1,13 @@
 #include "ClickTrack.h"
+#include "LcdReading.h"
 #include "ProgramOnDisplay.h"
 #include "layout/PanelLayout.h"
+#include "resources/artwork/Artwork.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tactavo {
 namespace {
@@ -67,6 +71,38 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
     EXPECT_GT(tone.length, 44100u);
     EXPECT_NEAR(toneFrequency(samples, tone.onset, tone.onset + tone.length), 440.0, 0.05);
     EXPECT_LT(largestStep(samples, tone.onset + 50, tone.onset + tone.length - 50), 160);
+}
+
+// The X server keeps the pendulum's frames and the program only says which to show: the
+// screen shows, at every moment, the panel's screen with one of them at the pendulum's
+// place, each in turn while the beat plays, and the bare screen once it stops.
+TEST_F(Program, ThePendulumOnScreenSwingsWithTheBeatAndGoesWithTheStop)
+{
+    const QRect place = layout::pendulum;
+    const QList<QImage> frames = artwork::onLcd(artwork::pendulumFrames());
+    const QImage bare = artwork::panel().copy(place).convertToFormat(QImage::Format_RGB32);
+    // Pixels alone are compared: the screenshot's file names a colour space, the pictures none.
+    const auto shown = [&] {
+        QImage now = screenshotOf(panel).copy(place.translated(1, 1)).convertToFormat(QImage::Format_RGB32);
+        now.setColorSpace(QColorSpace());
+        return now;
+    };
+    switchTo(1);
+    std::set<int> seen;
+    for (int shot = 0; shot < 8; ++shot) {
+        wait(170); // 100 BPM: a beat lasts 600 ms
+        const QImage now = shown();
+        int frame = -1;
+        for (int f = 0; f < 2; ++f)
+            if (now == frames[f].convertToFormat(QImage::Format_RGB32))
+                frame = f;
+        EXPECT_GE(frame, 0) << "shot " << shot;
+        seen.insert(frame);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    switchTo(0);
+    wait(300);
+    EXPECT_EQ(shown(), bare);
 }
 
 } // namespace
