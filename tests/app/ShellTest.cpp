@@ -115,19 +115,33 @@ TEST(BeatDigitView, GeometryMatchesTheDigitsMeasurements)
     EXPECT_EQ(bars[4].boundingRect().left(), 312);
 }
 
-TEST(BeatDigitView, ABeatRepaintsOnlyTheBarsThatChange)
-{
-    BeatDigit digit;
-    digit.showSegments(BeatDigit::upperLeft);
-    BeatDigitView view(digit, nullptr);
-    view.resize(448, 578);
-    view.show();
-    QCoreApplication::processEvents();
-    PaintRecorder recorder;
-    view.installEventFilter(&recorder);
+// The big digit on screen at its window's size, upper left lit; what repaints it is
+// recorded from record() on.
+class ShownDigit : public ::testing::Test {
+protected:
+    ShownDigit()
+    {
+        digit.showSegments(BeatDigit::upperLeft);
+        view.resize(448, 578);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    void record() { view.installEventFilter(&recorder); }
+    void light(uint8_t segments)
+    {
+        digit.showSegments(segments);
+        QCoreApplication::processEvents();
+    }
 
-    digit.showSegments(BeatDigit::upperRight);
-    QCoreApplication::processEvents();
+    BeatDigit digit;
+    BeatDigitView view{digit, nullptr};
+    PaintRecorder recorder;
+};
+
+TEST_F(ShownDigit, ABeatRepaintsOnlyTheBarsThatChange)
+{
+    record();
+    light(BeatDigit::upperRight);
     // The two side bars, and nothing of the others.
     for (const QPoint changed : {QPoint(31, 160), QPoint(343, 160)})
         EXPECT_TRUE(recorder.painted.contains(changed)) << changed.x() << "," << changed.y();
@@ -140,23 +154,14 @@ TEST(BeatDigitView, ABeatRepaintsOnlyTheBarsThatChange)
 
 // Beats that pass while the window is hidden are not drawn, but the next change once
 // it is shown again still repaints the bar they lit.
-TEST(BeatDigitView, ABeatAfterTheWindowWasHiddenRepaintsWhatTheHiddenBeatsLit)
+TEST_F(ShownDigit, ABeatAfterTheWindowWasHiddenRepaintsWhatTheHiddenBeatsLit)
 {
-    BeatDigit digit;
-    digit.showSegments(BeatDigit::upperLeft);
-    BeatDigitView view(digit, nullptr);
-    view.resize(448, 578);
-    view.show();
-    QCoreApplication::processEvents();
     view.hide();
     digit.showSegments(BeatDigit::upperRight);
     view.show();
     QCoreApplication::processEvents();
-    PaintRecorder recorder;
-    view.installEventFilter(&recorder);
-
-    digit.showSegments(BeatDigit::lowerRight);
-    QCoreApplication::processEvents();
+    record();
+    light(BeatDigit::lowerRight);
     EXPECT_TRUE(recorder.painted.contains(QPoint(343, 160))); // upper right, going dark
     EXPECT_TRUE(recorder.painted.contains(QPoint(343, 417))); // lower right, lit
     EXPECT_FALSE(recorder.painted.contains(QPoint(31, 160))); // upper left, dark all along
