@@ -39,6 +39,22 @@ bool PanelInput::inAutoMode() const
     return metronome_.mode() == Mode::Auto;
 }
 
+// Outside Auto mode these change how the beat sounds, and the mode restarts on their
+// release; in Auto mode Meter, Tuplet and half / double do nothing, and Sound starts the
+// exercise on its click and leaves the beat alone.
+bool PanelInput::changesTheBeat(PanelControl control) const
+{
+    switch (control) {
+    case PanelControl::HalfDouble:
+    case PanelControl::Sound:
+    case PanelControl::Meter:
+    case PanelControl::Tuplet:
+        return !inAutoMode();
+    default:
+        return false;
+    }
+}
+
 // In Auto mode each tempo button edits one of the trainer's tempos, whatever its step.
 void PanelInput::press(PanelControl control, int direction)
 {
@@ -59,7 +75,7 @@ void PanelInput::press(PanelControl control, int direction)
             metronome_.tap();
         return;
     case PanelControl::HalfDouble:
-        if (inAutoMode())
+        if (!changesTheBeat(control))
             return;
         if (direction > 0)
             metronome_.doubleTempo();
@@ -75,7 +91,7 @@ void PanelInput::press(PanelControl control, int direction)
     case PanelControl::Sound:
     case PanelControl::Meter:
     case PanelControl::Tuplet:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.silenceBeat();
         return;
     case PanelControl::Help:
@@ -105,11 +121,11 @@ void PanelInput::click(PanelControl control)
             metronome_.cycleSoundSet();
         return;
     case PanelControl::Meter:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.cycleMeter();
         return;
     case PanelControl::Tuplet:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.cycleTuplet();
         return;
     // Help: the manual, or in Auto mode the back of the device until it is dismissed.
@@ -140,17 +156,12 @@ void PanelInput::release(PanelControl control)
     case PanelControl::Tap:
         releaseLargeButton();
         return;
-    case PanelControl::HalfDouble:
-    case PanelControl::Sound:
-    case PanelControl::Meter:
-    case PanelControl::Tuplet:
-        if (!inAutoMode())
-            metronome_.restartMode();
-        return;
     case PanelControl::Volume:
         volumeRepeatTimer_.setEnabled(false);
         return;
     default:
+        if (changesTheBeat(control))
+            metronome_.restartMode();
         return;
     }
 }

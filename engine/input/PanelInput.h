@@ -70,6 +70,7 @@ signals:
 
 private:
     bool inAutoMode() const;
+    bool changesTheBeat(PanelControl control) const;
     void pressTempoButton(int step, TrainerValue inAuto, int direction);
     void repeatTempoStep();
     void holdTrainerValue(TrainerValue value, int direction);
