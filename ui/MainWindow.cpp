@@ -36,7 +36,8 @@ StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 }
 } // namespace
 
-MainWindow::MainWindow(Metronome& metronome, PanelInput& input) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(const Metronome& metronome, PanelInput& input)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QString());
     setFixedSize(layout::panelSize + QSize(2 * borderWidth, 2 * borderWidth));
