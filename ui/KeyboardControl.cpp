@@ -1,45 +1,50 @@
 #include "ui/KeyboardControl.h"
 
 #include "engine/input/PanelInput.h"
-#include "ui/MainWindow.h"
 #include "ui/NumericEntry.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QWidget>
 #include <utility>
 
 namespace tactavo {
 
 namespace {
 
+// The keyboard's keys for the panel's; the first for each is the one named to
+// assistive technology.
+constexpr struct {
+    int key;
+    PanelKey meaning;
+} panelKeys[] = {
+    {Qt::Key_Left, PanelKey::Half},       {Qt::Key_Right, PanelKey::Double},
+    {Qt::Key_Up, PanelKey::TempoUp1},     {Qt::Key_Down, PanelKey::TempoDown1},
+    {Qt::Key_PageUp, PanelKey::TempoUp5}, {Qt::Key_PageDown, PanelKey::TempoDown5},
+    {Qt::Key_Return, PanelKey::Tap},      {Qt::Key_Enter, PanelKey::Tap},
+    {Qt::Key_Space, PanelKey::StartStop},
+};
+
 std::optional<PanelKey> panelKeyOf(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        return PanelKey::Half;
-    case Qt::Key_Right:
-        return PanelKey::Double;
-    case Qt::Key_Up:
-        return PanelKey::TempoUp1;
-    case Qt::Key_Down:
-        return PanelKey::TempoDown1;
-    case Qt::Key_PageUp:
-        return PanelKey::TempoUp5;
-    case Qt::Key_PageDown:
-        return PanelKey::TempoDown5;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return PanelKey::Tap;
-    case Qt::Key_Space:
-        return PanelKey::StartStop;
-    default:
-        return std::nullopt;
-    }
+    for (const auto& k : panelKeys)
+        if (k.key == key)
+            return k.meaning;
+    return std::nullopt;
 }
 
 } // namespace
 
-KeyboardControl::KeyboardControl(MainWindow& window, PanelInput& input)
-    : QObject(&window), window_(window), input_(input)
+QString KeyboardControl::nameOf(PanelKey key)
+{
+    for (const auto& k : panelKeys)
+        if (k.meaning == key)
+            return QKeySequence(k.key).toString(QKeySequence::PortableText);
+    return {};
+}
+
+KeyboardControl::KeyboardControl(QWidget& window, const NumericEntry& entry, PanelInput& input)
+    : QObject(&window), window_(window), entry_(entry), input_(input)
 {
     releaseWait_.setTickHandler([this] { finishPendingRelease(); });
     window.installEventFilter(this);
@@ -102,7 +107,7 @@ void KeyboardControl::finishPendingRelease()
 
 bool KeyboardControl::actOnPress(int key)
 {
-    if (window_.entry().open())
+    if (entry_.open())
         return false;
     const std::optional<PanelKey> meaning = panelKeyOf(key);
     return meaning && input_.pressKey(*meaning);
@@ -114,7 +119,7 @@ void KeyboardControl::actOnRelease(int key)
         ignoredKey_.reset();
         return;
     }
-    if (window_.entry().open())
+    if (entry_.open())
         return;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F7) {
         input_.setMeterByKey(key - Qt::Key_F1 + 1);
@@ -127,7 +132,7 @@ void KeyboardControl::actOnRelease(int key)
 // A digit sets the tuplet, 0 standing for 10.
 void KeyboardControl::characterTyped(QChar character)
 {
-    if (window_.entry().open() || !character.isDigit() || character.digitValue() < 0)
+    if (entry_.open() || !character.isDigit() || character.digitValue() < 0)
         return;
     const int digit = character.digitValue();
     input_.setTupletByKey(digit == 0 ? 10 : digit);

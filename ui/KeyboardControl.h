@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/Timer.h"
+#include "engine/input/PanelControl.h"
 
 #include <QObject>
 #include <QString>
 #include <Qt>
 #include <optional>
 
+class QWidget;
+
 namespace tactavo {
 
-class MainWindow;
+class NumericEntry;
 class PanelInput;
 
 // The keys of the panel, seen before the window's own handling of them. The tempo
@@ -24,7 +27,8 @@ class PanelInput;
 class KeyboardControl : public QObject {
     Q_OBJECT
 public:
-    KeyboardControl(MainWindow& window, PanelInput& input);
+    // The keys of window, which serve entry's box instead while it is open.
+    KeyboardControl(QWidget& window, const NumericEntry& entry, PanelInput& input);
 
     // Answers whether the key was taken (Alt+F4 is taken and does nothing). The text
     // is what the press types.
@@ -33,6 +37,9 @@ public:
     // The key, now down, does nothing more until it is really let go: a key that
     // closed another window is that window's alone.
     void ignoreUntilReleased(int key);
+
+    // The name of the keyboard's key for a panel key, as assistive technology shows it.
+    static QString nameOf(PanelKey key);
 
     // How long a release waits for the press that would make it a repeat.
     static constexpr uint32_t repeatPairWait = 30;
@@ -47,7 +54,8 @@ private:
     void characterTyped(QChar character);
     void finishPendingRelease();
 
-    MainWindow& window_;
+    QWidget& window_;
+    const NumericEntry& entry_;
     PanelInput& input_;
     std::optional<int> pendingRelease_;
     std::optional<int> ignoredKey_;

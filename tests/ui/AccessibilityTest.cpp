@@ -10,9 +10,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <tuple>
 #include <vector>
 
 namespace tactavo {
@@ -88,14 +91,14 @@ protected:
 TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
 {
     using enum QAccessible::Role;
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const struct {
         QWidget* control;
         const char* name;
         QAccessible::Role role;
         const char* value;
     } controls[] = {
-        {&w, "Tactavo", Window, ""},
+        {window.get(), "Tactavo", Window, ""},
         {w.modeSwitch, "Mode", Slider, "Stop"},
         {w.tempoCounter, "Tempo", StaticText, "100"},
         {w.trainerStartCounter, "T1", StaticText, "60"},
@@ -150,7 +153,7 @@ TEST_F(Accessible, NoControlOfThePanelIsLeftUnnamed)
 // show it, once, with the new value, and for no other.
 TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     using Changes = std::vector<std::pair<QObject*, QVariant>>;
     const struct {
         const char* change;
@@ -183,7 +186,7 @@ TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
         {"volume",
          [&] {
              sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
-             w.input().volumeRepeatTimer().tick();
+             input().volumeRepeatTimer().tick();
              sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
          },
          {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}},
@@ -202,15 +205,15 @@ TEST_F(Accessible, TrainerValuesAreReportedInAutoMode)
 {
     metronome().setMode(Mode::Auto);
     posted.clear();
-    clickMouse(window->tapButton, Qt::LeftButton, {20, 30}); // lower half: one minute less
-    EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{window->trainerMinutesCounter, 4}}));
-    EXPECT_EQ(value(window->trainerMinutesCounter), QStringLiteral("4"));
+    clickMouse(widgets().tapButton, Qt::LeftButton, {20, 30}); // lower half: one minute less
+    EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{widgets().trainerMinutesCounter, 4}}));
+    EXPECT_EQ(value(widgets().trainerMinutesCounter), QStringLiteral("4"));
 }
 
 TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
 {
     setAssistiveTechnologyOn(false);
-    clickMouse(window->meterButton);
+    clickMouse(widgets().meterButton);
     metronome().setTempo(200);
     EXPECT_TRUE(valueChanges().empty());
     setAssistiveTechnologyOn(true);
@@ -220,7 +223,7 @@ TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
 
 TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const struct {
         QWidget* control;
         const char* normal;
@@ -253,7 +256,7 @@ TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 // is silenced and restarted with the new setting.
 TEST_F(Accessible, ButtonsArePressedAsByAClick)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const QString press = QAccessibleActionInterface::pressAction();
     const QString up = QAccessibleActionInterface::increaseAction();
     const QString down = QAccessibleActionInterface::decreaseAction();
@@ -285,12 +288,83 @@ TEST_F(Accessible, ButtonsArePressedAsByAClick)
     EXPECT_EQ(face(w.halfDoubleRocker)->actionInterface()->localizedActionDescription(down), QStringLiteral("half"));
 }
 
+// In every mode, a key that an action names does to the panel what the action does.
+TEST_F(Accessible, EveryKeyAnActionNamesDoesWhatTheActionDoes)
+{
+    // The panel's controls that have actions, in the order assistive technology walks them.
+    const auto controlsWithActions = [this] {
+        std::vector<QAccessibleInterface*> found;
+        std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* child = iface->child(i);
+                if (child->actionInterface() && !child->actionInterface()->actionNames().isEmpty())
+                    found.push_back(child);
+                visit(child);
+            }
+        };
+        visit(face(window.get()));
+        return found;
+    };
+    // Opens are counted from opensBefore: every panel plays on the one device.
+    const auto observe = [this](size_t opensBefore) {
+        const FrontPanel& p = panel();
+        return std::tuple{settings().tempo,
+                          settings().meter,
+                          settings().tuplet,
+                          settings().soundSet,
+                          settings().volumeLevel,
+                          int(mode()),
+                          std::vector<uint32_t>{p.trainerStartCounter.value(), p.trainerPeakCounter.value(),
+                                                p.trainerFinalCounter.value(), p.trainerMinutesCounter.value()},
+                          metronome().trainer().rampTimer().enabled(),
+                          device.streams().size() - opensBefore,
+                          metronome().beatPlaying(),
+                          metronome().tonePlaying()};
+    };
+    const size_t controls = controlsWithActions().size();
+    ASSERT_GT(controls, 5u);
+    int keysNamed = 0;
+    for (const Mode m : {Mode::Stop, Mode::Start, Mode::Auto, Mode::A440}) {
+        for (size_t c = 0; c < controls; ++c) {
+            const QStringList actions = controlsWithActions()[c]->actionInterface()->actionNames();
+            for (const QString& action : actions) {
+                rebuild();
+                metronome().setMode(m);
+                QAccessibleActionInterface* acting = controlsWithActions()[c]->actionInterface();
+                const QStringList keys = acting->keyBindingsForAction(action);
+                const std::string where = name(controlsWithActions()[c]->object()).toStdString() + " "
+                    + action.toStdString() + " in mode " + std::to_string(int(m));
+                if (keys.isEmpty())
+                    continue;
+                ++keysNamed;
+                ASSERT_EQ(keys.size(), 1) << where;
+                size_t opensBefore = device.streams().size();
+                acting->doAction(action);
+                const auto byAction = observe(opensBefore);
+
+                rebuild();
+                metronome().setMode(m);
+                const int key = QKeySequence::fromString(keys[0])[0].key();
+                ASSERT_NE(key, Qt::Key_unknown) << where;
+                opensBefore = device.streams().size();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &release);
+                window->keyboard().releaseWait().tick();
+                EXPECT_EQ(observe(opensBefore), byAction) << where << " by " << keys[0].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(keysNamed, 0);
+}
+
 TEST_F(Accessible, AutoModeButtonsEditTheExercise)
 {
     metronome().setMode(Mode::Auto);
-    act(window->tempoStep1Button, QAccessibleActionInterface::increaseAction());
-    act(window->tapButton, QAccessibleActionInterface::pressAction());
-    act(window->halfDoubleRocker, QAccessibleActionInterface::increaseAction());
+    act(widgets().tempoStep1Button, QAccessibleActionInterface::increaseAction());
+    act(widgets().tapButton, QAccessibleActionInterface::pressAction());
+    act(widgets().halfDoubleRocker, QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
     EXPECT_EQ(settings().tempo, 100); // half / double does nothing in Auto mode
@@ -298,8 +372,8 @@ TEST_F(Accessible, AutoModeButtonsEditTheExercise)
 
 TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
 {
-    MainWindow& w = *window;
-    w.show(); // the entry box opens only on a window that is shown
+    const PanelWidgets& w = widgets();
+    window->show(); // the entry box opens only on a window that is shown
     setValue(w.modeSwitch, 3);
     EXPECT_EQ(mode(), Mode::A440);
     EXPECT_TRUE(metronome().tonePlaying());
@@ -310,7 +384,7 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
 
     setValue(w.tempoCounter, 150); // typed into the entry box and committed
     EXPECT_EQ(settings().tempo, 150);
-    EXPECT_FALSE(w.entry().open());
+    EXPECT_FALSE(window->entry().open());
     EXPECT_TRUE(metronome().beatPlaying());
     setValue(w.tempoCounter, 999);
     EXPECT_EQ(settings().tempo, 320);
@@ -323,7 +397,7 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
     EXPECT_EQ(settings().volumeLevel, 12);
 
     // The meter and the tuplet are set by their keys: F5 on its release, 0 for 10.
-    const auto keyReleaseWaitEnds = [&w] { w.keyboard().releaseWait().tick(); };
+    const auto keyReleaseWaitEnds = [this] { window->keyboard().releaseWait().tick(); };
     setValue(w.meterPicture, 5);
     keyReleaseWaitEnds();
     EXPECT_EQ(settings().meter, 5);
@@ -352,7 +426,7 @@ TEST_F(Accessible, TheEntryBoxIsNamedAfterItsCounter)
 {
     window->show();
     metronome().setMode(Mode::Auto);
-    clickMouse(window->trainerPeakCounter);
+    clickMouse(widgets().trainerPeakCounter);
     ASSERT_TRUE(window->entry().open());
     EXPECT_EQ(name(&window->entry().box()), QStringLiteral("T2"));
     EXPECT_EQ(face(&window->entry().box())->role(), QAccessible::EditableText);
@@ -371,7 +445,7 @@ TEST_F(Accessible, TheKeyboardsPlaceIsShown)
     const QColor lit = border();
     ASSERT_TRUE(window->hasFocus());
 
-    clickMouse(window->tempoCounter);
+    clickMouse(widgets().tempoCounter);
     ASSERT_TRUE(window->entry().box().hasFocus());
     const QColor whileTyping = border();
     EXPECT_NE(whileTyping, lit);

@@ -4,6 +4,8 @@
 #include "support/PaintRecorder.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -22,8 +24,8 @@ class Panel : public PanelFixture {};
 TEST_F(Panel, WindowIsThePanelPlusABorder)
 {
     EXPECT_EQ(window->size(), QSize(362, 239));
-    EXPECT_EQ(window->panelPicture->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
-    EXPECT_EQ(window->panelPicture->size(), QSize(360, 237));
+    EXPECT_EQ(widgets().panelPicture->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
+    EXPECT_EQ(widgets().panelPicture->size(), QSize(360, 237));
 }
 
 TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
@@ -34,35 +36,35 @@ TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
         bool visible;
         bool hand;
     } controls[] = {
-        {window->panelPicture, layout::panel, true, false},
-        {window->modeSwitch, layout::modeSwitch, true, true},
-        {window->tempoCounter, layout::tempoCounter, true, true},
-        {window->pendulum, layout::pendulum, false, false},
-        {window->trainerStartCounter, layout::trainerStartCounter, false, true},
-        {window->trainerPeakCounter, layout::trainerPeakCounter, false, true},
-        {window->trainerFinalCounter, layout::trainerFinalCounter, false, true},
-        {window->trainerMinutesCounter, layout::trainerMinutesCounter, false, true},
-        {window->meterPicture, layout::meterPicture, true, false},
-        {window->tupletPicture, layout::tupletPicture, true, false},
-        {window->beatNumber, layout::beatNumber, false, false},
-        {window->soundSetName, layout::soundSetName, true, false},
-        {window->volCaption, layout::volCaption, true, false},
-        {window->volumeBar, QRect(layout::volumeBar.topLeft(), QSize(10, 10)), true, false},
-        {window->helpButton, layout::helpButton, true, true},
-        {window->tupletButton, layout::tupletButton, true, true},
-        {window->meterButton, layout::meterButton, true, true},
-        {window->soundButton, layout::soundButton, true, true},
-        {window->halfDoubleRocker, layout::halfDoubleRocker, true, true},
-        {window->volumeRocker, layout::volumeRocker, true, true},
-        {window->tempoStep1Button, layout::tempoStep1Button, true, true},
-        {window->tempoStep5Button, layout::tempoStep5Button, true, true},
-        {window->tempoStep10Button, layout::tempoStep10Button, true, true},
-        {window->tapButton, layout::tapButton, true, true},
-        {window->visualButton, layout::visualButton, true, true},
-        {window->offButton, layout::offButton, true, true},
+        {widgets().panelPicture, layout::panel, true, false},
+        {widgets().modeSwitch, layout::modeSwitch, true, true},
+        {widgets().tempoCounter, layout::tempoCounter, true, true},
+        {widgets().pendulum, layout::pendulum, false, false},
+        {widgets().trainerStartCounter, layout::trainerStartCounter, false, true},
+        {widgets().trainerPeakCounter, layout::trainerPeakCounter, false, true},
+        {widgets().trainerFinalCounter, layout::trainerFinalCounter, false, true},
+        {widgets().trainerMinutesCounter, layout::trainerMinutesCounter, false, true},
+        {widgets().meterPicture, layout::meterPicture, true, false},
+        {widgets().tupletPicture, layout::tupletPicture, true, false},
+        {widgets().beatNumber, layout::beatNumber, false, false},
+        {widgets().soundSetName, layout::soundSetName, true, false},
+        {widgets().volCaption, layout::volCaption, true, false},
+        {widgets().volumeBar, QRect(layout::volumeBar.topLeft(), QSize(10, 10)), true, false},
+        {widgets().helpButton, layout::helpButton, true, true},
+        {widgets().tupletButton, layout::tupletButton, true, true},
+        {widgets().meterButton, layout::meterButton, true, true},
+        {widgets().soundButton, layout::soundButton, true, true},
+        {widgets().halfDoubleRocker, layout::halfDoubleRocker, true, true},
+        {widgets().volumeRocker, layout::volumeRocker, true, true},
+        {widgets().tempoStep1Button, layout::tempoStep1Button, true, true},
+        {widgets().tempoStep5Button, layout::tempoStep5Button, true, true},
+        {widgets().tempoStep10Button, layout::tempoStep10Button, true, true},
+        {widgets().tapButton, layout::tapButton, true, true},
+        {widgets().visualButton, layout::visualButton, true, true},
+        {widgets().offButton, layout::offButton, true, true},
     };
     window->show();
-    const QObjectList stack = window->panelPicture->parentWidget()->children();
+    const QObjectList stack = widgets().panelPicture->parentWidget()->children();
     qsizetype previous = -1;
     for (const auto& c : controls) {
         const QString name = QString::number(&c - controls);
@@ -103,10 +105,10 @@ TEST_F(Panel, CountersShowLeadingZeros)
         const char* digits;
         QImage strip;
     } cases[] = {
-        {tempo, window->tempoCounter, 60, "060", artwork::bigDigitStrip()},
-        {tempo, window->tempoCounter, 305, "305", artwork::bigDigitStrip()},
-        {minutes, window->trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
-        {startTempo, window->trainerStartCounter, 47, "047", artwork::smallDigitStrip()},
+        {tempo, widgets().tempoCounter, 60, "060", artwork::bigDigitStrip()},
+        {tempo, widgets().tempoCounter, 305, "305", artwork::bigDigitStrip()},
+        {minutes, widgets().trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
+        {startTempo, widgets().trainerStartCounter, 47, "047", artwork::smallDigitStrip()},
     };
     for (const auto& c : cases) {
         c.set(c.value);
@@ -125,10 +127,10 @@ TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
         StripView* view;
         QList<QImage> frames;
     } cases[] = {
-        {[this](int frame) { metronome().setMode(Mode(frame)); }, window->modeSwitch, artwork::switchFrames()},
-        {[this](int frame) { metronome().setMeter(frame + 1); }, window->meterPicture, artwork::meterFrames()},
-        {[this](int frame) { metronome().setTuplet(frame + 1); }, window->tupletPicture, artwork::tupletFrames()},
-        {[this](int frame) { metronome().setSoundSet(frame + 1); }, window->soundSetName, artwork::soundSetFrames()},
+        {[this](int frame) { metronome().setMode(Mode(frame)); }, widgets().modeSwitch, artwork::switchFrames()},
+        {[this](int frame) { metronome().setMeter(frame + 1); }, widgets().meterPicture, artwork::meterFrames()},
+        {[this](int frame) { metronome().setTuplet(frame + 1); }, widgets().tupletPicture, artwork::tupletFrames()},
+        {[this](int frame) { metronome().setSoundSet(frame + 1); }, widgets().soundSetName, artwork::soundSetFrames()},
     };
     for (const auto& c : cases) {
         for (int frame = c.frames.size() - 1; frame >= 0; --frame) {
@@ -150,10 +152,10 @@ TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
     metronome().setMode(Mode::Start);
     QCoreApplication::processEvents();
     PaintRecorder beneath, moved;
-    window->panelPicture->installEventFilter(&beneath);
-    window->pendulum->installEventFilter(&moved);
+    widgets().panelPicture->installEventFilter(&beneath);
+    widgets().pendulum->installEventFilter(&moved);
 
-    device.advance(30000); // a beat at 100 BPM and a little more
+    device.advance(30000);             // a beat at 100 BPM and a little more
     QCoreApplication::processEvents(); // the report
     QCoreApplication::processEvents(); // the repaint it asks for
     EXPECT_EQ(panel().beatNumber.frame(), 1);
@@ -161,7 +163,7 @@ TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
     EXPECT_TRUE(beneath.painted.isEmpty());
     EXPECT_FALSE(moved.painted.isEmpty());
 
-    const QImage shown = window->panelPicture->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = widgets().panelPicture->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const struct {
         QRect place;
         QImage frame;
@@ -181,9 +183,50 @@ TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
     window->show();
     metronome().setMode(Mode::Auto);
     metronome().startTrainer(); // shows the pendulum and the trainer's counters over the sound set
-    EXPECT_TRUE(window->pendulum->isVisible());
-    EXPECT_TRUE(window->trainerPeakCounter->isVisible());
-    EXPECT_FALSE(window->soundSetName->isVisible());
+    EXPECT_TRUE(widgets().pendulum->isVisible());
+    EXPECT_TRUE(widgets().trainerPeakCounter->isVisible());
+    EXPECT_FALSE(widgets().soundSetName->isVisible());
+}
+
+// On X the pendulum's frames are a window of the server's own over the panel, which
+// hides whatever the panel draws beneath it: no control stacked over the pendulum, and
+// no number box wherever it opens, may reach its place.
+TEST_F(Panel, NothingIsDrawnOverThePendulum)
+{
+    window->show();
+    const QRect pendulum = widgets().pendulum->geometry();
+    const QWidget* client = widgets().pendulum->parentWidget();
+    const auto above = [&] {
+        const QObjectList stack = client->children();
+        return QObjectList(stack.begin() + stack.indexOf(widgets().pendulum) + 1, stack.end());
+    };
+    for (const QObject* child : above()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (!control)
+            continue; // what assistive technology is told of the panel
+        EXPECT_FALSE(control->geometry().intersects(pendulum))
+            << control->metaObject()->className() << " at " << control->x() << "," << control->y();
+    }
+
+    const PanelControl counters[] = {PanelControl::TempoCounter, PanelControl::TrainerStartCounter,
+                                     PanelControl::TrainerPeakCounter, PanelControl::TrainerFinalCounter,
+                                     PanelControl::TrainerMinutesCounter};
+    int opened = 0;
+    for (const Mode m : {Mode::Stop, Mode::Auto}) {
+        metronome().setMode(m);
+        for (const PanelControl counter : counters) {
+            input().press(counter);
+            if (!window->entry().open())
+                continue; // the tempo takes no number in Auto mode
+            ++opened;
+            const QWidget& box = window->entry().box();
+            EXPECT_TRUE(above().contains(&box)) << int(counter);
+            EXPECT_FALSE(box.geometry().intersects(pendulum))
+                << "box on counter " << int(counter) << " at " << box.x() << "," << box.y();
+            window->entry().close();
+        }
+    }
+    EXPECT_EQ(opened, 9);
 }
 
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
@@ -195,9 +238,9 @@ TEST_F(Panel, VolumeBarIsClippedToTheLevel)
     } cases[] = {{40, true}, {0, false}, {7, true}};
     for (const auto& c : cases) {
         metronome().setVolume(c.level);
-        EXPECT_EQ(window->volumeBar->isVisible(), c.visible) << c.level;
+        EXPECT_EQ(widgets().volumeBar->isVisible(), c.visible) << c.level;
         if (c.visible) {
-            EXPECT_EQ(window->volumeBar->width(), c.level);
+            EXPECT_EQ(widgets().volumeBar->width(), c.level);
         }
     }
 }
