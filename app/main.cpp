@@ -3,6 +3,7 @@
 #include "app/TactavoApplication.h"
 #include "audio/OutputDevice.h"
 #include "resources/artwork/Artwork.h"
+#include "ui/MainWindow.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
 
     try {
         Shell shell(outputDevice());
+        answer.startValues.applyTo(shell.mainWindow().metronome());
         shell.showMainWindow();
         return app.exec();
     } catch (const std::exception& error) {
