@@ -16,6 +16,18 @@ void StartValues::applyTo(Metronome& metronome) const
         metronome.setSoundSet(*soundSet);
     if (volume)
         metronome.setVolume(*volume);
+    if (beatLevels)
+        metronome.setBeatLevels(*beatLevels);
+    if (silentBars)
+        metronome.setSilentBars(*silentBars);
+    if (randomMutePercent)
+        metronome.setRandomMutePercent(*randomMutePercent);
+    if (countInBars)
+        metronome.setCountInBars(*countInBars);
+    if (stopAfterMinutes)
+        metronome.setStopAfterMinutes(*stopAfterMinutes);
+    if (trainerSteps)
+        metronome.setTrainerSteps(*trainerSteps);
     if (trainer)
         for (const TrainerValue value :
              {TrainerValue::StartTempo, TrainerValue::PeakTempo, TrainerValue::FinalTempo, TrainerValue::Minutes})

@@ -38,12 +38,14 @@ TEST(StartValues, GiveTheSettingsAndTheModeTheyName)
     } cases[] = {
         {"", Settings{}, Mode::Stop, false, false},
         {"--tempo 180 --meter 3 --tuplet 4 --sound wood --volume 25 --trainer 80,140,120,10 --mode start",
-         Settings{180, beatBytesForTempo(180), 3, 4, 3, 25, TrainerValues{80, 140, 120, 10}}, Mode::Start, true, false},
-        {"--tempo 40 --meter 7 --tuplet 10 --sound 5 --volume 0", Settings{40, beatBytesForTempo(40), 7, 10, 5, 0, {}},
-         Mode::Stop, false, false},
-        {"--trainer 70,90,80,3 --mode auto", Settings{.trainer = TrainerValues{70, 90, 80, 3}}, Mode::Auto, false,
+         Settings{180, beatBytesForTempo(180), 3, 4, 3, 25, TrainerValues{80, 140, 120, 10}, {}}, Mode::Start, true,
          false},
-        {"--volume 40 --mode a440", Settings{.volumeLevel = 40, .trainer = {}}, Mode::A440, false, true},
+        {"--tempo 40 --meter 7 --tuplet 10 --sound 5 --volume 0",
+         Settings{40, beatBytesForTempo(40), 7, 10, 5, 0, {}, {}}, Mode::Stop, false, false},
+        {"--trainer 70,90,80,3 --mode auto", Settings{.trainer = TrainerValues{70, 90, 80, 3}, .practice = {}},
+         Mode::Auto, false, false},
+        {"--volume 40 --mode a440", Settings{.volumeLevel = 40, .trainer = {}, .practice = {}}, Mode::A440, false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
@@ -56,6 +58,7 @@ TEST(StartValues, GiveTheSettingsAndTheModeTheyName)
         EXPECT_EQ(settings.soundSet, c.settings.soundSet);
         EXPECT_EQ(settings.volumeLevel, c.settings.volumeLevel);
         EXPECT_EQ(settings.trainer, c.settings.trainer);
+        EXPECT_EQ(settings.practice, PracticeSettings{});
         EXPECT_EQ(started.metronome.mode(), c.mode);
         const auto beats = std::count_if(
             started.device.streams().begin(), started.device.streams().end(), [](const auto& stream) {
@@ -80,11 +83,31 @@ TEST(StartValues, GiveTheSettingsAndTheModeTheyName)
     }
 }
 
+TEST(StartValues, GiveThePracticeSettingsTheyName)
+{
+    using L = BeatLevel;
+    Started started("--levels ab-s --silent-bars 2:1 --random-mute 25 --count-in 1 --stop-after 30 "
+                    "--trainer-steps 5/4 --mode auto");
+    const Metronome& metronome = started.metronome;
+    EXPECT_EQ(metronome.settings().meter, 4);
+    const L levels[] = {L::Accent, L::Beat, L::Silent, L::Soft};
+    for (int beat = 0; beat < 4; ++beat)
+        EXPECT_EQ(metronome.beatLevel(beat), levels[beat]) << beat;
+    const PracticeSettings& practice = metronome.settings().practice;
+    EXPECT_EQ(practice.silentBars, (SilentBarCycle{2, 1}));
+    EXPECT_EQ(practice.randomMutePercent, 25);
+    EXPECT_EQ(practice.countInBars, 1);
+    EXPECT_EQ(practice.stopAfterMinutes, 30);
+    EXPECT_EQ(practice.trainerSteps, (BarSteps{5, 4}));
+    EXPECT_EQ(metronome.mode(), Mode::Auto);
+}
+
 // The mode is started from the values, as if the switch were moved once they were set:
-// the first beat already has the tempo, the meter's accent and the tuplet's clicks.
+// the first beat already has the tempo, the levels and the tuplet's clicks, after the
+// count-in.
 TEST(StartValues, TheModeStartsFromTheValues)
 {
-    Started started("--mode start --tempo 240 --meter 2 --tuplet 3 --sound bongo");
+    Started started("--mode start --tempo 240 --levels as --tuplet 3 --sound bongo --count-in 1");
     ASSERT_FALSE(started.device.streams().empty());
     const auto& queue = started.device.streams().back()->queue;
     ASSERT_GE(queue.size(), 2u);
@@ -95,7 +118,9 @@ TEST(StartValues, TheModeStartsFromTheValues)
     Shell shell(device);
     Metronome& byHand = shell.mainWindow().metronome();
     byHand.setTempo(240);
-    byHand.setMeter(2);
+    const BeatLevel levels[] = {BeatLevel::Accent, BeatLevel::Soft};
+    byHand.setBeatLevels(levels);
+    byHand.setCountInBars(1);
     byHand.setTuplet(3);
     byHand.setSoundSet(4);
     byHand.setMode(Mode::Start);
