@@ -13,6 +13,13 @@ class TactavoApplication : public QApplication {
 public:
     TactavoApplication(int& argc, char** argv);
 
+    // Before the application object is made: whether the platforms Qt is to try, as Qt 6
+    // picks them from the environment, include one it can show a window on. Without, Qt
+    // would end the program with an abort and a word about reinstalling it. Empty when
+    // one is there, else what is missing, in plain words. Platforms that need no display
+    // server (offscreen, a frame buffer) are taken as there.
+    static QString missingDisplay();
+
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

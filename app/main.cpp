@@ -5,6 +5,7 @@
 #include "resources/artwork/Artwork.h"
 #include "ui/MainWindow.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -63,6 +64,11 @@ int main(int argc, char** argv)
 
     preferX11();
     sendRepaintsOverTheConnection();
+    if (const QString missing = TactavoApplication::missingDisplay(); !missing.isEmpty()) {
+        std::cerr << QFileInfo(arguments.value(0, QStringLiteral("tactavo"))).fileName().toStdString() << ": "
+                  << missing.toStdString() << std::endl;
+        return EXIT_FAILURE;
+    }
     // Qt is shown the program name alone: its own options are not the program's.
     int qtArgc = argc > 0 ? 1 : 0;
     TactavoApplication app(qtArgc, argv);
