@@ -1,9 +1,12 @@
 #include "app/TactavoApplication.h"
 
+#include "resources/artwork/Fonts.h"
+
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QWidget>
 #include <exception>
 #include <sys/socket.h>
@@ -104,6 +107,13 @@ QString TactavoApplication::missingDisplay()
         }
     }
     return QStringLiteral("No display was found to show the window on: %1.").arg(tried.join(QStringLiteral("; ")));
+}
+
+std::unique_ptr<QMessageBox> TactavoApplication::startupFailureBox(const QString& text)
+{
+    // Shown before any other text of the program's: readable on a machine with no fonts.
+    artwork::Fonts::registerFaces();
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Tactavo"), text, QMessageBox::Ok);
 }
 
 TactavoApplication::TactavoApplication(int& argc, char** argv) : QApplication(argc, argv)

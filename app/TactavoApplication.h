@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
+
+class QMessageBox;
 
 namespace tactavo {
 
@@ -19,6 +22,10 @@ public:
     // one is there, else what is missing, in plain words. Platforms that need no display
     // server (offscreen, a frame buffer) are taken as there.
     static QString missingDisplay();
+
+    // The box that tells a user who started the program from a desktop menu, with no
+    // terminal to read, why the start failed.
+    static std::unique_ptr<QMessageBox> startupFailureBox(const QString& text);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

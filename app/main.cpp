@@ -44,7 +44,7 @@ void reportStartupFailure(const QString& text)
 {
     std::cerr << text.toStdString() << std::endl;
     if (!isatty(STDERR_FILENO))
-        QMessageBox::critical(nullptr, QStringLiteral("Tactavo"), text);
+        TactavoApplication::startupFailureBox(text)->exec();
 }
 
 } // namespace
