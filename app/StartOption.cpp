@@ -13,13 +13,30 @@ namespace {
 using Fault = StartOption::Fault;
 using Reader = StartOption::Reader;
 
-// The names a start value is given by; the number of each is its place in the list, from 1.
-const QStringList soundNames{QStringLiteral("metro1"), QStringLiteral("metro2"), QStringLiteral("wood"),
-                             QStringLiteral("bongo"), QStringLiteral("drum")};
-const QStringList modeNames{QStringLiteral("stop"), QStringLiteral("start"), QStringLiteral("auto"),
-                            QStringLiteral("a440")};
+// The names a start value is given by, in the order of its numbers: the sound sets from
+// 1, the modes from 0 (Stop).
+constexpr const char* soundNames[] = {"metro1", "metro2", "wood", "bongo", "drum"};
+static_assert(std::size(soundNames) == soundSetRange.count());
+constexpr const char* modeNames[] = {"stop", "start", "auto", "a440"};
+static_assert(std::size(modeNames) == modeRange.count());
 constexpr std::array<std::pair<QChar, BeatLevel>, 4> levelLetters{
     {{u'a', BeatLevel::Accent}, {u'b', BeatLevel::Beat}, {u's', BeatLevel::Soft}, {u'-', BeatLevel::Silent}}};
+
+template <size_t count> std::optional<int32_t> indexOf(const char* const (&names)[count], const QString& name)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (name == QLatin1String(names[i]))
+            return static_cast<int32_t>(i);
+    return std::nullopt;
+}
+
+template <size_t count> QString listed(const char* const (&names)[count])
+{
+    QStringList list;
+    for (const char* name : names)
+        list.append(QLatin1String(name));
+    return list.join(QStringLiteral(", "));
+}
 
 QString span(const ValueRange& range)
 {
@@ -74,31 +91,28 @@ Reader numberInto(std::optional<int32_t> StartValues::*field, const ValueRange& 
     };
 }
 
-// A name from the list, or its number.
-Reader nameInto(std::optional<int32_t> StartValues::*field, const QStringList& names, const char* kind)
+// A sound set by its name or its number.
+Fault readSound(const QString& text, StartValues& values)
 {
-    return [field, &names, kind](const QString& text, StartValues& values) -> Fault {
-        const qsizetype index = names.indexOf(text);
-        if (index >= 0) {
-            values.*field = static_cast<int32_t>(index + 1);
-            return std::nullopt;
-        }
-        if (!wholeNumber(text))
-            return QStringLiteral("'%1' is not %2").arg(text, QLatin1String(kind));
-        int32_t number = 0;
-        if (Fault fault = readNumber(text, ValueRange{1, static_cast<int32_t>(names.size())}, number))
-            return fault;
-        values.*field = number;
+    if (const std::optional<int32_t> index = indexOf(soundNames, text)) {
+        values.soundSet = soundSetRange.low + *index;
         return std::nullopt;
-    };
+    }
+    if (!wholeNumber(text))
+        return QStringLiteral("'%1' is not a sound").arg(text);
+    int32_t number = 0;
+    if (Fault fault = readNumber(text, soundSetRange, number))
+        return fault;
+    values.soundSet = number;
+    return std::nullopt;
 }
 
 Fault readMode(const QString& text, StartValues& values)
 {
-    const qsizetype index = modeNames.indexOf(text);
-    if (index < 0)
+    const std::optional<int32_t> index = indexOf(modeNames, text);
+    if (!index)
         return QStringLiteral("'%1' is not a mode").arg(text);
-    values.mode = static_cast<Mode>(index);
+    values.mode = static_cast<Mode>(*index);
     return std::nullopt;
 }
 
@@ -189,9 +203,10 @@ const QList<StartOption>& StartOption::all()
             {QStringLiteral("sound"),
              {},
              QStringLiteral("SOUND"),
-             QStringLiteral("The sound set (default %1).").arg(soundNames[defaults.soundSet - 1]),
-             soundNames.join(QStringLiteral(", ")) + QStringLiteral(", or its number, ") + span(soundSetRange),
-             nameInto(&StartValues::soundSet, soundNames, "a sound")},
+             QStringLiteral("The sound set (default %1).")
+                 .arg(QLatin1String(soundNames[defaults.soundSet - soundSetRange.low])),
+             listed(soundNames) + QStringLiteral(", or its number, ") + span(soundSetRange),
+             readSound},
             {QStringLiteral("volume"),
              {},
              QStringLiteral("LEVEL"),
@@ -255,7 +270,7 @@ const QList<StartOption>& StartOption::all()
              QStringLiteral("MODE"),
              QStringLiteral("The mode to start in: the click track, the trainer or the 440 Hz tone (default "
                             "stop)."),
-             modeNames.join(QStringLiteral(", ")),
+             listed(modeNames),
              readMode},
         };
     }();
