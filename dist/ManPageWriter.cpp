@@ -26,8 +26,8 @@ QString page(const QString& version)
     const QString summary = CommandLine::summary();
     QString text = QStringLiteral(".TH TACTAVO 1 \"\" \"Tactavo %1\" \"User Commands\"\n").arg(version)
         + QStringLiteral(".SH NAME\ntactavo \\- metronome with a tempo trainer and a reference tone\n")
-        + QStringLiteral(".SH SYNOPSIS\n.B tactavo\n[\\fIoptions\\fR]\n")
-        + QStringLiteral(".SH DESCRIPTION\n") + roff(summary).replace(QLatin1Char('\n'), QStringLiteral("\n.PP\n"))
+        + QStringLiteral(".SH SYNOPSIS\n.B tactavo\n[\\fIoptions\\fR]\n") + QStringLiteral(".SH DESCRIPTION\n")
+        + roff(summary).replace(QLatin1Char('\n'), QStringLiteral("\n.PP\n"))
         + QStringLiteral("\n.PP\nThe options set the values a start begins from; each one not given has its "
                          "default. A value that is not allowed ends the start before any window opens, "
                          "saying what was wrong and what is allowed.\n")
