@@ -3,7 +3,9 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Fonts.h"
+#include "LetteredArt.h"
 #include "Palette.h"
+#include "TextPrinter.h"
 #include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
@@ -60,7 +62,7 @@ void notice(QPainter& p)
     p.drawText(QRectF(28, 16, 192, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
-void batteryLid(QPainter& p)
+void batteryLid(QPainter& p, const TextPrinter& t)
 {
     const QRectF lid(236.5, 30.5, 98, 122);
     p.setPen(QPen(draw::shade(backDark, -0.6), 1.5));
@@ -88,7 +90,7 @@ void batteryLid(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(palette::printWhite);
     p.drawPolygon(QPolygonF({{x - 8, lid.top() + 60}, {x + 8, lid.top() + 60}, {x, lid.top() + 72}}));
-    draw::text(p, QRectF(lid.left(), lid.top() + 12, lid.width(), 16), Qt::AlignCenter, QStringLiteral("OPEN"),
+    draw::text(p, t, QRectF(lid.left(), lid.top() + 12, lid.width(), 16), Qt::AlignCenter, QStringLiteral("OPEN"),
                Fonts::sans(12, true), palette::printWhite);
 }
 
@@ -127,7 +129,7 @@ QString withCheckDigit(const QString& twelve)
     return twelve + QString::number((10 - sum % 10) % 10);
 }
 
-void barCode(QPainter& p)
+void barCode(QPainter& p, const TextPrinter& t)
 {
     const QRect sticker(24, 166, 118, 52);
     p.fillRect(sticker, QColor(0xf7, 0xf7, 0xf4));
@@ -144,9 +146,9 @@ void barCode(QPainter& p)
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     const QFont font = Fonts::condensed(8, false);
-    draw::text(p, QRectF(left - 8, sticker.top() + 37, 8, 10), Qt::AlignCenter, number.left(1), font, Qt::black);
-    draw::text(p, QRectF(left + 3, sticker.top() + 37, 42, 10), Qt::AlignCenter, number.mid(1, 6), font, Qt::black);
-    draw::text(p, QRectF(left + 50, sticker.top() + 37, 42, 10), Qt::AlignCenter, number.mid(7), font, Qt::black);
+    draw::text(p, t, QRectF(left - 8, sticker.top() + 37, 8, 10), Qt::AlignCenter, number.left(1), font, Qt::black);
+    draw::text(p, t, QRectF(left + 3, sticker.top() + 37, 42, 10), Qt::AlignCenter, number.mid(1, 6), font, Qt::black);
+    draw::text(p, t, QRectF(left + 50, sticker.top() + 37, 42, 10), Qt::AlignCenter, number.mid(7), font, Qt::black);
 }
 
 void plate(QPainter& p, const QRectF& r)
@@ -159,27 +161,27 @@ void plate(QPainter& p, const QRectF& r)
     p.drawRoundedRect(r, 2, 2);
 }
 
-void modelPlate(QPainter& p)
+void modelPlate(QPainter& p, const TextPrinter& t)
 {
     const QRectF r(178.5, 168.5, 120, 48);
     plate(p, r);
     const QColor ink(0x1d, 0x22, 0x2c);
-    draw::text(p, r.adjusted(6, 2, 0, -30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
+    draw::text(p, t, r.adjusted(6, 2, 0, -30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
                Fonts::logo(13), ink);
     const QFont small = Fonts::condensed(7, true);
-    draw::text(p, r.adjusted(6, 19, 0, -19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
+    draw::text(p, t, r.adjusted(6, 19, 0, -19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
                small, ink);
-    draw::text(p, r.adjusted(6, 29, 0, -9), Qt::AlignLeft | Qt::AlignVCenter,
+    draw::text(p, t, r.adjusted(6, 29, 0, -9), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("MODEL TV-1    DC 3V (AAA x 2)"), small, ink);
 
     const QRectF number(r.right() + 8, r.top(), 36, 14);
     plate(p, number);
-    draw::text(p, number, Qt::AlignCenter, QStringLiteral("No. 04172"), Fonts::condensed(7, true), ink);
+    draw::text(p, t, number, Qt::AlignCenter, QStringLiteral("No. 04172"), Fonts::condensed(7, true), ink);
 }
 
 } // namespace
 
-QImage aboutPicture(qreal ratio)
+QImage lettered::aboutPicture(const TextPrinter& t, qreal ratio)
 {
     QImage image = draw::blank(layout::panelSize, ratio);
     // Pixels past the last logical row or column continue the shaded outer edge.
@@ -192,9 +194,9 @@ QImage aboutPicture(qreal ratio)
                             QPointF(r.width() - 14, r.height() - 14)})
         screw(p, c);
     notice(p);
-    batteryLid(p);
-    barCode(p);
-    modelPlate(p);
+    batteryLid(p, t);
+    barCode(p, t);
+    modelPlate(p, t);
     return draw::finished(p);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "Fonts.h"
-#include "TextPrints.h"
+#include "TextPrinter.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -69,22 +69,10 @@ QFont fitted(const QPainter& painter, QFont font)
     return font;
 }
 
-QRectF text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color)
+QRectF text(QPainter& painter, const TextPrinter& printer, const QRectF& box, int align, const QString& s,
+            const QFont& font, const QColor& color)
 {
-    const TextRun run{box, align, s, font};
-    if (TextPrints::recording()) {
-        TextPrints::record(TextPrint::capture(painter, run));
-    } else if (TextPrint::stampable(painter, color)) {
-        if (const std::optional<TextPrint> print = TextPrints::find(painter, run)) {
-            print->stamp(painter, color);
-            return print->bounds();
-        }
-    }
-    painter.setFont(fitted(painter, font));
-    painter.setPen(color);
-    QRectF bounds;
-    painter.drawText(box, align, s, &bounds);
-    return bounds;
+    return printer.print(painter, TextRun{box, align, s, font}, color);
 }
 
 QColor shade(const QColor& c, qreal amount)

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QRectF>
 
+namespace tactavo::artwork {
+class TextPrinter;
+}
+
 // Small drawing helpers shared by the pictures.
 namespace tactavo::artwork::draw {
 
@@ -39,10 +43,11 @@ QRectF outline(const QRect& r);
 // letters keep their drawn widths and are fitted vertically only.
 QFont fitted(const QPainter& painter, QFont font);
 
-// Text inside a box, aligned as asked, in the font fitted to the painter; returns the
-// rectangle the laid-out text takes. Stamped from its built-in print where there is one
-// (see TextPrints), so that no font is loaded for it.
-QRectF text(QPainter& painter, const QRectF& box, int align, const QString& s, const QFont& font, const QColor& color);
+// Text inside a box, aligned as asked, in the font fitted to the painter, put there by
+// the printer (drawn, or stamped from a print); returns the rectangle the laid-out text
+// takes.
+QRectF text(QPainter& painter, const TextPrinter& printer, const QRectF& box, int align, const QString& s,
+            const QFont& font, const QColor& color);
 
 // A colour shifted toward white (amount > 0) or black (amount < 0), 0..1.
 QColor shade(const QColor& c, qreal amount);

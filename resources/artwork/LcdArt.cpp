@@ -3,8 +3,10 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Fonts.h"
+#include "LetteredArt.h"
 #include "Palette.h"
 #include "SevenSegment.h"
+#include "TextPrinter.h"
 
 namespace tactavo::artwork {
 
@@ -39,19 +41,20 @@ QImage bigDigit(QSize size, const QRectF& box, int digit, qreal ratio)
     return draw::finished(p);
 }
 
-QImage lcdText(QSize size, const QString& s, int pixelSize, Qt::Alignment align, qreal ratio)
+QImage lcdText(const TextPrinter& t, QSize size, const QString& s, int pixelSize, Qt::Alignment align, qreal ratio)
 {
     QImage image = draw::blank(size, ratio);
     QPainter p(&image);
     draw::prepare(p);
-    draw::text(p, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize), palette::segment);
+    draw::text(p, t, QRectF(QPointF(0, 0), size), int(align | Qt::AlignVCenter), s, lcdFont(pixelSize),
+               palette::segment);
     return draw::finished(p);
 }
 
 // Words on the LCD start at the left edge of their place, like "vol" under them.
-QImage lcdWord(QSize size, const QString& s, qreal ratio)
+QImage lcdWord(const TextPrinter& t, QSize size, const QString& s, qreal ratio)
 {
-    return lcdText(size, s, 8, Qt::AlignLeft, ratio);
+    return lcdText(t, size, s, 8, Qt::AlignLeft, ratio);
 }
 
 // A tiny digit 5 x 9 with its top-left corner at the given pixel.
@@ -152,17 +155,17 @@ QList<QImage> tupletFrames(qreal ratio)
     return frames;
 }
 
-QList<QImage> soundSetFrames(qreal ratio)
+QList<QImage> lettered::soundSetFrames(const TextPrinter& t, qreal ratio)
 {
     QList<QImage> frames;
     for (const char* name : {"metro1", "metro2", "wood", "bongo", "drum"})
-        frames.append(lcdWord(QSize(31, 15), QString::fromLatin1(name), ratio));
+        frames.append(lcdWord(t, QSize(31, 15), QString::fromLatin1(name), ratio));
     return frames;
 }
 
-QImage volCaption(qreal ratio)
+QImage lettered::volCaption(const TextPrinter& t, qreal ratio)
 {
-    return lcdWord(QSize(17, 12), QStringLiteral("vol"), ratio);
+    return lcdWord(t, QSize(17, 12), QStringLiteral("vol"), ratio);
 }
 
 QImage volumeTicks(qreal ratio)
@@ -185,14 +188,14 @@ QList<QImage> onLcd(QList<QImage> frames)
     return frames;
 }
 
-QList<QImage> pendulumFrames(qreal ratio)
+QList<QImage> lettered::pendulumFrames(const TextPrinter& t, qreal ratio)
 {
     const QImage left = speakerAndRing(ratio, 0);
     // At a fractional ratio the picture reaches a little past its logical width: drawn
     // that much further right before it is flipped, the mirror image lands in place.
     const qreal overhang = left.deviceIndependentSize().width() - pendulumSize.width();
     return {left, speakerAndRing(ratio, overhang).mirrored(true, false),
-            lcdText(pendulumSize, QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter, ratio)};
+            lcdText(t, pendulumSize, QStringLiteral("A440 Hz"), 10, Qt::AlignHCenter, ratio)};
 }
 
 } // namespace tactavo::artwork

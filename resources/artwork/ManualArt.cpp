@@ -4,7 +4,9 @@
 #include "Artwork.h"
 #include "Draw.h"
 #include "Fonts.h"
+#include "LetteredArt.h"
 #include "ManualDrawing.h"
+#include "TextPrinter.h"
 #include "layout/PanelLayout.h"
 
 #include <QLinearGradient>
@@ -23,10 +25,10 @@ const QColor paper{0xfc, 0xfc, 0xf9};
 const QColor ink{0x14, 0x14, 0x14};
 const QColor leaderInk{0x44, 0x44, 0x44};
 
-void titled(QPainter& p, const QRect& part, const QString& title)
+void titled(QPainter& p, const TextPrinter& t, const QRect& part, const QString& title)
 {
     p.fillRect(QRect(part.left(), part.top(), part.width(), band), Qt::black);
-    draw::text(p, QRect(part.left(), part.top(), part.width(), band), Qt::AlignCenter, title, Fonts::sans(15, true),
+    draw::text(p, t, QRect(part.left(), part.top(), part.width(), band), Qt::AlignCenter, title, Fonts::sans(15, true),
                Qt::white);
     const QFont tabFont = Fonts::sans(10, true);
     for (const int x : {part.left(), part.right() + 1 - tab}) {
@@ -35,7 +37,7 @@ void titled(QPainter& p, const QRect& part, const QString& title)
         p.save();
         p.translate(side.center().x() + 0.5, side.center().y() + 0.5);
         p.rotate(-90);
-        draw::text(p, QRectF(-side.height() / 2.0, -tab / 2.0, side.height(), tab), Qt::AlignCenter, title, tabFont,
+        draw::text(p, t, QRectF(-side.height() / 2.0, -tab / 2.0, side.height(), tab), Qt::AlignCenter, title, tabFont,
                    Qt::white);
         p.restore();
     }
@@ -137,14 +139,14 @@ const Column columns[] = {
 };
 
 // Draws the callout's text from the given top and returns the bottom of the text.
-int callout(QPainter& p, const Column& column, const Callout& c, int top)
+int callout(QPainter& p, const TextPrinter& t, const Column& column, const Callout& c, int top)
 {
     // Measured in the font as it is drawn, so the lines break where the box says.
     const QFont font = draw::fitted(p, Fonts::condensed(11, false));
     const QString text = QString::fromUtf8(c.text);
     const QRect box = QFontMetrics(font).boundingRect(QRect(column.topLeft.x(), top, column.width, 1000),
                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    draw::text(p, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, font, ink);
+    draw::text(p, t, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, font, ink);
 
     const qreal firstLine = top + QFontMetricsF(font).height() / 2;
     QPointF from;
@@ -169,25 +171,25 @@ int callout(QPainter& p, const Column& column, const Callout& c, int top)
     return box.bottom();
 }
 
-void controls(QPainter& p)
+void controls(QPainter& p, const TextPrinter& t)
 {
-    titled(p, controlsPart, QStringLiteral("CONTROLS AND FUNCTIONS"));
-    draw::text(p, QRect(30, 32, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"), Fonts::logo(26),
-               ink);
-    draw::text(p, QRect(32, 60, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Manual"),
+    titled(p, t, controlsPart, QStringLiteral("CONTROLS AND FUNCTIONS"));
+    draw::text(p, t, QRect(30, 32, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"),
+               Fonts::logo(26), ink);
+    draw::text(p, t, QRect(32, 60, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Manual"),
                Fonts::sans(15, false), ink);
     p.save();
     p.translate(drawingOrigin);
-    drawPanelLines(p);
+    drawPanelLines(p, t);
     p.restore();
     for (const Column& column : columns) {
         int top = column.topLeft.y();
         for (const Callout& c : column.callouts)
-            top = callout(p, column, c, top) + 7;
+            top = callout(p, t, column, c, top) + 7;
     }
 }
 
-void keyCap(QPainter& p, const QRect& r, const QString& label)
+void keyCap(QPainter& p, const TextPrinter& t, const QRect& r, const QString& label)
 {
     QLinearGradient face(r.topLeft(), r.bottomLeft());
     face.setColorAt(0, QColor(0xfa, 0xfa, 0xfa));
@@ -198,29 +200,31 @@ void keyCap(QPainter& p, const QRect& r, const QString& label)
     // The cap's lower edge, seen below its face.
     p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
     p.drawLine(QPointF(r.left() + 3, r.bottom() - 1.5), QPointF(r.right() - 2, r.bottom() - 1.5));
-    draw::text(p, QRectF(r).adjusted(0, 0, 0, -2), Qt::AlignCenter, label, Fonts::sans(11, true), ink);
+    draw::text(p, t, QRectF(r).adjusted(0, 0, 0, -2), Qt::AlignCenter, label, Fonts::sans(11, true), ink);
 }
 
-void keyRow(QPainter& p, QPoint at, const QStringList& keys, const QStringList& meanings, const QString& title)
+void keyRow(QPainter& p, const TextPrinter& t, QPoint at, const QStringList& keys, const QStringList& meanings,
+            const QString& title)
 {
-    draw::text(p, QRect(at.x(), at.y(), 320, 16), Qt::AlignLeft | Qt::AlignVCenter, title, Fonts::sans(12, true), ink);
+    draw::text(p, t, QRect(at.x(), at.y(), 320, 16), Qt::AlignLeft | Qt::AlignVCenter, title, Fonts::sans(12, true),
+               ink);
     for (int i = 0; i < keys.size(); ++i) {
         const QRect cap(at.x() + i * 31, at.y() + 20, 28, 26);
-        keyCap(p, cap, keys[i]);
-        draw::text(p, QRect(cap.left() - 4, cap.bottom() + 3, cap.width() + 8, 14), Qt::AlignCenter, meanings[i],
+        keyCap(p, t, cap, keys[i]);
+        draw::text(p, t, QRect(cap.left() - 4, cap.bottom() + 3, cap.width() + 8, 14), Qt::AlignCenter, meanings[i],
                    Fonts::condensed(11, false), ink);
     }
 }
 
-void keys(QPainter& p)
+void keys(QPainter& p, const TextPrinter& t)
 {
-    titled(p, keysPart, QStringLiteral("KEYBOARD SHORTCUTS"));
+    titled(p, t, keysPart, QStringLiteral("KEYBOARD SHORTCUTS"));
     const int top = keysPart.top() + band + 12;
-    keyRow(p, {40, top}, {"F1", "F2", "F3", "F4", "F5", "F6", "F7"}, {"1/4", "2/4", "3/4", "4/4", "5/4", "6/4", "7/4"},
-           QStringLiteral("Meter"));
-    keyRow(p, {40, top + 76}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
+    keyRow(p, t, {40, top}, {"F1", "F2", "F3", "F4", "F5", "F6", "F7"},
+           {"1/4", "2/4", "3/4", "4/4", "5/4", "6/4", "7/4"}, QStringLiteral("Meter"));
+    keyRow(p, t, {40, top + 76}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
            {"none", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, QStringLiteral("Tuplet"));
-    draw::text(p, QRect(40, top + 152, 330, 30), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    draw::text(p, t, QRect(40, top + 152, 330, 30), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("In Auto mode only Space works."), Fonts::condensed(11, false), ink);
 
     const struct {
@@ -238,24 +242,24 @@ void keys(QPainter& p)
         const int y = top + i * 36;
         int x = 420;
         for (const QString& cap : rows[i].caps) {
-            keyCap(p, QRect(x, y, rows[i].width, 28), cap);
+            keyCap(p, t, QRect(x, y, rows[i].width, 28), cap);
             x += rows[i].width + 4;
         }
-        draw::text(p, QRect(560, y, 150, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].meaning),
+        draw::text(p, t, QRect(560, y, 150, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].meaning),
                    Fonts::condensed(12, false), ink);
     }
 }
 
 } // namespace
 
-QImage manualPicture(qreal ratio)
+QImage lettered::manualPicture(const TextPrinter& t, qreal ratio)
 {
     QImage image = draw::blank(manualSize, ratio);
     image.fill(paper);
     QPainter p(&image);
     draw::prepare(p);
-    controls(p);
-    keys(p);
+    controls(p, t);
+    keys(p, t);
     return draw::finished(p);
 }
 

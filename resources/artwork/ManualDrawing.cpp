@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Draw.h"
+#include "LetteredArt.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
 #include "layout/PanelLayout.h"
@@ -12,7 +13,7 @@ namespace {
 
 const QColor ink{0x10, 0x10, 0x10};
 
-void lcd(QPainter& p)
+void lcd(QPainter& p, const TextPrinter& printer)
 {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(QColor(0xe4, 0xe4, 0xe0));
@@ -31,7 +32,7 @@ void lcd(QPainter& p)
     draw::counter(p, small, layout::trainerMinutesCounter, 5);
     p.drawImage(layout::meterPicture.topLeft(), meterFrames(ratio).at(3));
     p.drawImage(layout::tupletPicture.topLeft(), tupletFrames(ratio).at(2));
-    p.drawImage(layout::volCaption.topLeft(), volCaption(ratio));
+    p.drawImage(layout::volCaption.topLeft(), lettered::volCaption(printer, ratio));
     drawPart(p, layout::volumeBar.topLeft(), volumeTicks(ratio), QRectF(0, 0, 20, 10));
 }
 
@@ -77,20 +78,20 @@ void slideSwitch(QPainter& p)
 
 } // namespace
 
-void drawPanelLines(QPainter& p)
+void drawPanelLines(QPainter& p, const TextPrinter& printer)
 {
     p.save();
     p.setPen(QPen(ink, 1.6));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(layout::panel).adjusted(1, 1, -1, -1), 8, 8);
-    lcd(p);
+    lcd(p, printer);
     knobs(p);
     slideSwitch(p);
     p.setPen(QPen(ink, 0.8));
     p.setBrush(Qt::NoBrush);
     for (const QPointF& hole : speakerHoles())
         p.drawEllipse(hole, 1.6, 1.6);
-    printPanel(p, {ink, QColor(0x50, 0x50, 0x50), QColor(0x1a, 0x64, 0xc8)});
+    printPanel(p, printer, {ink, QColor(0x50, 0x50, 0x50), QColor(0x1a, 0x64, 0xc8)});
     p.restore();
 }
 

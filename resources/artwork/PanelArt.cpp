@@ -2,6 +2,7 @@
 // its bezel and the holes the buttons and the slide switch sit in.
 #include "Artwork.h"
 #include "Draw.h"
+#include "LetteredArt.h"
 #include "Palette.h"
 #include "PanelPrint.h"
 #include "PanelShapes.h"
@@ -86,7 +87,7 @@ void grille(QPainter& p)
 
 } // namespace
 
-QImage panel(qreal ratio)
+QImage lettered::panel(const TextPrinter& printer, qreal ratio)
 {
     QImage image = draw::blank(layout::panelSize, ratio);
     // Pixels that reach past the panel's last logical row or column, at a fractional
@@ -98,7 +99,7 @@ QImage panel(qreal ratio)
     lcd(p);
     wells(p);
     grille(p);
-    printPanel(p, {palette::printWhite, palette::printGrey, palette::printBlue});
+    printPanel(p, printer, {palette::printWhite, palette::printGrey, palette::printBlue});
     return draw::finished(p);
 }
 

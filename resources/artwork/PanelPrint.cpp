@@ -2,6 +2,7 @@
 
 #include "Draw.h"
 #include "Fonts.h"
+#include "TextPrinter.h"
 #include "layout/PanelLayout.h"
 
 #include <QtMath>
@@ -22,57 +23,57 @@ QFont smallPrint()
     return Fonts::condensed(7, true);
 }
 
-void labelLeftOf(QPainter& p, const QRect& control, const QString& s, const QColor& color,
+void labelLeftOf(QPainter& p, const TextPrinter& t, const QRect& control, const QString& s, const QColor& color,
                  const QFont& font = labelFont())
 {
     const QRectF box(control.left() - labelGap - 60, control.top(), 60, control.height());
-    draw::text(p, box, Qt::AlignRight | Qt::AlignVCenter, s, font, color);
+    draw::text(p, t, box, Qt::AlignRight | Qt::AlignVCenter, s, font, color);
 }
 
-void labelRightOf(QPainter& p, const QRect& control, const QString& s, const QColor& color,
+void labelRightOf(QPainter& p, const TextPrinter& t, const QRect& control, const QString& s, const QColor& color,
                   const QFont& font = labelFont())
 {
     const QRectF box(control.right() + 1 + labelGap, control.top(), 60, control.height());
-    draw::text(p, box, Qt::AlignLeft | Qt::AlignVCenter, s, font, color);
+    draw::text(p, t, box, Qt::AlignLeft | Qt::AlignVCenter, s, font, color);
 }
 
 // A label centred on a control's middle, in the rows [top, top + height).
-void labelInRows(QPainter& p, const QRect& control, int top, int height, const QString& s, const QColor& color,
-                 const QFont& font)
+void labelInRows(QPainter& p, const TextPrinter& t, const QRect& control, int top, int height, const QString& s,
+                 const QColor& color, const QFont& font)
 {
     const QRectF box(control.center().x() + 0.5 - 30, top, 60, height);
-    draw::text(p, box, Qt::AlignHCenter | Qt::AlignVCenter, s, font, color);
+    draw::text(p, t, box, Qt::AlignHCenter | Qt::AlignVCenter, s, font, color);
 }
 
-void productName(QPainter& p, const PanelInks& inks)
+void productName(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     const QRect r = layout::productName;
     const QString name = QStringLiteral("Tactavo");
-    const QRectF drawn = draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, name, Fonts::logo(20), inks.main);
+    const QRectF drawn = draw::text(p, t, r, Qt::AlignLeft | Qt::AlignVCenter, name, Fonts::logo(20), inks.main);
     const int after = qCeil(drawn.width()) + 6;
-    draw::text(p, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
+    draw::text(p, t, r.adjusted(after, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DIGITAL METRONOME"),
                smallPrint(), inks.secondary);
 }
 
-void lcdCaption(QPainter& p, const PanelInks& inks)
+void lcdCaption(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     const int top = layout::lcdScreen.bottom() + 1;
-    labelInRows(p, layout::tempoCounter, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"), inks.secondary,
+    labelInRows(p, t, layout::tempoCounter, top, layout::lcdBezel.bottom() - top, QStringLiteral("bpm"), inks.secondary,
                 smallPrint());
 }
 
-void rockerLabels(QPainter& p, const PanelInks& inks)
+void rockerLabels(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     // The two rockers stand close together: narrower print keeps "double" and
     // "vol -" apart between them.
     const QFont font = Fonts::condensed(7, true);
-    labelLeftOf(p, layout::halfDoubleRocker, QStringLiteral("half"), inks.main, font);
-    labelRightOf(p, layout::halfDoubleRocker, QStringLiteral("double"), inks.main, font);
-    labelLeftOf(p, layout::volumeRocker, QStringLiteral("vol -"), inks.main, font);
-    labelRightOf(p, layout::volumeRocker, QStringLiteral("vol +"), inks.main, font);
+    labelLeftOf(p, t, layout::halfDoubleRocker, QStringLiteral("half"), inks.main, font);
+    labelRightOf(p, t, layout::halfDoubleRocker, QStringLiteral("double"), inks.main, font);
+    labelLeftOf(p, t, layout::volumeRocker, QStringLiteral("vol -"), inks.main, font);
+    labelRightOf(p, t, layout::volumeRocker, QStringLiteral("vol +"), inks.main, font);
 }
 
-void largeButtonLabels(QPainter& p, const PanelInks& inks)
+void largeButtonLabels(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     using namespace layout;
     const int above = halfDoubleRocker.bottom() + 1;
@@ -81,9 +82,9 @@ void largeButtonLabels(QPainter& p, const PanelInks& inks)
     const char* autoNames[] = {"T1", "T2", "T3", "Time"};
     const char* faces[] = {"1", "5", "10", "TAP"};
     for (int i = 0; i < 4; ++i) {
-        labelInRows(p, buttons[i], above, buttons[i].top() - above, QString::fromLatin1(autoNames[i]), inks.autoMode,
+        labelInRows(p, t, buttons[i], above, buttons[i].top() - above, QString::fromLatin1(autoNames[i]), inks.autoMode,
                     labelFont());
-        labelInRows(p, buttons[i], below + 1, 10, QString::fromLatin1(faces[i]), inks.main, labelFont());
+        labelInRows(p, t, buttons[i], below + 1, 10, QString::fromLatin1(faces[i]), inks.main, labelFont());
     }
 
     // One caption for the three tempo buttons, under a bracket that spans them.
@@ -94,33 +95,33 @@ void largeButtonLabels(QPainter& p, const PanelInks& inks)
     p.drawLine(QPointF(left, y - 2), QPointF(left, y));
     p.drawLine(QPointF(left, y), QPointF(right, y));
     p.drawLine(QPointF(right, y - 2), QPointF(right, y));
-    draw::text(p, QRectF(left, y + 1, right - left, 10), Qt::AlignCenter, QStringLiteral("change tempo"), smallPrint(),
-               inks.secondary);
+    draw::text(p, t, QRectF(left, y + 1, right - left, 10), Qt::AlignCenter, QStringLiteral("change tempo"),
+               smallPrint(), inks.secondary);
 }
 
-void smallButtonLabels(QPainter& p, const PanelInks& inks)
+void smallButtonLabels(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     using namespace layout;
     // The name to the right; the Auto-mode name under it where there is one.
     const auto twoLines = [&](const QRect& button, const QString& top, const QString& bottom) {
-        labelRightOf(p, button.adjusted(0, -1, 0, -button.height() / 2 - 1), top, inks.main);
-        labelRightOf(p, button.adjusted(0, button.height() / 2, 0, 0), bottom, inks.autoMode);
+        labelRightOf(p, t, button.adjusted(0, -1, 0, -button.height() / 2 - 1), top, inks.main);
+        labelRightOf(p, t, button.adjusted(0, button.height() / 2, 0, 0), bottom, inks.autoMode);
     };
     twoLines(helpButton, QStringLiteral("Help"), QStringLiteral("About"));
-    labelRightOf(p, tupletButton, QStringLiteral("Tuplet"), inks.main);
-    labelRightOf(p, meterButton, QStringLiteral("Meter"), inks.main);
+    labelRightOf(p, t, tupletButton, QStringLiteral("Tuplet"), inks.main);
+    labelRightOf(p, t, meterButton, QStringLiteral("Meter"), inks.main);
     twoLines(soundButton, QStringLiteral("Sound"), QStringLiteral("Start"));
-    labelLeftOf(p, offButton, QStringLiteral("off"), inks.main);
-    labelLeftOf(p, visualButton, QStringLiteral("visual"), inks.main);
+    labelLeftOf(p, t, offButton, QStringLiteral("off"), inks.main);
+    labelLeftOf(p, t, visualButton, QStringLiteral("visual"), inks.main);
 }
 
-void switchLabels(QPainter& p, const PanelInks& inks)
+void switchLabels(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     const QRect sw = layout::modeSwitch;
     const char* names[] = {"Stop", "Start", "Auto", "A440"};
     for (int position = 0; position < 4; ++position) {
         const int y = sw.top() + layout::switchKnobCentreY[position];
-        labelLeftOf(p, QRect(sw.left(), y - 5, sw.width(), 11), QString::fromLatin1(names[position]),
+        labelLeftOf(p, t, QRect(sw.left(), y - 5, sw.width(), 11), QString::fromLatin1(names[position]),
                     position == 2 ? inks.autoMode : inks.main);
         // A tick from the label toward the groove.
         p.setPen(QPen(inks.secondary, 1));
@@ -128,13 +129,13 @@ void switchLabels(QPainter& p, const PanelInks& inks)
     }
 }
 
-void tempoRange(QPainter& p, const PanelInks& inks)
+void tempoRange(QPainter& p, const TextPrinter& t, const PanelInks& inks)
 {
     const QRect r = layout::tempoRangeLegend;
     // The title first: the frame leaves a gap as wide as it came out.
     const QRectF title(r.left(), r.top() - 5, r.width(), 10);
     const qreal titleWidth =
-        draw::text(p, title, Qt::AlignCenter, QStringLiteral("TEMPO RANGE"), Fonts::sans(7, true), inks.main).width()
+        draw::text(p, t, title, Qt::AlignCenter, QStringLiteral("TEMPO RANGE"), Fonts::sans(7, true), inks.main).width()
         + 6;
 
     p.save();
@@ -159,24 +160,24 @@ void tempoRange(QPainter& p, const PanelInks& inks)
     const int top = r.top() + (r.height() - 8 * step) / 2 + 2;
     for (int i = 0; i < 8; ++i) {
         const QRectF line(r.left() + 5, top + i * step, r.width() - 10, step);
-        draw::text(p, line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].name), font, inks.main);
-        draw::text(p, line, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(rows[i].range), font,
+        draw::text(p, t, line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].name), font, inks.main);
+        draw::text(p, t, line, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(rows[i].range), font,
                    inks.secondary);
     }
 }
 
 } // namespace
 
-void printPanel(QPainter& painter, const PanelInks& inks)
+void printPanel(QPainter& painter, const TextPrinter& printer, const PanelInks& inks)
 {
     painter.save();
-    productName(painter, inks);
-    lcdCaption(painter, inks);
-    rockerLabels(painter, inks);
-    largeButtonLabels(painter, inks);
-    smallButtonLabels(painter, inks);
-    switchLabels(painter, inks);
-    tempoRange(painter, inks);
+    productName(painter, printer, inks);
+    lcdCaption(painter, printer, inks);
+    rockerLabels(painter, printer, inks);
+    largeButtonLabels(painter, printer, inks);
+    smallButtonLabels(painter, printer, inks);
+    switchLabels(painter, printer, inks);
+    tempoRange(painter, printer, inks);
     painter.restore();
 }
 

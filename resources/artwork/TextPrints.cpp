@@ -1,29 +1,20 @@
 #include "TextPrints.h"
 
-#include "Artwork.h"
+#include "LetteredArt.h"
 
 #include <QCryptographicHash>
 #include <QResource>
 
 namespace tactavo::artwork {
 
-namespace {
-// Recording happens on one thread, in the build's tool and in tests.
-std::optional<QList<TextPrint>>& recorded()
+QList<QImage> TextPrints::startupPictures(const TextPrinter& printer, qreal ratio)
 {
-    static std::optional<QList<TextPrint>> prints;
-    return prints;
-}
-} // namespace
-
-QList<QImage> TextPrints::startupPictures(qreal ratio)
-{
-    return QList<QImage>{panel(ratio), volCaption(ratio)} + pendulumFrames(ratio) + soundSetFrames(ratio);
+    return QList<QImage>{lettered::panel(printer, ratio), lettered::volCaption(printer, ratio)}
+    + lettered::pendulumFrames(printer, ratio) + lettered::soundSetFrames(printer, ratio);
 }
 
 std::optional<TextPrint> TextPrints::find(const QPainter& painter, const TextRun& run)
 {
-    registerBuiltInTextPrints();
     const QByteArray key = run.key(painter);
     const QResource resource(resourceName(key, painter.device()->devicePixelRatioF()));
     if (!resource.isValid())
@@ -32,28 +23,6 @@ std::optional<TextPrint> TextPrints::find(const QPainter& painter, const TextRun
     if (!print || print->key() != key)
         return std::nullopt;
     return print;
-}
-
-void TextPrints::startRecording()
-{
-    recorded() = QList<TextPrint>{};
-}
-
-bool TextPrints::recording()
-{
-    return recorded().has_value();
-}
-
-void TextPrints::record(TextPrint print)
-{
-    recorded()->append(std::move(print));
-}
-
-QList<TextPrint> TextPrints::stopRecording()
-{
-    QList<TextPrint> prints = recorded().value_or(QList<TextPrint>{});
-    recorded().reset();
-    return prints;
 }
 
 QString TextPrints::resourceName(const QByteArray& key, qreal ratio)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextPrint.h"
+#include "TextPrinter.h"
 
 #include <QImage>
 #include <QList>
@@ -13,34 +14,25 @@ namespace tactavo::artwork {
 // built into it: drawing its panel at one of those ratios stamps them and loads no font,
 // so the font system's code, caches and faces stay out of a program that prints no
 // other text. Any other text, or the same at another ratio, is drawn from the fonts.
+// The program's printer stamps them (BuiltInTextPrints.h); the tool that makes them has
+// none to stamp and records what it draws.
 class TextPrints {
 public:
     // The ratios the prints are made at: whole and fractional desktop scales.
     static constexpr qreal ratios[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
     // Every picture the main window shows that carries text, each frame of each, as
-    // drawn at that ratio. The prints are made from these.
-    static QList<QImage> startupPictures(qreal ratio);
+    // the printer letters it at that ratio. The prints are made from these.
+    static QList<QImage> startupPictures(const TextPrinter& printer, qreal ratio);
 
-    // The print of the run on this painter, if one is built in.
+    // The print of the run on this painter among those of the program's resources, if
+    // there is one.
     static std::optional<TextPrint> find(const QPainter& painter, const TextRun& run);
-
-    // While recording, every run is drawn from the fonts and its print kept, whether or
-    // not one is built in: how the prints are made, and how they are checked against
-    // drawing.
-    static void startRecording();
-    static bool recording();
-    static void record(TextPrint print);
-    static QList<TextPrint> stopRecording();
 
     // The resource name a run's print on a device of that ratio is built in under. The
     // prints of one ratio lie together in the program, so that the pages read to show
     // the panel at one ratio hold none of the others'.
     static QString resourceName(const QByteArray& key, qreal ratio);
 };
-
-// Makes the prints built into this program reachable (they are none in the tool that
-// makes them).
-void registerBuiltInTextPrints();
 
 } // namespace tactavo::artwork

@@ -4,25 +4,28 @@
 #include "TextPrints.h"
 #include "Artwork.h"
 #include "ImageChecks.h"
+#include "prints/BuiltInTextPrints.h"
 
 #include <QFontDatabase>
 #include <QResource>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace tactavo {
 namespace {
 
+using artwork::TextPrinter;
 using artwork::TextPrints;
 
-QList<QImage> drawnFromTheFonts(const std::function<QList<QImage>()>& draw)
+QList<QImage> stamped(qreal ratio)
 {
-    TextPrints::startRecording();
-    const QList<QImage> pictures = draw();
-    TextPrints::stopRecording();
-    return pictures;
+    return TextPrints::startupPictures(artwork::builtInTextPrinter(), ratio);
+}
+
+QList<QImage> drawnFromTheFonts(qreal ratio)
+{
+    return TextPrints::startupPictures(TextPrinter(), ratio);
 }
 
 // The largest difference of any channel of any pixel; 256 when the sizes differ.
@@ -49,24 +52,23 @@ TEST(TextPrints, StampedStartupPicturesLookAsDrawnFromTheFontsAtEveryPrintedRati
 {
     for (const qreal ratio : TextPrints::ratios) {
         SCOPED_TRACE(ratio);
-        const QList<QImage> stamped = TextPrints::startupPictures(ratio);
-        const QList<QImage> drawn = drawnFromTheFonts([ratio] { return TextPrints::startupPictures(ratio); });
-        ASSERT_EQ(stamped.size(), drawn.size());
-        for (qsizetype i = 0; i < stamped.size(); ++i) {
+        const QList<QImage> printed = stamped(ratio);
+        const QList<QImage> drawn = drawnFromTheFonts(ratio);
+        ASSERT_EQ(printed.size(), drawn.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_LE(largestDifference(stamped[i], drawn[i]), blendingRounding);
+            EXPECT_LE(largestDifference(printed[i], drawn[i]), blendingRounding);
         }
     }
 }
 
 TEST(TextPrints, EveryRunOfTheStartupPicturesIsPrintedAtEveryPrintedRatio)
 {
-    artwork::registerBuiltInTextPrints();
+    artwork::builtInTextPrinter();
     for (const qreal ratio : TextPrints::ratios) {
         SCOPED_TRACE(ratio);
-        TextPrints::startRecording();
-        TextPrints::startupPictures(ratio);
-        const QList<artwork::TextPrint> runs = TextPrints::stopRecording();
+        QList<artwork::TextPrint> runs;
+        TextPrints::startupPictures(TextPrinter::recording(runs), ratio);
         ASSERT_FALSE(runs.isEmpty());
         for (const artwork::TextPrint& run : runs) {
             SCOPED_TRACE(run.key().toStdString());
@@ -81,8 +83,8 @@ TEST(TextPrints, ARatioOutsideTheSetStillDrawsItsText)
     for (const qreal ratio : {1.1, 4.0}) {
         SCOPED_TRACE(ratio);
         ASSERT_EQ(std::count(std::begin(TextPrints::ratios), std::end(TextPrints::ratios), ratio), 0);
-        const QList<QImage> pictures = TextPrints::startupPictures(ratio);
-        const QList<QImage> drawn = drawnFromTheFonts([ratio] { return TextPrints::startupPictures(ratio); });
+        const QList<QImage> pictures = stamped(ratio);
+        const QList<QImage> drawn = drawnFromTheFonts(ratio);
         ASSERT_EQ(pictures.size(), drawn.size());
         for (qsizetype i = 0; i < pictures.size(); ++i)
             EXPECT_EQ(pictures[i], drawn[i]) << i;
@@ -93,8 +95,10 @@ TEST(TextPrints, ARatioOutsideTheSetStillDrawsItsText)
 }
 
 // Each in a process of its own, started afresh, so that no earlier test has loaded the
-// fonts: the start-up pictures at a printed ratio register none of the built-in faces,
-// and the first picture with unprinted text (the back of the device) registers them.
+// fonts: the program's start-up pictures at a printed ratio register none of the
+// built-in faces, and the first picture with unprinted text (the back of the device)
+// registers them. Lettered by a printer that draws from the fonts, the same pictures
+// register them at once, prints or not.
 TEST(TextPrintsDeathTest, TheFontsAreRegisteredOnlyWhenTextHasNoPrint)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -103,11 +107,17 @@ TEST(TextPrintsDeathTest, TheFontsAreRegisteredOnlyWhenTextHasNoPrint)
         SCOPED_TRACE(ratio);
         EXPECT_EXIT(
             {
-                TextPrints::startupPictures(ratio);
+                stamped(ratio);
                 if (registered())
                     std::exit(1);
                 artwork::aboutPicture(ratio);
                 std::exit(registered() ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(
+            {
+                drawnFromTheFonts(ratio);
+                std::exit(registered() ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "");
     }

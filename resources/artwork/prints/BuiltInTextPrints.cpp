@@ -1,3 +1,7 @@
+#include "prints/BuiltInTextPrints.h"
+
+#include "Artwork.h"
+#include "LetteredArt.h"
 #include "TextPrints.h"
 
 // Resources of a static library are not registered by themselves.
@@ -8,10 +12,40 @@ static void initTextPrintResources()
 
 namespace tactavo::artwork {
 
-void registerBuiltInTextPrints()
+const TextPrinter& builtInTextPrinter()
 {
-    static const bool registered = (initTextPrintResources(), true);
-    Q_UNUSED(registered);
+    static const TextPrinter printer = (initTextPrintResources(), TextPrinter::stamping(&TextPrints::find));
+    return printer;
+}
+
+QImage panel(qreal ratio)
+{
+    return lettered::panel(builtInTextPrinter(), ratio);
+}
+
+QList<QImage> pendulumFrames(qreal ratio)
+{
+    return lettered::pendulumFrames(builtInTextPrinter(), ratio);
+}
+
+QList<QImage> soundSetFrames(qreal ratio)
+{
+    return lettered::soundSetFrames(builtInTextPrinter(), ratio);
+}
+
+QImage volCaption(qreal ratio)
+{
+    return lettered::volCaption(builtInTextPrinter(), ratio);
+}
+
+QImage aboutPicture(qreal ratio)
+{
+    return lettered::aboutPicture(builtInTextPrinter(), ratio);
+}
+
+QImage manualPicture(qreal ratio)
+{
+    return lettered::manualPicture(builtInTextPrinter(), ratio);
 }
 
 } // namespace tactavo::artwork

@@ -31,9 +31,9 @@ int main(int argc, char** argv)
     QByteArray collection = "<RCC>\n  <qresource prefix=\"/\">\n";
     QSet<QString> written;
     for (const qreal ratio : TextPrints::ratios) {
-        TextPrints::startRecording();
-        TextPrints::startupPictures(ratio);
-        for (const TextPrint& print : TextPrints::stopRecording()) {
+        QList<TextPrint> prints;
+        TextPrints::startupPictures(TextPrinter::recording(prints), ratio);
+        for (const TextPrint& print : prints) {
             const QString name = TextPrints::resourceName(print.key(), ratio).mid(2);
             if (written.contains(name))
                 continue;
