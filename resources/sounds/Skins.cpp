@@ -25,12 +25,16 @@ std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios,
 
 Signal bongo(std::size_t n, double fundamental, double slap, uint64_t seed)
 {
+    // Struck with the fingers near the rim, the head's second mode sounds almost as
+    // strongly as its first. A small, tight head barely stretches further under a hand, so
+    // the pitch hardly glides, and its fundamental rings for some 45 ms whatever its size.
     static const std::vector<Ratio> ratios = {
-        {1.0, 0}, {1.52, -4}, {2.05, -9}, {2.28, -8}, {2.62, -14}, {2.90, -15}, {3.14, -18}, {3.50, -20},
+        {1.0, 0}, {1.52, -2}, {2.05, -8}, {2.28, -7}, {2.62, -14}, {2.90, -15}, {3.14, -18}, {3.50, -20},
     };
-    Signal s = struck(ringModes(n, membrane(fundamental, ratios, 70, 0.2, 0.012)), 0.002);
+    const double q = std::numbers::pi * fundamental * 0.045;
+    Signal s = struck(ringModes(n, membrane(fundamental, ratios, q, 0.04, 0.008)), 0.001);
     // The slap: the fingers' noise, bright and a few milliseconds long.
-    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.0025), slap);
+    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.002), slap);
     return s;
 }
 

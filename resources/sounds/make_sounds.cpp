@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,18 +34,18 @@ struct Sound {
 const std::vector<Sound>& sounds()
 {
     static const std::vector<Sound> list = {
-        {"zoom.wav", 132418, 0.146, 32700, [](std::size_t n) { return clickTrackTone(n, 1500, 11); }},
-        {"clave.wav", 132762, 0.021, 32700, [](std::size_t n) { return clave(n, 2500, 13); }},
+        {"zoom.wav", 132418, 0.110, 32700, [](std::size_t n) { return electronicClick(n, 1800, 11); }},
+        {"clave.wav", 132762, 0.026, 32700, [](std::size_t n) { return clave(n, 2500, 13); }},
         {"maracas.wav", 133104, 0.041, 32700, [](std::size_t n) { return maracas(n, 7); }},
-        {"metro-click-1.wav", 132626, 0.141, 32700, [](std::size_t n) { return mechanicalClick(n, 23); }},
-        {"lowclave.wav", 132904, 0.029, 32700, [](std::size_t n) { return clave(n, 2000, 29); }},
+        {"metro-click-1.wav", 132626, 0.106, 32700, [](std::size_t n) { return mechanicalClick(n, 23); }},
+        {"lowclave.wav", 132904, 0.036, 32700, [](std::size_t n) { return clave(n, 2060, 29); }},
         {"wood2.wav", 132944, 0.132, 32700, [](std::size_t n) { return woodBlock(n, 720, 31); }},
         {"wood1.wav", 133566, 0.086, 32700, [](std::size_t n) { return woodBlock(n, 1100, 37); }},
-        {"bongo2.wav", 134856, 0.104, 32700, [](std::size_t n) { return bongo(n, 240, 0.9, 41); }},
-        {"bongo1.wav", 134316, 0.160, 32700, [](std::size_t n) { return bongo(n, 400, 0.15, 43); }},
+        {"bongo2.wav", 134856, 0.104, 32700, [](std::size_t n) { return bongo(n, 360, 1.6, 41); }},
+        {"bongo1.wav", 134316, 0.160, 32700, [](std::size_t n) { return bongo(n, 700, 0.4, 43); }},
         {"snare.wav", 134154, 0.194, 32700, [](std::size_t n) { return snareDrum(n, 53); }},
         {"kick.wav", 133042, 0.195, 32700, [](std::size_t n) { return kickDrum(n, 59); }},
-        {"hat.wav", 132606, 0.073, 20650, [](std::size_t n) { return closedHat(n, 61); }},
+        {"hat.wav", 132606, 0.090, 20650, [](std::size_t n) { return closedHat(n, 61); }},
     };
     return list;
 }
@@ -76,8 +77,12 @@ int main(int argc, char** argv)
     try {
         for (const Sound& sound : sounds()) {
             const auto rawLength = static_cast<std::size_t>(sound.hitSeconds * 3.0 * Rate) + 2205;
-            writeWave(dir + "/" + sound.file, shapeHit(sound.raw(rawLength), sound.hitSeconds, sound.peak),
-                      sound.dataBytes, 16);
+            try {
+                writeWave(dir + "/" + sound.file, shapeHit(sound.raw(rawLength), sound.hitSeconds, sound.peak),
+                          sound.dataBytes, 16);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(std::string(sound.file) + ": " + e.what());
+            }
         }
         writeWave(dir + "/a440.wav", referenceTone(), 44100, 18);
     } catch (const std::exception& e) {
