@@ -10,11 +10,11 @@ namespace {
 // An ideal circular membrane's modes are at 1 : 1.594 : 2.136 : 2.296 : 2.653 : 2.918 :
 // 3.156 : 3.501; the air in and around a drum lowers the first few towards
 // 1 : 1.52 : 2.05 : 2.28, as recorded bongos show.
-std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide,
-                           double glideTime)
+std::vector<BodyMode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide,
+                               double glideTime)
 {
-    std::vector<Mode> modes = modesAt(fundamental, ratios, q);
-    for (Mode& m : modes) {
+    std::vector<BodyMode> modes = modesAt(fundamental, ratios, q);
+    for (BodyMode& m : modes) {
         m.glide = glide;
         m.glideTime = glideTime;
     }

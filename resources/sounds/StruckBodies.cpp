@@ -76,7 +76,7 @@ Signal closedHat(std::size_t n, uint64_t seed)
     // ring ever faster, so that it holds on after the chick and then dies within a few tens
     // of milliseconds instead of fading slowly as one free cymbal would.
     Noise noise(seed);
-    std::vector<Mode> partials;
+    std::vector<BodyMode> partials;
     for (int k = 0; k < 240; ++k) {
         const double place = (k + 0.5 + 0.45 * noise.next()) / 240.0;
         const double freq = 1500.0 * std::pow(20000.0 / 1500.0, place);
