@@ -46,7 +46,7 @@ Signal snareDrum(std::size_t n, uint64_t seed)
         {1.0, 0},     {1.594, -14}, {2.136, -10}, {2.296, -5}, {2.653, -14}, {2.918, -14},
         {3.156, -16}, {3.501, -17}, {3.598, -10}, {4.06, -20}, {4.90, -18},
     };
-    Signal s = struck(ringModes(n, membrane(200, ratios, 30, 0.08, 0.01)), 0.0005);
+    Signal s = struck(ringModes(n, membrane(200, ratios, 42, 0.08, 0.01)), 0.0005);
     // The wires: noise from 300 Hz up, falling gently above 6 kHz, set going a moment after
     // the strike and rattling on longer than the head, loud at first and then softer.
     Signal wires = Biquad::lowPass(6000, 0.5).run(Biquad::highPass(300, 0.5).run(whiteNoise(n, seed)));

@@ -25,12 +25,15 @@ Signal woodBlock(std::size_t n, double fundamental, uint64_t seed)
     return s;
 }
 
-Signal clave(std::size_t n, double fundamental, uint64_t seed)
+Signal clave(std::size_t n, double fundamental, double held, uint64_t seed)
 {
     // A free bar's modes (1 : 2.756 : 5.404 : 8.933); held at its nodes, the first rings
-    // on, the next sits 15 to 20 dB down.
+    // on, the next sits 15 to 20 dB down. The cupped hand lets the bar ring at its full
+    // length for a moment and then closes on it, so the ring holds and dies at once.
     static const std::vector<Ratio> ratios = {{1.0, 0}, {2.756, -17}, {5.404, -26}, {8.933, -32}};
-    Signal s = ringModes(n, modesAt(fundamental, ratios, 150));
+    Signal s = ringModes(n, modesAt(fundamental, ratios, 400));
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] *= std::exp(-std::pow(timeOf(i) / held, 2.0));
     addInto(s, noiseBurst(n, seed, Biquad::highPass(2 * fundamental, 0.7), 0.0003), 0.8);
     return s;
 }

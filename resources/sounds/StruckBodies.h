@@ -13,8 +13,9 @@ namespace tactavo {
 // A slit or temple wood block: a hard stick's knock and a hollow, quickly fading ring.
 Signal woodBlock(std::size_t n, double fundamental, uint64_t seed);
 
-// A clave struck by its partner: one strong bar mode and the free bar's upper ones.
-Signal clave(std::size_t n, double fundamental, uint64_t seed);
+// A clave struck by its partner: one strong bar mode and the free bar's upper ones, rung
+// until the hand that holds it closes on it, in about held seconds.
+Signal clave(std::size_t n, double fundamental, double held, uint64_t seed);
 
 // A mechanical metronome's tick: the escapement's sharp click, and its case knocking back.
 Signal mechanicalClick(std::size_t n, uint64_t seed);

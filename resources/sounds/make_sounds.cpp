@@ -35,10 +35,10 @@ const std::vector<Recipe>& recipes()
     namespace b = bankSounds;
     static const std::vector<Recipe> list = {
         {&b::zoom, [](std::size_t n) { return electronicClick(n, 1800, 11); }},
-        {&b::clave, [](std::size_t n) { return clave(n, 2500, 13); }},
+        {&b::clave, [](std::size_t n) { return clave(n, 2500, 0.014, 13); }},
         {&b::maracas, [](std::size_t n) { return maracas(n, 7); }},
         {&b::metroClick1, [](std::size_t n) { return mechanicalClick(n, 23); }},
-        {&b::lowClave, [](std::size_t n) { return clave(n, 2060, 29); }},
+        {&b::lowClave, [](std::size_t n) { return clave(n, 2060, 0.019, 29); }},
         {&b::wood2, [](std::size_t n) { return woodBlock(n, 720, 31); }},
         {&b::wood1, [](std::size_t n) { return woodBlock(n, 1100, 37); }},
         {&b::bongo2, [](std::size_t n) { return bongo(n, 360, 1.6, 41); }},
