@@ -48,10 +48,17 @@ Signal mechanicalClick(std::size_t n, uint64_t seed)
         {4.17, -19}, {4.85, -15}, {5.62, -14}, {6.79, -16}, {8.41, -20}, {9.50, -20}, {12.3, -8},
     };
     Signal s = ringModes(n, modesAt(2000, tick, 40));
-    addInto(s, noiseBurst(n, seed, Biquad::highPass(2500, 0.7), 0.0008), 1.5);
+    addInto(s, noiseBurst(n, seed, Biquad::highPass(2500, 0.7), 0.0008), 1.0);
     // The hollow wooden case takes up the tick and knocks back, bright and dry, for some
-    // tens of milliseconds: what carries a mechanical metronome's tick across a room.
-    addInto(s, ringModes(n, {{1670, -14, 250}, {2710, -12, 400}, {4100, -14, 600}}), 1.0);
+    // tens of milliseconds: what carries a mechanical metronome's tick across a room. Its
+    // thin walls have many modes, close together from 1.2 to 10 kHz.
+    Noise noise(seed + 1);
+    std::vector<BodyMode> walls;
+    for (int k = 0; k < 40; ++k) {
+        const double place = (k + 0.5 + 0.45 * noise.next()) / 40.0;
+        walls.push_back({1200.0 * std::pow(10000.0 / 1200.0, place), -12.0 - 8.0 * noise.unit(), 250});
+    }
+    addInto(s, ringModes(n, walls), 1.0);
     return s;
 }
 
