@@ -2,10 +2,11 @@
 
 #include "engine/sounds/RiffImage.h"
 #include "engine/sounds/SoundResource.h"
+#include "resources/sounds/BankItems.h"
 
 namespace tactavo {
 
-ReferenceTone::ReferenceTone() : image_(loadSoundResource(QStringLiteral("a440.wav")))
+ReferenceTone::ReferenceTone() : image_(loadSoundResource(QString::fromLatin1(referenceToneFile)))
 {
     const RiffImage riff(image());
     samples_ = image().subspan(riff.dataOffset(), riff.dataBytes());

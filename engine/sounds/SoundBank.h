@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/sounds/BankItems.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -7,12 +9,12 @@
 
 namespace tactavo {
 
-// The fifteen built-in percussion items, five sets of three. Item k belongs to sound set
-// k / 3 + 1 and has the role k % 3: 0 the beat, 1 the accent, 2 the tuplet click. Each item
-// is a whole RIFF WAVE image; the engine finds items by index, the names are labels.
+// The fifteen built-in percussion items of bankItems, five sets of three. Item k belongs to
+// sound set k / 3 + 1 and has the role k % 3: 0 the beat, 1 the accent, 2 the tuplet click.
+// Each item is a whole RIFF WAVE image; the engine finds items by index, the names are labels.
 class SoundBank {
 public:
-    static constexpr int ItemCount = 15;
+    static constexpr int ItemCount = static_cast<int>(bankItems.size());
 
     // The built-in items, each looked up when first asked for: even a look-up brings the
     // pages around an item into memory, and a session mostly plays one set.

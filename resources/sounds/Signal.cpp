@@ -27,10 +27,10 @@ void addInto(Signal& to, const Signal& from, double gain)
         to[i] += gain * from[i];
 }
 
-Signal ringModes(std::size_t n, const std::vector<Mode>& modes)
+Signal ringModes(std::size_t n, const std::vector<BodyMode>& modes)
 {
     Signal s(n, 0.0);
-    for (const Mode& m : modes) {
+    for (const BodyMode& m : modes) {
         if (m.freq > 20000.0)
             continue; // unheard, and it would fold back below the Nyquist frequency
         const double gain = fromDb(m.level);
@@ -59,9 +59,9 @@ Signal struck(const Signal& modes, double contactSeconds)
     return out;
 }
 
-std::vector<Mode> modesAt(double fundamental, const std::vector<Ratio>& ratios, double q)
+std::vector<BodyMode> modesAt(double fundamental, const std::vector<Ratio>& ratios, double q)
 {
-    std::vector<Mode> modes;
+    std::vector<BodyMode> modes;
     for (const Ratio& r : ratios)
         modes.push_back({fundamental * r.ratio, r.level, q});
     return modes;

@@ -30,7 +30,7 @@ void addInto(Signal& to, const Signal& from, double gain);
 // every mode (constant-Q damping) the higher modes die sooner, as in wood and skin. A
 // strike stretches a skin: glide raises the pitch by that fraction at first, falling back
 // with the time constant glideTime (s).
-struct Mode {
+struct BodyMode {
     double freq;
     double level;
     double q;
@@ -39,7 +39,7 @@ struct Mode {
 };
 
 // The modes' sum, each a sine from phase 0 as a body answers a short strike.
-Signal ringModes(std::size_t n, const std::vector<Mode>& modes);
+Signal ringModes(std::size_t n, const std::vector<BodyMode>& modes);
 
 // The body's answer to a strike whose force rises and falls over contactSeconds, as a
 // hand or a felt beater does: the modes it drives come in together over that time
@@ -51,7 +51,7 @@ struct Ratio {
     double ratio;
     double level;
 };
-std::vector<Mode> modesAt(double fundamental, const std::vector<Ratio>& ratios, double q);
+std::vector<BodyMode> modesAt(double fundamental, const std::vector<Ratio>& ratios, double q);
 
 // Noise coloured by filter, fading from full level with the time constant decay (s): the
 // contact noise of a strike, a slap, a click.

@@ -10,11 +10,11 @@ namespace {
 // An ideal circular membrane's modes are at 1 : 1.594 : 2.136 : 2.296 : 2.653 : 2.918 :
 // 3.156 : 3.501; the air in and around a drum lowers the first few towards
 // 1 : 1.52 : 2.05 : 2.28, as recorded bongos show.
-std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide,
-                           double glideTime)
+std::vector<BodyMode> membrane(double fundamental, const std::vector<Ratio>& ratios, double q, double glide,
+                               double glideTime)
 {
-    std::vector<Mode> modes = modesAt(fundamental, ratios, q);
-    for (Mode& m : modes) {
+    std::vector<BodyMode> modes = modesAt(fundamental, ratios, q);
+    for (BodyMode& m : modes) {
         m.glide = glide;
         m.glideTime = glideTime;
     }
@@ -25,12 +25,16 @@ std::vector<Mode> membrane(double fundamental, const std::vector<Ratio>& ratios,
 
 Signal bongo(std::size_t n, double fundamental, double slap, uint64_t seed)
 {
+    // Struck with the fingers near the rim, the head's second mode sounds almost as
+    // strongly as its first. A small, tight head barely stretches further under a hand, so
+    // the pitch hardly glides, and its fundamental rings for some 45 ms whatever its size.
     static const std::vector<Ratio> ratios = {
-        {1.0, 0}, {1.52, -4}, {2.05, -9}, {2.28, -8}, {2.62, -14}, {2.90, -15}, {3.14, -18}, {3.50, -20},
+        {1.0, 0}, {1.52, -2}, {2.05, -8}, {2.28, -7}, {2.62, -14}, {2.90, -15}, {3.14, -18}, {3.50, -20},
     };
-    Signal s = struck(ringModes(n, membrane(fundamental, ratios, 70, 0.2, 0.012)), 0.002);
+    const double q = std::numbers::pi * fundamental * 0.045;
+    Signal s = struck(ringModes(n, membrane(fundamental, ratios, q, 0.04, 0.008)), 0.001);
     // The slap: the fingers' noise, bright and a few milliseconds long.
-    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.0025), slap);
+    addInto(s, noiseBurst(n, seed, Biquad::bandPass(3000, 0.7), 0.002), slap);
     return s;
 }
 
@@ -42,7 +46,7 @@ Signal snareDrum(std::size_t n, uint64_t seed)
         {1.0, 0},     {1.594, -14}, {2.136, -10}, {2.296, -5}, {2.653, -14}, {2.918, -14},
         {3.156, -16}, {3.501, -17}, {3.598, -10}, {4.06, -20}, {4.90, -18},
     };
-    Signal s = struck(ringModes(n, membrane(200, ratios, 30, 0.08, 0.01)), 0.0005);
+    Signal s = struck(ringModes(n, membrane(200, ratios, 42, 0.08, 0.01)), 0.0005);
     // The wires: noise from 300 Hz up, falling gently above 6 kHz, set going a moment after
     // the strike and rattling on longer than the head, loud at first and then softer.
     Signal wires = Biquad::lowPass(6000, 0.5).run(Biquad::highPass(300, 0.5).run(whiteNoise(n, seed)));

@@ -25,53 +25,84 @@ Signal woodBlock(std::size_t n, double fundamental, uint64_t seed)
     return s;
 }
 
-Signal clave(std::size_t n, double fundamental, uint64_t seed)
+Signal clave(std::size_t n, double fundamental, double held, uint64_t seed)
 {
     // A free bar's modes (1 : 2.756 : 5.404 : 8.933); held at its nodes, the first rings
-    // on, the next sits 15 to 20 dB down.
+    // on, the next sits 15 to 20 dB down. The cupped hand lets the bar ring at its full
+    // length for a moment and then closes on it, so the ring holds and dies at once.
     static const std::vector<Ratio> ratios = {{1.0, 0}, {2.756, -17}, {5.404, -26}, {8.933, -32}};
-    Signal s = ringModes(n, modesAt(fundamental, ratios, 150));
+    Signal s = ringModes(n, modesAt(fundamental, ratios, 400));
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] *= std::exp(-std::pow(timeOf(i) / held, 2.0));
     addInto(s, noiseBurst(n, seed, Biquad::highPass(2 * fundamental, 0.7), 0.0003), 0.8);
     return s;
 }
 
 Signal mechanicalClick(std::size_t n, uint64_t seed)
 {
-    // The tick's modes as measured on a recorded mechanical click around 1 kHz; metal and
-    // hard wood, heavily damped, so that the tick is over in a few milliseconds.
+    // The escapement's steel parts, at the ratios of a recorded mechanical click's modes,
+    // damped so hard that they are over within some 10 ms, and the snap of the pallet on
+    // the wheel over them.
     static const std::vector<Ratio> tick = {
         {1.0, 0},    {1.39, -20}, {1.82, -6},  {2.52, -18}, {2.94, -14}, {3.30, -20}, {3.82, -8},
         {4.17, -19}, {4.85, -15}, {5.62, -14}, {6.79, -16}, {8.41, -20}, {9.50, -20}, {12.3, -8},
     };
-    Signal s = ringModes(n, modesAt(1000, tick, 12));
-    addInto(s, noiseBurst(n, seed, Biquad::highPass(2500, 0.7), 0.0008), 1.5);
-    // The wooden case answers the tick long after it, far below it.
-    addInto(s, ringModes(n, {{410, -26, 300}, {1090, -30, 300}, {1670, -34, 300}}), 1.0);
+    Signal s = ringModes(n, modesAt(2000, tick, 40));
+    addInto(s, noiseBurst(n, seed, Biquad::highPass(2500, 0.7), 0.0008), 1.0);
+    // The hollow wooden case takes up the tick and knocks back, bright and dry, for some
+    // tens of milliseconds: what carries a mechanical metronome's tick across a room. Its
+    // thin walls have many modes, close together from 1.2 to 10 kHz.
+    Noise noise(seed + 1);
+    std::vector<BodyMode> walls;
+    for (int k = 0; k < 40; ++k) {
+        const double place = (k + 0.5 + 0.45 * noise.next()) / 40.0;
+        walls.push_back({1200.0 * std::pow(10000.0 / 1200.0, place), -12.0 - 8.0 * noise.unit(), 250});
+    }
+    addInto(s, ringModes(n, walls), 1.0);
     return s;
 }
 
-Signal clickTrackTone(std::size_t n, double pitch, uint64_t seed)
+Signal electronicClick(std::size_t n, double pitch, uint64_t seed)
 {
-    // A sine with three overtones that fade within the first 10 ms: bright on the beat,
-    // then a plain tone, with no glide to blur where the beat is.
-    Signal s = ringModes(n, {{pitch, 0, 2000}, {2 * pitch, -2, 40}, {3 * pitch, -6, 40}, {5.04 * pitch, -12, 40}});
-    addInto(s, noiseBurst(n, seed, Biquad::highPass(4000, 0.7), 0.0002), 0.6);
+    // A pulse into a small speaker: its cone rings at pitch and breaks up into a few
+    // higher modes, all gone within some 10 ms, over the pulse's own sharp edge. The
+    // plastic case hums softly after it.
+    Signal s = ringModes(n,
+                         {{pitch, 0, 24},
+                          {1.58 * pitch, 0, 36},
+                          {2.39 * pitch, -2, 40},
+                          {3.48 * pitch, -4, 50},
+                          {4.61 * pitch, -6, 60}});
+    addInto(s, noiseBurst(n, seed, Biquad::highPass(5000, 0.7), 0.0004), 0.5);
+    addInto(s, ringModes(n, {{3600, -24, 900}, {5400, -26, 1200}}), 1.0);
     return s;
 }
 
 Signal closedHat(std::size_t n, uint64_t seed)
 {
-    // Sixty partials spread evenly over the logarithm of frequency, each a little off its
-    // place, of random strength: a cymbal's modes are too dense to list one by one.
+    // A cymbal's modes are too dense to list one by one: 240 partials spread over the
+    // logarithm of frequency from 1.5 to 20 kHz, each a little off its place, of random
+    // strength and each with a ring of its own. The two cymbals pressed together choke the
+    // ring ever faster, so that it holds on after the chick and then dies within a few tens
+    // of milliseconds instead of fading slowly as one free cymbal would.
     Noise noise(seed);
-    std::vector<Mode> partials;
-    for (int k = 0; k < 60; ++k) {
-        const double place = (k + 0.5 + 0.45 * noise.next()) / 60.0;
-        partials.push_back({3000.0 * std::pow(16000.0 / 3000.0, place), -12.0 * noise.unit(), 700});
+    std::vector<BodyMode> partials;
+    for (int k = 0; k < 240; ++k) {
+        const double place = (k + 0.5 + 0.45 * noise.next()) / 240.0;
+        const double freq = 1500.0 * std::pow(20000.0 / 1500.0, place);
+        // Strongest from 3 to 9 kHz and above; the metal gives little below 3 kHz.
+        const double below = freq < 3000.0 ? 12.0 * std::log2(3000.0 / freq) : 0.0;
+        const double above = freq > 12000.0 ? 6.0 * std::log2(freq / 12000.0) : 0.0;
+        const double ring = 0.025 + 0.03 * noise.unit();
+        partials.push_back({freq, -10.0 * noise.unit() - below - above, std::numbers::pi * freq * ring});
     }
     Signal s = ringModes(n, partials);
-    addInto(s, noiseBurst(n, seed + 1, Biquad::highPass(1500, 0.6), 0.015), 14.0);
-    addInto(s, noiseBurst(n, seed + 2, Biquad::bandPass(450, 0.8), 0.003), 8.0);
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] *= std::exp(-std::pow(timeOf(i) / 0.07, 2.0));
+    // The chick: the cymbals' edges meeting, a few milliseconds of bright noise; and the
+    // stick's knock far below the metal.
+    addInto(s, noiseBurst(n, seed + 1, Biquad::highPass(2500, 0.6), 0.004), 3.0);
+    addInto(s, noiseBurst(n, seed + 2, Biquad::bandPass(450, 0.8), 0.002), 2.0);
     return s;
 }
 

@@ -5,48 +5,79 @@
 // even, so every build writes the same bytes. Each instrument gives a raw hit with its own
 // timbre and decay; shapeHit sets its length, peak and the silence after it.
 
+#include "BankItems.h"
 #include "HitShaper.h"
 #include "Shakers.h"
 #include "Skins.h"
 #include "StruckBodies.h"
 #include "WaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tactavo {
 namespace {
 
-struct Sound {
-    const char* file;
-    uint32_t dataBytes;
-    double hitSeconds; // to 1 % of the peak
-    double peak;
+// How each of the bank's sounds is made: the instrument that gives its raw hit.
+struct Recipe {
+    const BankSound* sound;
     std::function<Signal(std::size_t)> raw;
 };
 
-// The twelve distinct hits; the bank plays Maracas in four sets.
-const std::vector<Sound>& sounds()
+const std::vector<Recipe>& recipes()
 {
-    static const std::vector<Sound> list = {
-        {"zoom.wav", 132418, 0.146, 32700, [](std::size_t n) { return clickTrackTone(n, 1500, 11); }},
-        {"clave.wav", 132762, 0.021, 32700, [](std::size_t n) { return clave(n, 2500, 13); }},
-        {"maracas.wav", 133104, 0.041, 32700, [](std::size_t n) { return maracas(n, 7); }},
-        {"metro-click-1.wav", 132626, 0.141, 32700, [](std::size_t n) { return mechanicalClick(n, 23); }},
-        {"lowclave.wav", 132904, 0.029, 32700, [](std::size_t n) { return clave(n, 2000, 29); }},
-        {"wood2.wav", 132944, 0.132, 32700, [](std::size_t n) { return woodBlock(n, 720, 31); }},
-        {"wood1.wav", 133566, 0.086, 32700, [](std::size_t n) { return woodBlock(n, 1100, 37); }},
-        {"bongo2.wav", 134856, 0.104, 32700, [](std::size_t n) { return bongo(n, 240, 0.9, 41); }},
-        {"bongo1.wav", 134316, 0.160, 32700, [](std::size_t n) { return bongo(n, 400, 0.15, 43); }},
-        {"snare.wav", 134154, 0.194, 32700, [](std::size_t n) { return snareDrum(n, 53); }},
-        {"kick.wav", 133042, 0.195, 32700, [](std::size_t n) { return kickDrum(n, 59); }},
-        {"hat.wav", 132606, 0.073, 20650, [](std::size_t n) { return closedHat(n, 61); }},
+    namespace b = bankSounds;
+    static const std::vector<Recipe> list = {
+        {&b::zoom, [](std::size_t n) { return electronicClick(n, 1800, 11); }},
+        {&b::clave, [](std::size_t n) { return clave(n, 2500, 0.014, 13); }},
+        {&b::maracas, [](std::size_t n) { return maracas(n, 7); }},
+        {&b::metroClick1, [](std::size_t n) { return mechanicalClick(n, 23); }},
+        {&b::lowClave, [](std::size_t n) { return clave(n, 2060, 0.019, 29); }},
+        {&b::wood2, [](std::size_t n) { return woodBlock(n, 720, 31); }},
+        {&b::wood1, [](std::size_t n) { return woodBlock(n, 1100, 37); }},
+        {&b::bongo2, [](std::size_t n) { return bongo(n, 360, 1.6, 41); }},
+        {&b::bongo1, [](std::size_t n) { return bongo(n, 700, 0.4, 43); }},
+        {&b::snare, [](std::size_t n) { return snareDrum(n, 53); }},
+        {&b::kick, [](std::size_t n) { return kickDrum(n, 59); }},
+        {&b::hat, [](std::size_t n) { return closedHat(n, 61); }},
     };
     return list;
+}
+
+// The bank's sounds, each once, in the order of the bank's items.
+std::vector<const BankSound*> distinctSounds()
+{
+    std::vector<const BankSound*> sounds;
+    for (const BankItem& item : bankItems)
+        if (std::find(sounds.begin(), sounds.end(), item.sound) == sounds.end())
+            sounds.push_back(item.sound);
+    return sounds;
+}
+
+const Recipe& recipeFor(const BankSound* sound)
+{
+    const auto& list = recipes();
+    const auto found = std::find_if(list.begin(), list.end(), [&](const Recipe& r) { return r.sound == sound; });
+    if (found == list.end())
+        throw std::runtime_error(std::string(sound->file) + ": no recipe");
+    return *found;
+}
+
+void writeHit(const std::string& dir, const BankSound& sound)
+{
+    const auto rawLength = static_cast<std::size_t>(sound.hitSeconds * 3.0 * Rate) + 2205;
+    try {
+        writeWave(dir + "/" + sound.file, shapeHit(recipeFor(&sound).raw(rawLength), sound.hitSeconds, sound.peak),
+                  sound.dataBytes, 16);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(sound.file) + ": " + e.what());
+    }
 }
 
 // 22050 samples of a 440 Hz sine of amplitude 8230 from phase 0: exactly 220 periods, so
@@ -74,12 +105,12 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     try {
-        for (const Sound& sound : sounds()) {
-            const auto rawLength = static_cast<std::size_t>(sound.hitSeconds * 3.0 * Rate) + 2205;
-            writeWave(dir + "/" + sound.file, shapeHit(sound.raw(rawLength), sound.hitSeconds, sound.peak),
-                      sound.dataBytes, 16);
-        }
-        writeWave(dir + "/a440.wav", referenceTone(), 44100, 18);
+        const std::vector<const BankSound*> sounds = distinctSounds();
+        if (sounds.size() != recipes().size())
+            throw std::runtime_error("a recipe for a sound that is not in the bank");
+        for (const BankSound* sound : sounds)
+            writeHit(dir, *sound);
+        writeWave(dir + "/" + referenceToneFile, referenceTone(), 44100, 18);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "engine/sounds/SoundBank.h"
 #include "SoundTestImages.h"
 #include "engine/sounds/RiffImage.h"
+#include "resources/sounds/Loudness.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace soundtest;
 
@@ -16,25 +18,6 @@ namespace tactavo {
 namespace {
 
 constexpr double SamplesPerMs = 44.1;
-
-struct ItemSpec {
-    const char* name;
-    std::size_t dataBytes;
-    double hitMs;
-    int peakLow;
-    int peakHigh;
-};
-
-const ItemSpec Items[SoundBank::ItemCount] = {
-    {"zoom", 132418, 146, 32650, 32768},    {"clave", 132762, 21, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},  {"Metro Click 1", 132626, 141, 32650, 32768},
-    {"lowclave", 132904, 29, 32650, 32768}, {"Maracas", 133104, 41, 32650, 32768},
-    {"Wood2", 132944, 132, 32650, 32768},   {"Wood1", 133566, 86, 32650, 32768},
-    {"Maracas", 133104, 41, 32650, 32768},  {"Bongo2", 134856, 104, 32650, 32768},
-    {"Bongo1", 134316, 160, 32650, 32768},  {"Maracas", 133104, 41, 32650, 32768},
-    {"Snare", 134154, 194, 32650, 32768},   {"Kick", 133042, 195, 32650, 32768},
-    {"hat", 132606, 73, 20400, 20900},
-};
 
 // What a listener (or an oscilloscope) would note about one hit.
 struct Measured {
@@ -85,22 +68,29 @@ protected:
         const std::span<const char> image = bank().item(k);
         return measure(image.data() + 44, (image.size() - 44) / 2);
     }
+    static std::vector<double> samplesOf(int k)
+    {
+        const std::span<const char> image = bank().item(k);
+        std::vector<double> samples((image.size() - 44) / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = sampleAt(image.data() + 44, i) / 32768.0;
+        return samples;
+    }
 };
 
 TEST_F(SoundBankItems, EveryItemIsAPcmMonoImageOfItsLength)
 {
     for (int k = 0; k < SoundBank::ItemCount; ++k) {
-        SCOPED_TRACE(Items[k].name);
-        EXPECT_STREQ(SoundBank::name(k), Items[k].name);
+        SCOPED_TRACE(SoundBank::name(k));
+        const std::size_t dataBytes = bankItems[k].sound->dataBytes;
         const std::span<const char> image = bank().item(k);
-        const std::string expectedHeader = riff(
-            {{"fmt ", pcmFormat()}, {"data", "", static_cast<uint32_t>(Items[k].dataBytes)}},
-            static_cast<int64_t>(36 + Items[k].dataBytes));
-        ASSERT_EQ(image.size(), 44 + Items[k].dataBytes);
+        const std::string expectedHeader = riff({{"fmt ", pcmFormat()}, {"data", "", static_cast<uint32_t>(dataBytes)}},
+                                                static_cast<int64_t>(36 + dataBytes));
+        ASSERT_EQ(image.size(), 44 + dataBytes);
         EXPECT_EQ(std::string(image.data(), 44), expectedHeader);
         const RiffImage riffImage(image);
         EXPECT_EQ(riffImage.dataOffset(), 44u);
-        EXPECT_EQ(riffImage.dataBytes(), Items[k].dataBytes);
+        EXPECT_EQ(riffImage.dataBytes(), dataBytes);
         EXPECT_GT(riffImage.dataBytes(), 132300u);
     }
 }
@@ -108,13 +98,15 @@ TEST_F(SoundBankItems, EveryItemIsAPcmMonoImageOfItsLength)
 TEST_F(SoundBankItems, EveryItemIsAHitAtTheStartThatDecaysIntoSilence)
 {
     for (int k = 0; k < SoundBank::ItemCount; ++k) {
-        SCOPED_TRACE(Items[k].name);
+        SCOPED_TRACE(SoundBank::name(k));
+        const BankSound& sound = *bankItems[k].sound;
         const Measured m = measureItem(k);
-        EXPECT_GE(m.peak, Items[k].peakLow);
-        EXPECT_LE(m.peak, Items[k].peakHigh);
+        EXPECT_NEAR(m.peak, sound.peak, 50);
+        EXPECT_LE(m.peak, 32768);
         EXPECT_LT(m.onset, 44u) << "the hit starts within 1 ms";
         const double decayMs = static_cast<double>(m.lastLoud) / SamplesPerMs;
-        EXPECT_NEAR(decayMs, Items[k].hitMs, std::max(3.0, 0.1 * Items[k].hitMs));
+        const double hitMs = 1000 * sound.hitSeconds;
+        EXPECT_NEAR(decayMs, hitMs, std::max(3.0, 0.1 * hitMs));
         EXPECT_LT(static_cast<double>(m.lastNonZero - m.lastLoud) / SamplesPerMs, 5.0)
             << "exact silence follows the decay";
     }
@@ -126,7 +118,7 @@ TEST_F(SoundBankItems, EveryHitIsLoudestWhereItsBeatIs)
     // sound may swell, as shaken seeds do, but must peak before the next click cuts it off:
     // at 320 BPM with ten clicks a beat they are 826 samples apart.
     for (int k = 0; k < SoundBank::ItemCount; ++k) {
-        SCOPED_TRACE(Items[k].name);
+        SCOPED_TRACE(SoundBank::name(k));
         const Measured m = measureItem(k);
         const double attackMs = static_cast<double>(m.peakAt - m.onset) / SamplesPerMs;
         EXPECT_LT(attackMs, k % 3 == 2 ? 826 / SamplesPerMs : 5.0);
@@ -154,6 +146,24 @@ TEST_F(SoundBankItems, EachSetsAccentIsToldApartFromItsBeat)
         const double length = static_cast<double>(std::max(beat.lastLoud, accent.lastLoud))
             / static_cast<double>(std::min(beat.lastLoud, accent.lastLoud));
         EXPECT_GT(std::max(brightness, length), 1.3) << "set " << set + 1;
+    }
+}
+
+TEST_F(SoundBankItems, NoBeatOrAccentIsTooQuietToHearOverAnInstrument)
+{
+    // Played at full volume over a guitar amp or a drum kit, a beat or accent that is more
+    // than 3 dB quieter than the bank's median beat is lost: loudness as the ear weighs it
+    // (K-weighted) over the hit and the silence after it.
+    std::vector<double> beats;
+    for (int set = 0; set < SoundBank::ItemCount / 3; ++set)
+        beats.push_back(momentaryLoudness(samplesOf(3 * set), 44100));
+    std::sort(beats.begin(), beats.end());
+    const double median = beats.size() % 2 == 1 ? beats[beats.size() / 2]
+                                                : (beats[beats.size() / 2 - 1] + beats[beats.size() / 2]) / 2;
+    for (int k = 0; k < SoundBank::ItemCount; ++k) {
+        if (k % 3 == 2)
+            continue; // tuplet clicks are meant to sound under the beats
+        EXPECT_GE(momentaryLoudness(samplesOf(k), 44100), median - 3.0) << SoundBank::name(k);
     }
 }
 
