@@ -28,12 +28,10 @@ void BarStepRamp::step(int32_t by)
     finished_ = moveTowards(values_.finalTempo, by);
 }
 
-// Whether the ramp has reached its target: at once when already there, or with this step,
-// which goes no further than the target.
+// Whether the ramp has reached its target, at once when already there or with this
+// step, which goes no further than the target.
 bool BarStepRamp::moveTowards(int32_t target, int32_t by)
 {
-    if (tempo_ == target)
-        return true;
     tempo_ = tempo_ < target ? std::min(tempo_ + by, target) : std::max(tempo_ - by, target);
     return tempo_ == target;
 }

@@ -49,10 +49,11 @@ protected:
             playOneBlock();
     }
 
-    // What each kept block from `first` on sounds like, a letter a block: a the accent,
+    // What `count` kept blocks from `first` on sound like, a letter a block: a the accent,
     // b the beat, s the beat at least 9 and at most 12 dB quieter, - silence, ? anything
-    // else; every `meter` blocks a space. Each must be one beat long at `tempo`.
-    std::string heard(size_t first = 0, int tempo = 0)
+    // else; every `meter` blocks a space. Each must be one beat long at `tempo` (by
+    // default the settings').
+    std::string heard(size_t first = 0, int tempo = 0, size_t count = SIZE_MAX)
     {
         Settings at = settings;
         at.tempo = tempo ? tempo : settings.tempo;
@@ -63,7 +64,7 @@ protected:
         const std::string accent(reference.accentBlock().data(), bytes);
         const std::string beat(reference.plainBlock().data(), bytes);
         std::string letters;
-        for (size_t i = first; i < played.size(); ++i) {
+        for (size_t i = first; i < played.size() && i - first < count; ++i) {
             if (i > first && (i - first) % size_t(settings.meter) == 0)
                 letters += ' ';
             letters += nameOf(played[i], accent, beat);
