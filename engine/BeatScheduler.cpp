@@ -66,6 +66,8 @@ void BeatScheduler::start(int primingSteps, Preparation preparation, const std::
 void BeatScheduler::onBeatBlockPlayed()
 {
     const PlannedBeat finished = queued_.pop();
+    if (!finished.countIn())
+        session_.hear(finished.bytes / 2);
     if (onBeatHeard && !queued_.empty()) {
         onBeatHeard(finished, queued_.front());
         if (!playing())
@@ -100,7 +102,9 @@ void BeatScheduler::showCountIn(const PlannedBeat& now)
 // Each block as the plan has it, prepared afresh first when the trainer runs.
 void BeatScheduler::writeNextBlock()
 {
-    const PlannedBeat planned = plan_.next(settings_, beatPosition_ > 0 ? beatPosition_ - 1 : 0);
+    PlannedBeat planned = plan_.next(settings_, beatPosition_ > 0 ? beatPosition_ - 1 : 0);
+    if (!planned.countIn() && session_.over(queued_.framesPastCountIn()))
+        planned.sound = BeatLevel::Silent;
     if (preparation_ == Preparation::EveryBlock)
         sounds_.prepareBeatSounds(settings_.tuplet, planned.bytes);
     const std::span<const char> block = sounds_.block(planned.sound, planned.bytes);

@@ -6,6 +6,7 @@
 #include "engine/panel/PanelPictures.h"
 #include "engine/practice/BeatPlan.h"
 #include "engine/practice/QueuedBeats.h"
+#include "engine/practice/SessionClock.h"
 #include "engine/sounds/BeatSounds.h"
 
 #include <functional>
@@ -18,7 +19,9 @@ namespace tactavo {
 // start and one more each time the device has played one, so the beat is timed by the
 // device's sample clock alone. Silent beats are blocks of silence, timed the same way.
 // It moves the beat indicators (pendulum, beat number, big digit) with every block
-// played, and shows the count-in's countdown on them while it is heard.
+// played, and shows the count-in's countdown on them while it is heard. It counts the
+// session's time in the beats heard past the count-in, a session lasting through its
+// restarts, and queues silence past the session's end, so that the click ends with it.
 class BeatScheduler {
 public:
     // In Start mode the sounds are prepared once; the trainer changes the tempo between
@@ -50,11 +53,16 @@ public:
     // What the block now playing is; nothing while none is queued.
     const PlannedBeat* heard() const { return queued_.empty() ? nullptr : &queued_.front(); }
 
+    // A session of that many minutes (0: without an end) counts from the beat now heard.
+    void beginSession(int32_t minutes) { session_.begin(minutes); }
+    const SessionClock& session() const { return session_; }
+
     // Bars are muted at random from this seed on.
     void seedRandomMute(uint32_t seed) { plan_.seed(seed); }
 
-    // The device has played `finished`; `heard` plays now. Called before the indicators
-    // move and the next block is queued; it may stop the beat, and then nothing follows.
+    // The device has played `finished` (the session has counted it); `heard` plays now.
+    // Called before the indicators move and the next block is queued; it may stop the
+    // beat, and then nothing follows.
     std::function<void(const PlannedBeat& finished, const PlannedBeat& heard)> onBeatHeard;
 
 private:
@@ -71,6 +79,7 @@ private:
     AudioOutput output_;
     BeatPlan plan_;
     QueuedBeats queued_;
+    SessionClock session_;
     Preparation preparation_ = Preparation::Once;
     int beatPosition_ = 0;
     // The beat of the measure now playing, 0 the first, and which way the pendulum swings.

@@ -49,7 +49,7 @@ void Metronome::applyMode()
     pictures_.showMode(mode());
     if (mode() != sessionMode_) {
         sessionMode_ = mode();
-        session_.begin(settings_.practice.stopAfterMinutes);
+        scheduler_.beginSession(settings_.practice.stopAfterMinutes);
     }
 
     switch (mode()) {
@@ -200,10 +200,10 @@ void Metronome::startTrainer()
     showRun();
 }
 
-// A session's minutes count the beats heard past the count-in; the last one heard ends it.
+// The last beat of a session ends it.
 void Metronome::onBeatHeard(const PlannedBeat& finished, const PlannedBeat& heard)
 {
-    if (!finished.countIn() && session_.hear(finished.bytes / 2)) {
+    if (!finished.countIn() && scheduler_.session().over()) {
         setMode(Mode::Stop);
         return;
     }
@@ -221,7 +221,7 @@ void Metronome::showRun()
     const PlannedBeat* heard = scheduler_.playing() ? scheduler_.heard() : nullptr;
     practice_.showCountIn(heard ? heard->countInLeft : 0);
     const bool beatMode = mode() == Mode::Start || mode() == Mode::Auto;
-    practice_.showSessionLeft(beatMode ? session_.secondsLeft() : std::nullopt);
+    practice_.showSessionLeft(beatMode ? scheduler_.session().secondsLeft() : std::nullopt);
 }
 
 BeatLevel Metronome::beatLevel(int beat) const
@@ -273,7 +273,7 @@ void Metronome::setCountInBars(int32_t bars)
 void Metronome::setStopAfterMinutes(int32_t minutes)
 {
     settings_.practice.stopAfterMinutes = minutes <= 0 ? 0 : stopAfterRange.clamp(minutes);
-    session_.begin(settings_.practice.stopAfterMinutes);
+    scheduler_.beginSession(settings_.practice.stopAfterMinutes);
     showPractice();
     showRun();
 }

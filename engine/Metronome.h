@@ -11,7 +11,6 @@
 #include "engine/panel/FrontPanel.h"
 #include "engine/panel/PanelPictures.h"
 #include "engine/practice/PracticeState.h"
-#include "engine/practice/SessionClock.h"
 #include "engine/sounds/BeatSounds.h"
 #include "engine/sounds/ReferenceTone.h"
 #include "engine/sounds/SoundBank.h"
@@ -140,7 +139,6 @@ private:
     TempoTrainer trainer_;
     TapTempo tapTempo_;
     // A session lasts while its mode does, through the restarts of a change of setting.
-    SessionClock session_;
     Mode sessionMode_ = Mode::Stop;
     // The trainer's minutes start once its count-in has been heard.
     bool rampsAfterCountIn_ = false;

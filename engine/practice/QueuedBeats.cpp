@@ -20,4 +20,15 @@ PlannedBeat QueuedBeats::pop()
     return oldest;
 }
 
+int64_t QueuedBeats::framesPastCountIn() const
+{
+    int64_t frames = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        const PlannedBeat& beat = ring_[(head_ + i) % capacity];
+        if (!beat.countIn())
+            frames += beat.bytes / 2;
+    }
+    return frames;
+}
+
 } // namespace tactavo

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace tactavo {
 
@@ -21,6 +22,8 @@ public:
     // The oldest is dropped when the ring is full, which no run of the scheduler makes it.
     void push(const PlannedBeat& beat);
     PlannedBeat pop();
+    // The samples of the queued blocks past the count-in.
+    int64_t framesPastCountIn() const;
 
 private:
     std::array<PlannedBeat, capacity> ring_{};

@@ -16,12 +16,6 @@ void SessionClock::begin(int32_t minutes)
     heardFrames_ = 0;
 }
 
-bool SessionClock::hear(int64_t frames)
-{
-    heardFrames_ += frames;
-    return lengthFrames_ > 0 && heardFrames_ >= lengthFrames_;
-}
-
 std::optional<int32_t> SessionClock::secondsLeft() const
 {
     if (lengthFrames_ == 0)

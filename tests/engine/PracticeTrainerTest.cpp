@@ -137,6 +137,14 @@ TEST_F(PracticeSession, StopsOnceItsMinutesOfBeatsHaveBeenHeard)
     play(97);
     EXPECT_TRUE(metronome.beatPlaying());
     EXPECT_EQ(secondsLeft(), 1);
+    // Past the last beat only silence is queued: the click ends with the session, even
+    // where the stop comes once the next block has begun.
+    ASSERT_EQ(stream().queue.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        const BlockHeader& block = *stream().queue[i].header;
+        EXPECT_EQ(std::all_of(block.data, block.data + block.size, [](uint8_t b) { return b == 0; }), i > 0)
+            << "queued block " << i;
+    }
     playOneBlock();
     EXPECT_FALSE(metronome.beatPlaying());
     EXPECT_EQ(metronome.mode(), Mode::Stop);
