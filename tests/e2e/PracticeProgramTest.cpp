@@ -7,6 +7,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ namespace {
 // The practice settings as a user gives them on the command line, heard in the recording
 // and seen on the screen. Every click starts after digital silence, so onsets are exact
 // to the sample; the first may be heard up to 20 ms late (a sink's monitor misses the
-// start of a stream), so intervals are taken from the second click on.
+// start of a stream), so intervals are taken from the second click on. To look and
+// listen: TACTAVO_E2E_DUMP names a file for the raw recording (16-bit mono 44100),
+// TACTAVO_E2E_SHOTS a folder for every screenshot taken.
 class PracticeProgram : public ProgramOnDisplay {
 protected:
     void SetUp() override {}
@@ -35,6 +38,11 @@ protected:
         app.kill();
         app.waitForFinished();
         samples = recorder.stop();
+        if (const QByteArray dump = qgetenv("TACTAVO_E2E_DUMP"); !dump.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(dump));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+        }
         return findClicks(samples);
     }
 
