@@ -127,16 +127,22 @@ TEST_F(PracticeProgram, SilentBarsLeaveEveryThirdBarSilentWhileThePendulumSwings
         EXPECT_EQ(isAccent(clicks[i]), i % 2 == 0) << "click " << i;
 
     // The pendulum shows one of its frames throughout and never holds one for much more
-    // than a beat, silent bars (two beats) included.
+    // than a beat, silent bars (two beats) included. Only screenshots less than 0.7 s
+    // apart tell: a busy machine may take longer over one, and then nothing is known of
+    // the time between.
     ASSERT_GE(shown.size(), 20u);
     qint64 heldSince = shown.front().first;
     qint64 longest = 0;
+    int closePairs = 0;
     for (size_t i = 1; i < shown.size(); ++i) {
         EXPECT_GE(shown[i].second, 0) << "at " << shown[i].first << " ms";
-        if (shown[i].second != shown[i - 1].second)
+        const bool close = shown[i].first - shown[i - 1].first < 700;
+        closePairs += close;
+        if (!close || shown[i].second != shown[i - 1].second)
             heldSince = shown[i].first;
         longest = std::max(longest, shown[i].first - heldSince);
     }
+    EXPECT_GE(closePairs, 40);
     EXPECT_LT(longest, 1600) << "the pendulum stood still for " << longest << " ms";
 }
 
