@@ -82,7 +82,7 @@ constexpr size_t beat100 = 26460;
 
 TEST_F(PracticeProgram, LevelsGiveAccentBeatSilenceAndSoftInEveryBar)
 {
-    const std::vector<Click> clicks = clicksOf({"--levels", "ab-s", "--mode", "start"}, 9000);
+    const std::vector<Click> clicks = clicksOf({"--levels", "ab-s", "--mode", "start"}, 11000); // four bars and more
     ASSERT_GE(clicks.size(), 9u);
     // From the first accent after the first click: bars of accent, beat, (silence), soft.
     size_t first = 1;
@@ -165,7 +165,7 @@ TEST_F(PracticeProgram, TheTrainerStepsByBarsExactlyAtBarLines)
     launch({"--meter", "2", "--trainer", "100,130,100,5", "--trainer-steps", "10/1", "--mode", "auto"});
     wait(500);
     click(layout::soundButton.center()); // Start, in Auto
-    wait(9000);
+    wait(10500);                         // the eight bars and a beat take 8.7 s
     const std::vector<Click> clicks = stopAndListen();
 
     const int barTempos[] = {100, 110, 120, 130, 120, 110, 100, 100};
