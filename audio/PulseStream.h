@@ -7,6 +7,7 @@
 #include "audio/EventFd.h"
 #include "audio/PcmLayout.h"
 #include "audio/PulseContext.h"
+#include "audio/StreamTiming.h"
 
 #include <pulse/stream.h>
 
@@ -86,18 +87,13 @@ private:
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onFillDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
-    int64_t framesToWrite();
-    int64_t fillThreshold() const;
     void planFill();
-    void unpark();
     void rewrite();
     void askForReport();
-    bool holdsEnough();
-    bool position(int64_t& played);
-    uint64_t deviceLeadUs() const;
-    void requestTiming();
-    void awaitTiming();
-    void armFill(int64_t frames);
+    void send(StreamTiming::Commands commands);
+    bool requestTiming(pa_stream_success_cb_t answered);
+    bool answer();
+    void armFill(uint64_t micros);
 
     // The window's thread.
     void reportDue();
@@ -124,21 +120,10 @@ private:
     // Loop-owned; the GUI thread touches them only with the loop locked.
     // Its positions are the server's write index, in frames.
     BlockFeed feed_;
-    // Paused by the caller.
-    bool corked_ = false;
-    // Corked because it holds nothing yet: since it was made or last reset. Its first
-    // frames are written before it is let go, so it starts from their first sample.
-    bool parked_ = true;
-    // Timing requests sent after a flush and not yet answered: until the last is, where
-    // the next frame goes is not known and nothing is written.
-    int resyncs_ = 0;
+    // Where the listener is, and what that asks of the server.
+    StreamTiming timing_;
     // The server or the stream went away: a new stream is made once it is back.
     bool waiting_ = false;
-    bool drained_ = false;
-    uint64_t drainedAt_ = 0;
-    uint64_t timingAt_ = 0;
-    bool timingStale_ = false;
-    uint64_t timingReplyAt_ = 0;
     // The window's thread has a report timed for the oldest block placed whole.
     bool reportPlanned_ = false;
 
