@@ -110,7 +110,7 @@ void StreamTiming::flushed()
     resyncAwaited_ = requests_ + 1;
 }
 
-StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t)
+StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t now)
 {
     switch (state_) {
     case State::Parked:
@@ -121,9 +121,23 @@ StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t)
         unplayedFrom_ = from;
         state_ = State::Paused;
         return {};
+    case State::Playing: {
+        // By the clock the server had taken everything before this write (the program
+        // was not scheduled, or its notice that the stream ran dry has not come yet):
+        // it starts again with these frames, and the last report says nothing of when.
+        const std::optional<int64_t> at = reported(now);
+        if (!at || *at + frames(deviceLeadUs()) < from)
+            return {};
+        drainedAt_ = from;
+        drainHeardAt_ = now + (*at < from ? micros(from - *at) : 0);
+        unplayedFrom_ = from;
+        startAwaitingTiming(State::Refilled);
+        return {.requestTiming = true};
+    }
     case State::Drained:
-        state_ = State::Playing;
-        return {};
+        unplayedFrom_ = drainedAt_;
+        startAwaitingTiming(State::Refilled);
+        return {.requestTiming = true};
     default:
         return {};
     }
@@ -135,7 +149,7 @@ void StreamTiming::underflow(int64_t written, uint64_t now)
         return;
     state_ = State::Drained;
     drainedAt_ = written;
-    drainTime_ = now;
+    drainHeardAt_ = now + deviceLeadUs();
 }
 
 StreamTiming::Commands StreamTiming::suspended()
@@ -184,7 +198,7 @@ std::optional<int64_t> StreamTiming::played(int64_t written, uint64_t now) const
     }
     case State::Drained:
     case State::Refilled: {
-        if (now >= drainTime_ + deviceLeadUs())
+        if (now >= drainHeardAt_)
             return drainedAt_;
         const std::optional<int64_t> at = reported(now);
         if (!at)
@@ -205,8 +219,10 @@ std::optional<uint64_t> StreamTiming::untilHeardUs(int64_t end, int64_t played, 
 {
     uint64_t us = micros(std::max<int64_t>(end - played, 0));
     if (state_ == State::Drained || state_ == State::Refilled) {
-        const uint64_t heardAt = drainTime_ + deviceLeadUs();
-        us = std::min<uint64_t>(us, heardAt > now ? heardAt - now : 0);
+        // What was written after the stream ran dry waits for the server's word.
+        if (end > drainedAt_)
+            return std::nullopt;
+        us = std::min<uint64_t>(us, drainHeardAt_ > now ? drainHeardAt_ - now : 0);
     }
     return us + reportMarginUs;
 }

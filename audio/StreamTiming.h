@@ -30,8 +30,8 @@ public:
         // answer to a timing request made since makes it Playing.
         Starting,
         // Running: the listener is at the server's last report, moved on by the clock
-        // since. The server's word that it ran dry makes it Drained, and so does a write
-        // that finds it already dry by the clock (Refilled).
+        // since. The server's word that it ran dry makes it Drained; a write that finds
+        // it dry by the clock already, before that word, makes it Refilled.
         Playing,
         // The server played everything written (it ran dry): what its device still holds
         // is heard within its lead, and then the listener is at the end of what was
@@ -144,9 +144,9 @@ private:
     // it can hold is what was written since.
     int64_t unplayedFrom_ = 0;
     // Drained and Refilled: the end of what was written before the stream ran dry, and
-    // when it ran dry; it has been heard a device lead later.
+    // when the listener has surely heard it.
     int64_t drainedAt_ = 0;
-    uint64_t drainTime_ = 0;
+    uint64_t drainHeardAt_ = 0;
 };
 
 } // namespace tactavo

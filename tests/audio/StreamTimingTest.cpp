@@ -191,6 +191,55 @@ TEST_F(StreamTimingTest, ADrainedStreamHasBeenHeardToItsEndOnceItsLeadHasPassed)
     EXPECT_EQ(played(), written);
 }
 
+// The window's thread stalls past what the server held: the server runs dry and says
+// so, and the blocks written once the program runs again are heard only from the
+// restart on. Until a report asked after the restart says where the listener is, nothing
+// written since is heard, whatever the clock says the old report would give.
+TEST_F(StreamTimingTest, AfterRunningDryNothingWrittenSinceIsHeardUntilAReportAfterTheRestart)
+{
+    startPlaying(48000, leadFrames);
+    ask(); // the periodic refresh, answered only after the restart
+    advanceMs(1500);
+    timing.underflow(written, now);
+    advanceMs(30);
+    EXPECT_EQ(played(), 48000);
+    EXPECT_EQ(write(48000), (Commands{.requestTiming = true}));
+    EXPECT_EQ(timing.state(), State::Refilled);
+    ask();
+    answer(48000); // from before the restart
+    advanceMs(200);
+    EXPECT_EQ(played(), 48000);
+    EXPECT_EQ(timing.untilHeardUs(60000, 48000, now), std::nullopt);
+    EXPECT_LE(toWrite(), 1070 * perMs - 48000);
+
+    advanceMs(2); // the server has taken 5 ms of the new frames when it answers
+    answer(48000 + 5 * perMs);
+    EXPECT_EQ(timing.state(), State::Playing);
+    EXPECT_EQ(played(), 48000 + 5 * perMs - leadFrames);
+    advanceMs(100);
+    EXPECT_EQ(played(), 48000 + 105 * perMs - leadFrames);
+}
+
+// The whole program stopped: its first write once it runs again may come before the
+// server's notice that it ran dry, which must not then count the new frames as heard.
+TEST_F(StreamTimingTest, AWriteThatFindsTheServerDryByTheClockWaitsForTheServerLikeOneAfterItsNotice)
+{
+    startPlaying(48000, leadFrames);
+    advanceMs(500);
+    EXPECT_EQ(write(4800), Commands{});
+    EXPECT_EQ(timing.state(), State::Playing);
+    advanceMs(2000);
+    EXPECT_EQ(write(48000), (Commands{.requestTiming = true}));
+    EXPECT_EQ(timing.state(), State::Refilled);
+    EXPECT_EQ(played(), 52800);
+    timing.underflow(written, now);
+    advanceMs(500);
+    EXPECT_EQ(played(), 52800);
+    ask();
+    answer(52800);
+    EXPECT_EQ(played(), 52800 - leadFrames);
+}
+
 // A reset flushes the server, which moves its write index: nothing is written until the
 // answer to the request sent after the flush, not an earlier one, says where it is.
 TEST_F(StreamTimingTest, AfterAFlushNothingIsWrittenUntilTheServerSaysWhereItsWriteIndexIs)
