@@ -179,6 +179,11 @@ bool StreamTiming::answered(const Report* report, uint64_t now)
     }
     if ((state_ == State::Starting || state_ == State::Refilled) && answers_ >= timingAwaited_)
         state_ = State::Playing;
+    // The listener has heard what was before its place at a report: what the server
+    // holds, once the place is unknown again, is at most what was written since.
+    const std::optional<int64_t> at = reported(now);
+    if (state_ == State::Playing && at)
+        unplayedFrom_ = std::max(unplayedFrom_, *at);
     return false;
 }
 
@@ -228,16 +233,20 @@ std::optional<uint64_t> StreamTiming::untilHeardUs(int64_t end, int64_t played, 
 }
 
 // Nothing while the server holds enough to wait for the wake-up fillDueUs() gives;
-// otherwise enough that it holds targetMs. Before the position is known (a new, reset or
-// corked stream), what the server asks for, up to targetMs.
+// otherwise enough that it holds targetMs. Before the position is known (a new, reset,
+// corked or restarted stream), what the server asks for, up to targetMs of what it may
+// hold: until its first word, every wake-up would otherwise write as much again.
 int64_t StreamTiming::framesToWrite(int64_t written, int64_t requested, uint64_t now) const
 {
     const int64_t target = frames(uint64_t(targetMs) * 1000);
     if (resyncAwaited_)
         return 0;
     const std::optional<int64_t> at = played(written, now);
-    if (!at)
-        return std::min(requested, target);
+    if (!at) {
+        const bool holdsNothing = state_ == State::Parked || state_ == State::PausedParked;
+        const int64_t held = holdsNothing ? 0 : std::max<int64_t>(written - unplayedFrom_, 0);
+        return std::clamp<int64_t>(target - held, 0, requested);
+    }
     const int64_t held = written - *at;
     return held >= frames(uint64_t(lowWaterMs + fillEarlyMs) * 1000) ? 0 : target - held;
 }

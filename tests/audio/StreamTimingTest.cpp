@@ -240,6 +240,29 @@ TEST_F(StreamTimingTest, AWriteThatFindsTheServerDryByTheClockWaitsForTheServerL
     EXPECT_EQ(played(), 52800 - leadFrames);
 }
 
+// From a start until the server's first word the listener's place is not known: what
+// the stream may write is the target less what it has written since the start.
+TEST_F(StreamTimingTest, BeforeTheFirstReportWritesNoMoreThanTheTargetSinceTheStart)
+{
+    timing.newStream(false);
+    EXPECT_EQ(toWrite(), 1070 * perMs);
+    EXPECT_EQ(toWrite(1000), 1000);
+    write(1000 * perMs);
+    ask();
+    advanceMs(20);
+    EXPECT_EQ(toWrite(), 70 * perMs);
+    write(70 * perMs);
+    EXPECT_EQ(toWrite(), 0);
+
+    // An uncork likewise: the server holds at most what was written since its last word.
+    answer(leadFrames);
+    advanceMs(200);
+    timing.pause();
+    timing.restart();
+    ask();
+    EXPECT_EQ(toWrite(), 0);
+}
+
 // A reset flushes the server, which moves its write index: nothing is written until the
 // answer to the request sent after the flush, not an earlier one, says where it is.
 TEST_F(StreamTimingTest, AfterAFlushNothingIsWrittenUntilTheServerSaysWhereItsWriteIndexIs)
