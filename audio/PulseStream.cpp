@@ -103,16 +103,23 @@ AudioResult PulseStream::connect(const char* name)
         waiting_ = true;
         return AudioResult::Ok;
     }
+    refusal_ = PA_OK;
     createStream();
     if (!stream_)
-        return openCode(pa_context_errno(context_.context()));
+        return failed(pa_context_errno(context_.context()));
     context_.waitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, streamTimeoutMs);
     // A server that went away meanwhile is waited for like one that was away already.
     if (!context_.up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
         return AudioResult::Ok;
-    const int error = pa_context_errno(context_.context());
+    const int error = refusal_ != PA_OK ? refusal_ : pa_context_errno(context_.context());
     waiting_ = false;
     dropStream();
+    return failed(error);
+}
+
+AudioResult PulseStream::failed(int error)
+{
+    failure_ = pa_strerror(error);
     return openCode(error);
 }
 
@@ -288,7 +295,9 @@ void PulseStream::onState(pa_stream* stream, void* self)
         s->fill();
     } else if (!PA_STREAM_IS_GOOD(state)) {
         // Ended by the server (its sink went with no other to go to, or the server
-        // itself): made again shortly, or once the connection is back.
+        // itself): made again shortly, or once the connection is back. Why, before the
+        // disconnect overwrites it.
+        s->refusal_ = pa_context_errno(s->context_.context());
         s->lose();
         s->armFill(recreateAfterUs);
     }

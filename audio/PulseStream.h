@@ -46,6 +46,8 @@ public:
     // plays; a result code on failure. While the server is away the stream waits for
     // it and plays once it is back.
     AudioResult connect(const char* name);
+    // The client library's words for why connect() failed.
+    const std::string& failure() const { return failure_; }
     // GUI thread, while the stream holds no blocks: a later open takes the idle stream
     // over, reporting to its own queue from now on.
     void reopen(CompletionQueue& target);
@@ -68,6 +70,7 @@ public:
     int64_t openToFirstWriteNs() const override;
 
 private:
+    AudioResult failed(int error);
     void createStream();
     pa_buffer_attr bufferAttr(uint32_t leadMs) const;
     void dropStream();
@@ -104,6 +107,9 @@ private:
     const std::atomic<OutputVolume>& volume_;
     CompletionQueue* target_;
     std::string name_;
+    std::string failure_;
+    // The server's error when it ended the stream.
+    int refusal_ = 0;
     EventFd wake_;
     pa_io_event* wakeEvent_ = nullptr;
     pa_time_event* fillEvent_ = nullptr;
