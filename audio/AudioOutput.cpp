@@ -123,10 +123,10 @@ void AudioOutput::openDevice()
     prebufferLeft_ = bufferCount_;
     ++openTag_;
     int32_t device = deviceId_;
-    uint32_t flags = ReportToQueue;
-    if (deviceId_ == DefaultDevice && format_.formatTag() != WaveFormat::PcmTag) {
-        flags |= MappedFormat;
-        device = FirstDevice;
+    uint32_t flags = reportToQueue;
+    if (deviceId_ == defaultDevice && format_.formatTag() != WaveFormat::pcmTag) {
+        flags |= mappedFormat;
+        device = firstDevice;
     }
     device_ = assignedDevice_ ? assignedDevice_ : &outputDevice();
     check(device_->open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::OpenOutput);

@@ -25,7 +25,7 @@ AudioResult StreamingDevice::write(StreamHandle handle, BlockHeader& header)
 
 AudioResult StreamingDevice::queue(DeviceStream& stream, BlockHeader& header)
 {
-    if (!(header.flags & HeaderPrepared))
+    if (!(header.flags & headerPrepared))
         return AudioResult::Unprepared;
     // The queue and the completion ring are both bounded; an overfull output is told so.
     if (!stream.target().reserve())

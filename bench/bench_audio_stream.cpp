@@ -376,14 +376,14 @@ int main(int argc, char** argv)
             pumpUntil([&] { return done; });
             pumpFor(300);
             out.close();
-            outputDevice().setVolume(DefaultDevice, OutputVolume{});
+            outputDevice().setVolume(defaultDevice, OutputVolume{});
             pumpFor(100);
         }
         return trials;
     };
     const std::vector<CutTrial> resets = cutTrials(100, [&] { out.close(); });
     const std::vector<CutTrial> volumes = cutTrials(300, [&] {
-        outputDevice().setVolume(DefaultDevice, OutputVolume{0, 0});
+        outputDevice().setVolume(defaultDevice, OutputVolume{0, 0});
     });
 
     // Reopen: how soon the first block written after an open reaches the server, and is heard.

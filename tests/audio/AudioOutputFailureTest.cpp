@@ -149,7 +149,7 @@ TEST_F(OutputFailure, AFullDeviceQueueIsReportedAsNoResources)
 {
     out.open();
     const auto a = block(2, 1);
-    for (size_t i = 0; i < CompletionQueue::Capacity; ++i)
+    for (size_t i = 0; i < CompletionQueue::capacity; ++i)
         write(a);
     try {
         write(a);

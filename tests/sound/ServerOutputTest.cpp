@@ -72,7 +72,7 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
                                     QStringLiteral("media.role = \"production\"")})
         EXPECT_TRUE(properties.contains(expected)) << expected.toStdString() << " in\n" << properties.toStdString();
 
-    outputDevice().setVolume(DefaultDevice, OutputVolume{0x4000, 0x4000});
+    outputDevice().setVolume(defaultDevice, OutputVolume{0x4000, 0x4000});
     pumpFor(200);
     EXPECT_EQ(pactl({"get-sink-volume", ProbeSink}), sinkVolume);
     // The stream's own volume on the server stays at full too: the level is in the samples.
