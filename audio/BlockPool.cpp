@@ -67,7 +67,7 @@ uint8_t* BlockPool::acquire(int32_t size)
     void* memory = std::malloc(blockPrefix + size_t(size));
     if (!memory) {
         blocks_.pop_back();
-        throw AudioOutputError(AudioMessages::CannotAllocate);
+        throw AudioOutputError(AudioMessages::cannotAllocate);
     }
     blocks_.back() = memory;
     std::memcpy(memory, &size, sizeof size);

@@ -82,7 +82,7 @@ void WaveFormat::setBitsPerSample(uint16_t value)
 void WaveFormat::setExtraSize(uint16_t value)
 {
     if (headerSize + value > bufferSize)
-        throw AudioError(AudioMessages::FormatBufferTooSmall);
+        throw AudioError(AudioMessages::formatBufferTooSmall);
     write16(extraOffset, value);
 }
 

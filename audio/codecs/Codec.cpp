@@ -33,8 +33,8 @@ void check(AudioResult code, const char* context)
 Codec::Codec(CodecDriverId driverId) : driverId_(driverId)
 {
     CodecDriverLayer& layer = codecDriverLayer();
-    check(layer.driverDetails(driverId_, details_), AudioMessages::DriverDetails);
-    check(layer.driverPriority(driverId_, priority_), AudioMessages::DriverPriority);
+    check(layer.driverDetails(driverId_, details_), AudioMessages::driverDetails);
+    check(layer.driverPriority(driverId_, priority_), AudioMessages::driverPriority);
     const uint32_t flags = details_.support;
     support_.codec = flags & DriverSupport::codec;
     support_.converter = flags & DriverSupport::converter;
@@ -50,15 +50,15 @@ Codec::Codec(CodecDriverId driverId) : driverId_(driverId)
     features_ = text(details_.features);
 
     CodecDriverHandle driver = 0;
-    check(layer.openDriver(driver, driverId_), AudioMessages::OpenDriver);
+    check(layer.openDriver(driver, driverId_), AudioMessages::openDriver);
     // The driver is closed whatever happens; a failing close discards the entry too.
     try {
         readFormats(layer, driver);
     } catch (...) {
-        check(layer.closeDriver(driver), AudioMessages::CloseDriver);
+        check(layer.closeDriver(driver), AudioMessages::closeDriver);
         throw;
     }
-    check(layer.closeDriver(driver), AudioMessages::CloseDriver);
+    check(layer.closeDriver(driver), AudioMessages::closeDriver);
     registerCodec(this);
 }
 
@@ -69,7 +69,7 @@ Codec::~Codec()
 
 void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
 {
-    check(layer.maxFormatSize(driver, maxFormatSize_), AudioMessages::FormatSize);
+    check(layer.maxFormatSize(driver, maxFormatSize_), AudioMessages::formatSize);
     maxFormatSize_ = std::max<uint32_t>(maxFormatSize_, WaveFormat::headerSize);
     maxExtraSize_ = int32_t(maxFormatSize_) - WaveFormat::headerSize;
 
@@ -91,7 +91,7 @@ void Codec::readFormats(CodecDriverLayer& layer, CodecDriverHandle driver)
                                   formats_.push_back({text(offered.description), std::move(block)});
                                   return true;
                               }),
-          AudioMessages::EnumerateFormats);
+          AudioMessages::enumerateFormats);
 }
 
 } // namespace tactavo

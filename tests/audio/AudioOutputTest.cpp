@@ -111,7 +111,7 @@ TEST_F(Output, ZeroSizeWriteDoesNothingButInactiveWriteRaises)
         out.write(a.data(), 0);
         FAIL() << "write while inactive was accepted";
     } catch (const AudioIoError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::NotActive);
+        EXPECT_STREQ(e.what(), AudioMessages::notActive);
     }
     EXPECT_THROW(write(a), AudioIoError);
     out.open();
@@ -150,7 +150,7 @@ TEST_F(Output, MaximumBuffersCanOnlyChangeWhileInactive)
         out.setMaximumBuffers(5);
         FAIL() << "changed while active";
     } catch (const AudioIoError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::IsActive);
+        EXPECT_STREQ(e.what(), AudioMessages::isActive);
     }
     EXPECT_EQ(out.maximumBuffers(), 0u);
     out.close();

@@ -50,7 +50,7 @@ TEST(WaveFormat, ExtraSizeMustLeaveTheHeaderRoomInTheBuffer)
         format.setExtraSize(495);
         FAIL() << "495 extra bytes were accepted";
     } catch (const AudioError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::FormatBufferTooSmall);
+        EXPECT_STREQ(e.what(), AudioMessages::formatBufferTooSmall);
     }
     EXPECT_EQ(format.extraSize(), 494);
 }

@@ -38,7 +38,7 @@ TEST(RefusedStream, AnOpenTheServerRefusesGivesTheServersWordsForWhy)
     }
     EXPECT_FALSE(out.active());
     EXPECT_EQ(message,
-              std::string(AudioMessages::OpenOutput)
+              std::string(AudioMessages::openOutput)
                   + "\r\nA suitable driver is not available to provide valid format selections.");
     EXPECT_EQ(device.failureCause(), "No such entity");
 }
