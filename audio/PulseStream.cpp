@@ -337,12 +337,16 @@ void PulseStream::onSuspended(pa_stream*, void* self)
     s->send(s->timing_.suspended());
 }
 
+// A report timed from an older word is timed again from this one: the first word after a
+// restart may come before the server has mixed the new frames in (PulseAudio then plays
+// them a device lead sooner than it said), and the word its start notice asks for is right.
 void PulseStream::onTiming(pa_stream* stream, int, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
     if (stream != s->stream_)
         return;
     s->answer();
+    s->reportPlanned_ = false;
     s->fill();
 }
 

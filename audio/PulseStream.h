@@ -33,7 +33,8 @@ namespace tactavo {
 // still reported once, in order. A reset keeps the stream on the server, corked and
 // emptied, so that nothing runs while it is idle and the next block starts at once: a
 // new stream is a new node in a PipeWire graph, which takes its session manager some
-// 20 ms to link.
+// 20 ms to link. Where the listener is and how much to write are StreamTiming's to say:
+// this class makes the server's calls and hands it the server's notices and reports.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
@@ -108,7 +109,7 @@ private:
     CompletionQueue* target_;
     std::string name_;
     std::string failure_;
-    // The server's error when it ended the stream.
+    // Locked: the server's error when it ended the stream.
     int refusal_ = 0;
     EventFd wake_;
     pa_io_event* wakeEvent_ = nullptr;
