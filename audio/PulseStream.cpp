@@ -481,18 +481,18 @@ void PulseStream::send(StreamTiming::Commands commands)
         requestTiming(onTiming);
 }
 
-bool PulseStream::requestTiming(pa_stream_success_cb_t answered)
+// Locked. Answers come to `answered` in the order of the requests.
+void PulseStream::requestTiming(pa_stream_success_cb_t answered)
 {
     pa_operation* operation = pa_stream_update_timing_info(stream_, answered, this);
     if (!operation)
-        return false;
+        return;
     timing_.timingRequested(pa_rtclock_now());
     pa_operation_unref(operation);
-    return true;
 }
 
-// Hands the server's answer to a timing request to the timing model, as the client
-// library holds it now; true when it was the answer a reset awaited.
+// The loop, locked: hands the server's answer to a timing request to the timing model, as
+// the client library holds it now; true when it was the answer a reset awaited.
 bool PulseStream::answer()
 {
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);

@@ -94,8 +94,9 @@ private:
     void planFill();
     void rewrite();
     void askForReport();
+    // Locked, on either thread.
     void send(StreamTiming::Commands commands);
-    bool requestTiming(pa_stream_success_cb_t answered);
+    void requestTiming(pa_stream_success_cb_t answered);
     bool answer();
     void armFill(uint64_t micros);
 

@@ -81,15 +81,16 @@ public:
     Commands restart();
     // A new open of the idle stream: not paused.
     void reopen();
-    // Emptied by the caller: parked again.
+    // Emptied by the caller: parked again, and corked first if it ran.
     Commands reset();
     // Flushed on the server: nothing is written until the server's answer to the timing
     // request sent next says where its write index is now.
     void flushed();
 
-    // The server's notices.
+    // What went to the server and what it said.
     // Frames from `from` to `to` went to the server at `now`.
     Commands wrote(int64_t from, int64_t to, uint64_t now);
+    // The server's notice that it played everything it was given, up to `written`.
     void underflow(int64_t written, uint64_t now);
     // A suspend or resume of the sink: the listener's place waits for the server's word.
     Commands suspended();
