@@ -16,16 +16,16 @@ namespace {
 
 // Short periods and little buffered: a reset or a volume change is heard within a few
 // periods, and a block written after an open reaches the server at once.
-constexpr unsigned PeriodMicros = 5000;
-constexpr unsigned BufferMicros = 40000;
-constexpr unsigned MaxFillMillis = 40;
+constexpr unsigned periodMicros = 5000;
+constexpr unsigned bufferMicros = 40000;
+constexpr unsigned maxFillMillis = 40;
 // Above ordinary threads so a busy desktop does not starve the device, below the usual
 // priority of a sound server's own threads. Where real-time scheduling is not
 // permitted the feeder simply runs at normal priority.
-constexpr int FeederPriority = 3;
+constexpr int feederPriority = 3;
 // A lost device is opened again this often, so it is back within a fraction of a
 // second of its server, at the cost of a few wake-ups a second meanwhile.
-constexpr int64_t RetryNs = 200000000;
+constexpr int64_t retryNs = 200000000;
 
 AudioResult openCode(int error)
 {
@@ -78,7 +78,7 @@ AudioResult AlsaStream::connect()
     feeder_ = std::thread([this, &code] {
         // The connection is made from here, already at the feeder's priority, so the
         // threads the sound server's client library starts for it share that priority.
-        const sched_param priority{FeederPriority};
+        const sched_param priority{feederPriority};
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         const AudioResult result = connectPcm();
         code = result; // connect's local: not to be read after the release
@@ -124,8 +124,8 @@ AudioResult AlsaStream::configure()
         || alsa_.pcm_hw_params_set_channels(pcm_, hw, layout_.channels) < 0
         || alsa_.pcm_hw_params_set_rate(pcm_, hw, rate, 0) < 0)
         return AudioResult::BadFormat;
-    unsigned period = PeriodMicros;
-    unsigned buffer = BufferMicros;
+    unsigned period = periodMicros;
+    unsigned buffer = bufferMicros;
     alsa_.pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
     alsa_.pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
     int error = error_ = alsa_.pcm_hw_params(pcm_, hw);
@@ -135,7 +135,7 @@ AudioResult AlsaStream::configure()
     alsa_.pcm_hw_params_get_buffer_size(hw, &bufferFrames_);
 
     // Some bridges hand out far more buffer than asked: only keep a little of it filled.
-    const int64_t maxFill = int64_t(layout_.rate) * MaxFillMillis / 1000;
+    const int64_t maxFill = int64_t(layout_.rate) * maxFillMillis / 1000;
     targetFill_ = std::min<int64_t>(int64_t(bufferFrames_), std::max<int64_t>(maxFill, int64_t(periodFrames_)));
     tickNs_ = std::clamp<long>(long(periodFrames_ * 1000000000ULL / layout_.rate / 2), 1000000L, 10000000L);
 
@@ -216,7 +216,7 @@ void AlsaStream::run()
         const bool busy = feeding_ && !paused_ && (started_ || feed_.pending());
         // A lost device is waited for on the timeout alone: no tick runs meanwhile.
         const bool lost = !pcm_ && feeding_ && !paused_;
-        const timespec tick{0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, RetryNs)) : tickNs_};
+        const timespec tick{0, lost ? long(std::clamp<int64_t>(retryAt_ - now(), 0, retryNs)) : tickNs_};
         ppoll(&wake, 1, busy || lost ? &tick : nullptr, nullptr);
         wake_.drain();
         const Command command = command_.load(std::memory_order_acquire);
@@ -300,7 +300,7 @@ void AlsaStream::lose()
     alsa_.pcm_close(pcm_);
     pcm_ = nullptr;
     feed_.rewindToOldest();
-    retryAt_ = now() + RetryNs;
+    retryAt_ = now() + retryNs;
     restartPcm();
 }
 
@@ -309,7 +309,7 @@ void AlsaStream::reconnect()
     if (now() < retryAt_)
         return;
     if (connectPcm() != AudioResult::Ok)
-        retryAt_ = now() + RetryNs;
+        retryAt_ = now() + retryNs;
 }
 
 void AlsaStream::service()

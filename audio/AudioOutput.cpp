@@ -84,13 +84,13 @@ void AudioOutput::loaded()
 void AudioOutput::checkActive() const
 {
     if (!active_)
-        throw AudioIoError(AudioMessages::NotActive);
+        throw AudioIoError(AudioMessages::notActive);
 }
 
 void AudioOutput::checkInactive() const
 {
     if (active_)
-        throw AudioIoError(AudioMessages::IsActive);
+        throw AudioIoError(AudioMessages::isActive);
 }
 
 void AudioOutput::setMaximumBuffers(uint32_t value)
@@ -123,24 +123,24 @@ void AudioOutput::openDevice()
     prebufferLeft_ = bufferCount_;
     ++openTag_;
     int32_t device = deviceId_;
-    uint32_t flags = ReportToQueue;
-    if (deviceId_ == DefaultDevice && format_.formatTag() != WaveFormat::PcmTag) {
-        flags |= MappedFormat;
-        device = FirstDevice;
+    uint32_t flags = reportToQueue;
+    if (deviceId_ == defaultDevice && format_.formatTag() != WaveFormat::pcmTag) {
+        flags |= mappedFormat;
+        device = firstDevice;
     }
     device_ = assignedDevice_ ? assignedDevice_ : &outputDevice();
-    check(device_->open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::OpenOutput);
+    check(device_->open(stream_, device, format_, completions_, flags, streamName_.c_str()), AudioMessages::openOutput);
     paused_ = false;
 }
 
 void AudioOutput::closeDevice()
 {
-    check(device_->reset(stream_), AudioMessages::CloseOutput);
+    check(device_->reset(stream_), AudioMessages::closeOutput);
     while (!pending_.empty())
         releaseHeader(pending_.back());
     while (!headers_.empty())
         releaseHeader(headers_.back());
-    check(device_->close(stream_), AudioMessages::CloseOutput);
+    check(device_->close(stream_), AudioMessages::closeOutput);
     stream_ = 0;
     paused_ = false;
 }
@@ -164,7 +164,7 @@ void AudioOutput::write(const void* data, int32_t size)
     std::memcpy(header->data, data, size_t(size));
     header->size = uint32_t(size);
     header->openTag = openTag_;
-    check(device_->markPrepared(stream_, *header), AudioMessages::PrepareOutputHeader);
+    check(device_->markPrepared(stream_, *header), AudioMessages::prepareOutputHeader);
     if (prebufferLeft_ > 0) {
         pending_.push_back(header);
         --prebufferLeft_;
@@ -181,7 +181,7 @@ void AudioOutput::write(const void* data, int32_t size)
 
 void AudioOutput::writeHeader(BlockHeader* header)
 {
-    check(device_->write(stream_, *header), AudioMessages::PlayBuffer);
+    check(device_->write(stream_, *header), AudioMessages::playBuffer);
     ++queued_;
 }
 
@@ -195,7 +195,7 @@ void AudioOutput::releaseHeader(BlockHeader* header)
 {
     if (!holds(header))
         return;
-    check(device_->markUnprepared(stream_, *header), AudioMessages::UnprepareOutputHeader);
+    check(device_->markUnprepared(stream_, *header), AudioMessages::unprepareOutputHeader);
     headers_.erase(std::remove(headers_.begin(), headers_.end(), header), headers_.end());
     pending_.erase(std::remove(pending_.begin(), pending_.end(), header), pending_.end());
     pool_.release(header->data);
@@ -251,9 +251,9 @@ void AudioOutput::setPaused(bool value)
     if (!active())
         return;
     if (value)
-        check(device_->pause(stream_), AudioMessages::PauseOutput);
+        check(device_->pause(stream_), AudioMessages::pauseOutput);
     else
-        check(device_->restart(stream_), AudioMessages::RestartOutput);
+        check(device_->restart(stream_), AudioMessages::restartOutput);
     paused_ = value;
 }
 

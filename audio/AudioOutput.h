@@ -111,7 +111,7 @@ private:
     std::vector<BlockHeader*> pending_;
     uint8_t prebufferLeft_ = 0;
     uint32_t queued_ = 0;
-    int8_t deviceId_ = DefaultDevice;
+    int8_t deviceId_ = defaultDevice;
     bool paused_ = false;
     StreamHandle stream_ = 0;
     OutputDevice* device_ = nullptr;

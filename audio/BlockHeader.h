@@ -5,7 +5,7 @@
 namespace tactavo {
 
 // Set in BlockHeader::flags between a device's markPrepared and markUnprepared.
-inline constexpr uint32_t HeaderPrepared = 0x2;
+inline constexpr uint32_t headerPrepared = 0x2;
 
 // One block handed to an output device. It lives in the output's pool and keeps its
 // address while the device holds it; the device reads the data from the GUI thread's

@@ -13,7 +13,7 @@ namespace tactavo {
 namespace {
 // The usable part of a pool block starts after its length, at an address aligned for
 // any type, so headers can live in the pool as well as sample data.
-constexpr size_t BlockPrefix = alignof(std::max_align_t);
+constexpr size_t blockPrefix = alignof(std::max_align_t);
 } // namespace
 
 BlockPool::~BlockPool()
@@ -24,7 +24,7 @@ BlockPool::~BlockPool()
 int32_t BlockPool::blockLength(const uint8_t* block)
 {
     int32_t length;
-    std::memcpy(&length, block - BlockPrefix, sizeof length);
+    std::memcpy(&length, block - blockPrefix, sizeof length);
     return length;
 }
 
@@ -64,19 +64,19 @@ uint8_t* BlockPool::acquire(int32_t size)
         released_.erase(nearest);
     }
     blocks_.push_back(nullptr);
-    void* memory = std::malloc(BlockPrefix + size_t(size));
+    void* memory = std::malloc(blockPrefix + size_t(size));
     if (!memory) {
         blocks_.pop_back();
-        throw AudioOutputError(AudioMessages::CannotAllocate);
+        throw AudioOutputError(AudioMessages::cannotAllocate);
     }
     blocks_.back() = memory;
     std::memcpy(memory, &size, sizeof size);
-    return static_cast<uint8_t*>(memory) + BlockPrefix;
+    return static_cast<uint8_t*>(memory) + blockPrefix;
 }
 
 void BlockPool::freeBlock(uint8_t* block)
 {
-    void* memory = block - BlockPrefix;
+    void* memory = block - blockPrefix;
     std::erase(blocks_, memory);
     std::free(memory);
 }

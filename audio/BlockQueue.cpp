@@ -2,16 +2,16 @@
 
 namespace tactavo {
 
-BlockQueue::BlockQueue(uint32_t frameBytes) : frameBytes_(frameBytes), blocks_(new Block[Capacity]())
+BlockQueue::BlockQueue(uint32_t frameBytes) : frameBytes_(frameBytes), blocks_(new Block[capacity]())
 {
 }
 
 bool BlockQueue::push(BlockHeader& header)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
-    if (head - tail_.load(std::memory_order_acquire) == Capacity)
+    if (head - tail_.load(std::memory_order_acquire) == capacity)
         return false;
-    blocks_[head % Capacity] = {header.data, header.size / frameBytes_, &header, header.openTag, 0, 0};
+    blocks_[head % capacity] = {header.data, header.size / frameBytes_, &header, header.openTag, 0, 0};
     head_.store(head + 1, std::memory_order_release);
     return true;
 }
@@ -24,8 +24,8 @@ bool BlockQueue::empty() const
 void BlockQueue::retirePlayed(size_t limit, int64_t played, CompletionQueue& target)
 {
     size_t tail = tail_.load(std::memory_order_relaxed);
-    while (tail != limit && blocks_[tail % Capacity].end <= played) {
-        target.post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
+    while (tail != limit && blocks_[tail % capacity].end <= played) {
+        target.post({blocks_[tail % capacity].header, blocks_[tail % capacity].openTag});
         ++tail;
     }
     tail_.store(tail, std::memory_order_release);
@@ -35,7 +35,7 @@ void BlockQueue::retireAll(CompletionQueue& target)
 {
     const size_t head = head_.load(std::memory_order_acquire);
     for (size_t tail = tail_.load(std::memory_order_relaxed); tail != head; ++tail)
-        target.post({blocks_[tail % Capacity].header, blocks_[tail % Capacity].openTag});
+        target.post({blocks_[tail % capacity].header, blocks_[tail % capacity].openTag});
     tail_.store(head, std::memory_order_release);
 }
 

@@ -16,7 +16,7 @@ namespace tactavo {
 // construction, so a long stream never touches a new page.
 class BlockQueue {
 public:
-    static constexpr size_t Capacity = CompletionQueue::Capacity;
+    static constexpr size_t capacity = CompletionQueue::capacity;
     struct Block {
         const uint8_t* data;
         uint32_t frames; // whole frames: an odd byte at the end of a block is not played
@@ -35,7 +35,7 @@ public:
     // Feeder thread.
     size_t head() const { return head_.load(std::memory_order_acquire); }
     size_t tail() const { return tail_.load(std::memory_order_relaxed); }
-    Block& operator[](size_t index) { return blocks_[index % Capacity]; }
+    Block& operator[](size_t index) { return blocks_[index % capacity]; }
     // Posts every block before `limit` whose end has been played, in order, and
     // retires it.
     void retirePlayed(size_t limit, int64_t played, CompletionQueue& target);

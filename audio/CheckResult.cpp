@@ -11,41 +11,41 @@ const char* patternFor(AudioResult code)
     using namespace AudioMessages;
     switch (code) {
     case AudioResult::BadDeviceId:
-        return BadDeviceId;
+        return badDeviceId;
     case AudioResult::NotEnabled:
-        return NotEnabled;
+        return notEnabled;
     case AudioResult::Allocated:
-        return Allocated;
+        return allocated;
     case AudioResult::InvalidHandle:
-        return InvalidHandle;
+        return invalidHandle;
     case AudioResult::NoDriver:
-        return NoDriver;
+        return noDriver;
     case AudioResult::NoMemory:
-        return NoMemory;
+        return noMemory;
     case AudioResult::NotSupported:
-        return NotSupported;
+        return notSupported;
     case AudioResult::InvalidFlag:
-        return InvalidFlag;
+        return invalidFlag;
     case AudioResult::InvalidParam:
-        return InvalidParam;
+        return invalidParam;
     case AudioResult::HandleBusy:
-        return HandleBusy;
+        return handleBusy;
     case AudioResult::BadFormat:
-        return BadFormat;
+        return badFormat;
     case AudioResult::StillPlaying:
-        return StillPlaying;
+        return stillPlaying;
     case AudioResult::Unprepared:
-        return Unprepared;
+        return unprepared;
     case AudioResult::Synchronous:
-        return Sync;
+        return sync;
     case AudioResult::CodecNotPossible:
-        return NotPossible;
+        return notPossible;
     case AudioResult::CodecBusy:
-        return Busy;
+        return busy;
     case AudioResult::CodecUnprepared:
-        return Unprepared;
+        return unprepared;
     default:
-        return Unexpected;
+        return unexpected;
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace tactavo {
 
-CompletionQueue::CompletionQueue(Handler handler) : handler_(std::move(handler)), ring_(new BlockDone[Capacity])
+CompletionQueue::CompletionQueue(Handler handler) : handler_(std::move(handler)), ring_(new BlockDone[capacity])
 {
     if (!wake_.valid())
         throw std::runtime_error("eventfd failed");
@@ -16,7 +16,7 @@ CompletionQueue::~CompletionQueue() = default;
 
 bool CompletionQueue::reserve()
 {
-    if (reserved_ == Capacity)
+    if (reserved_ == capacity)
         return false;
     ++reserved_;
     return true;
@@ -31,7 +31,7 @@ void CompletionQueue::unreserve()
 void CompletionQueue::post(const BlockDone& done)
 {
     const size_t head = head_.load(std::memory_order_relaxed);
-    ring_[head % Capacity] = done;
+    ring_[head % capacity] = done;
     head_.store(head + 1, std::memory_order_release);
     wake_.signal();
 }
@@ -43,7 +43,7 @@ void CompletionQueue::dispatch()
         const size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail == head_.load(std::memory_order_acquire))
             return;
-        const BlockDone done = ring_[tail % Capacity];
+        const BlockDone done = ring_[tail % capacity];
         tail_.store(tail + 1, std::memory_order_release);
         unreserve();
         try {

@@ -29,7 +29,7 @@ public:
     // Blocks an output can have at its device at once: far more than the program keeps
     // queued (the click track ten at most, the tone three). The ring, and the device's
     // queue of the same length, stay in memory for as long as they live.
-    static constexpr size_t Capacity = 256;
+    static constexpr size_t capacity = 256;
     using Handler = std::function<void(const BlockDone&)>;
 
     explicit CompletionQueue(Handler handler);

@@ -23,13 +23,13 @@ OutputDevice& systemDevice()
 
 AudioResult OutputDevice::markPrepared(StreamHandle, BlockHeader& header)
 {
-    header.flags |= HeaderPrepared;
+    header.flags |= headerPrepared;
     return AudioResult::Ok;
 }
 
 AudioResult OutputDevice::markUnprepared(StreamHandle, BlockHeader& header)
 {
-    header.flags &= ~HeaderPrepared;
+    header.flags &= ~headerPrepared;
     return AudioResult::Ok;
 }
 

@@ -14,13 +14,13 @@ namespace tactavo {
 using StreamHandle = uintptr_t;
 
 // The device identifier an output opens with unless told otherwise.
-inline constexpr int32_t DefaultDevice = -1;
+inline constexpr int32_t defaultDevice = -1;
 // The first device by number; the program's one output is both.
-inline constexpr int32_t FirstDevice = 0;
+inline constexpr int32_t firstDevice = 0;
 // Open flags: finished blocks go to the given completion queue; the format is not PCM
 // and the device is asked to convert it.
-inline constexpr uint32_t ReportToQueue = 0x10000;
-inline constexpr uint32_t MappedFormat = 0x0004;
+inline constexpr uint32_t reportToQueue = 0x10000;
+inline constexpr uint32_t mappedFormat = 0x0004;
 
 // An output device: streams of PCM blocks played back to back, each finished block
 // posted to the stream's completion queue in order. Every call answers with a result
@@ -29,7 +29,7 @@ class OutputDevice {
 public:
     virtual ~OutputDevice() = default;
 
-    // Opens a stream on deviceId (DefaultDevice or FirstDevice: the one output of the program),
+    // Opens a stream on deviceId (defaultDevice or firstDevice: the one output of the program),
     // named for what it plays where the device shows streams to the user.
     virtual AudioResult open(StreamHandle& handle, int32_t deviceId, const WaveFormat& format, CompletionQueue& target,
                              uint32_t flags, const char* streamName) = 0;
@@ -51,7 +51,7 @@ public:
     virtual std::string failureCause() const { return {}; }
 
 protected:
-    static bool knownDevice(int32_t deviceId) { return deviceId == DefaultDevice || deviceId == FirstDevice; }
+    static bool knownDevice(int32_t deviceId) { return deviceId == defaultDevice || deviceId == firstDevice; }
 };
 
 // The device the outputs open unless another one was installed: the sound server's

@@ -7,10 +7,10 @@ namespace tactavo {
 // The program's own output level on a device, per channel: 0 silent to 65535 full,
 // linear. Mono plays the left level.
 struct OutputVolume {
-    static constexpr uint16_t Full = 65535;
+    static constexpr uint16_t full = 65535;
 
-    uint16_t left = Full;
-    uint16_t right = Full;
+    uint16_t left = full;
+    uint16_t right = full;
 
     bool operator==(const OutputVolume&) const = default;
 };

@@ -9,7 +9,7 @@ bool PcmLayout::fromFormat(const WaveFormat& format, PcmLayout& layout)
 {
     const uint16_t bits = format.bitsPerSample();
     const uint16_t channels = format.channels();
-    if (format.formatTag() != WaveFormat::PcmTag || (bits != 8 && bits != 16))
+    if (format.formatTag() != WaveFormat::pcmTag || (bits != 8 && bits != 16))
         return false;
     if (channels < 1 || channels > 2 || format.sampleRate() == 0)
         return false;
@@ -31,8 +31,7 @@ int32_t scale(int32_t sample, uint32_t level)
     return sample < 0 ? -magnitude : magnitude;
 }
 
-template <size_t Channels>
-void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&levels)[2])
+template <size_t Channels> void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&levels)[2])
 {
     static_assert(std::endian::native == std::endian::little, "samples are read in place as little-endian");
     for (size_t frame = 0; frame < frames; ++frame) {
@@ -53,7 +52,7 @@ void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&le
 void PcmLayout::applyVolume(const uint8_t* in, uint8_t* out, size_t frames, OutputVolume volume) const
 {
     const uint32_t levels[2] = {volume.left, channels == 2 ? volume.right : volume.left};
-    if (levels[0] == OutputVolume::Full && levels[1] == OutputVolume::Full) {
+    if (levels[0] == OutputVolume::full && levels[1] == OutputVolume::full) {
         std::memcpy(out, in, frames * frameBytes());
         return;
     }

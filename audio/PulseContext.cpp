@@ -14,10 +14,10 @@ namespace {
 
 // A server that takes longer than this to accept a connection or a stream is taken as
 // not there: the program must never hang on start or on a press.
-constexpr int ConnectTimeoutMs = 3000;
+constexpr int connectTimeoutMs = 3000;
 // While the server is gone the loop tries again this often: back within a fraction of
 // a second, at the cost of a few wake-ups a second meanwhile.
-constexpr pa_usec_t RetryUs = 200000;
+constexpr pa_usec_t retryUs = 200000;
 
 bool settled(pa_context_state_t state)
 {
@@ -94,14 +94,14 @@ bool PulseContext::connect()
         return false;
     Locker locked(*this);
     if (kept_) {
-        waitUntil([this] { return up_; }, ConnectTimeoutMs);
+        waitUntil([this] { return up_; }, connectTimeoutMs);
         return up_;
     }
     if (!connectNew()) {
         disconnect();
         return false;
     }
-    waitUntil([this] { return settled(pa_context_get_state(context_)) && (!up_ || serverKnown_); }, ConnectTimeoutMs);
+    waitUntil([this] { return settled(pa_context_get_state(context_)) && (!up_ || serverKnown_); }, connectTimeoutMs);
     if (up_) {
         kept_ = true;
         return true;
@@ -126,7 +126,7 @@ void PulseContext::detach(Client& client)
 void PulseContext::retryLater()
 {
     timeval at;
-    pa_timeval_add(pa_gettimeofday(&at), RetryUs);
+    pa_timeval_add(pa_gettimeofday(&at), retryUs);
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     if (retry_)
         api->time_restart(retry_, &at);

@@ -39,8 +39,10 @@ AudioResult PulseDevice::open(StreamHandle& handle, int32_t deviceId, const Wave
     } else {
         stream = std::make_unique<PulseStream>(context_, layout, volume_, target);
         const AudioResult code = stream->connect(streamName);
-        if (code != AudioResult::Ok)
+        if (code != AudioResult::Ok) {
+            cause_ = stream->failure();
             return code;
+        }
     }
     handle = reinterpret_cast<StreamHandle>(stream.get());
     streams_.push_back(std::move(stream));

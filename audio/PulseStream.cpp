@@ -5,53 +5,25 @@
 #include <pulse/timeval.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tactavo {
 
 namespace {
 
-// The stream writes ahead on its own wake-ups (framesToWrite), not at the server's
-// requests: the server asks each time it has played RequestMs since it last asked,
+// The stream writes ahead on its own wake-ups (StreamTiming), not at the server's
+// requests: the server asks each time it has played requestMs since it last asked,
 // whatever it holds, and every request wakes the loop, so it is asked to do so rarely.
-// Asked without latency adjustment for a target of 2 * RequestMs + a lead, the server
-// runs its device that lead ahead; what it holds beyond that is not yet rendered, so a
-// reset or a rewrite of it is heard within the lead. The target stays within the
-// largest buffer the server keeps for a stream (MaxServerBytes), which a fast layout
-// would pass at the full RequestMs.
-constexpr uint32_t RequestMs = 10000;
-constexpr uint32_t MaxServerBytes = 4 * 1024 * 1024;
-constexpr uint32_t DeviceLeadMs = 30;
-// PipeWire's graph runs in quanta of the shortest lead its playing streams ask, rounded
-// down to a power of two frames: 15 ms gives 512 at 44.1 or 48 kHz (11.6 or 10.7 ms),
-// against the desktop's usual 1024. A stream asks it only while it plays: a corked one
-// leaves the graph to the others, and an idle graph stops. The graph wakes its server
-// twice as often for it, still less than a program that refills it in small pieces.
-constexpr uint32_t GraphLeadMs = 15;
-// The stream wakes when the server is down to LowWaterMs and writes what has been
-// queued since, up to TargetMs, so a program that gets no processor for half a second
-// at the worst moment is still not heard. Between two such wake-ups the program queues
-// about half a second of blocks, which go in one write: PulseAudio's notice that it
-// has released a write's memory, which wakes the stream once a write, then comes every
-// few beats rather than with each. Any other wake-up writes too once the server holds
-// less than FillEarlyMs more than that, so that no wake-up meant for writing is lost to
-// a few microseconds' difference.
-constexpr uint32_t TargetMs = 1070;
-constexpr uint32_t LowWaterMs = 500;
-constexpr uint32_t FillEarlyMs = 10;
+// Asked without latency adjustment for a target of 2 * requestMs + a lead, the server
+// runs its device that lead ahead. The target stays within the largest buffer the server
+// keeps for a stream (maxServerBytes), which a fast layout would pass at the full
+// requestMs.
+constexpr uint32_t requestMs = 10000;
+constexpr uint32_t maxServerBytes = 4 * 1024 * 1024;
 // How long a stream's creation may take before the open counts as failed.
-constexpr int StreamTimeoutMs = 3000;
+constexpr int streamTimeoutMs = 3000;
 // A stream the server ended while the connection stayed up is made again after this.
-constexpr int64_t RecreateAfterMs = 200;
-// Between the server's timing reports the position is moved on by the local clock;
-// a fresh report now and then keeps the two clocks together (sound cards stray from the
-// system clock by well under 0.1 ms a second, so well under 2 ms between two reports).
-// Each one wakes the loop for the answer.
-constexpr uint64_t TimingEveryUs = 20000000;
-// The device's own lead when the server has not said yet.
-constexpr uint64_t DefaultDeviceLatencyUs = 30000;
-// A block's end is awaited this much past its predicted time, so that the interpolated
-// position has passed it when the window's thread wakes and one wake-up serves.
-constexpr uint64_t ReportMarginUs = 500;
+constexpr uint64_t recreateAfterUs = 200000;
 
 int64_t nowNs()
 {
@@ -86,7 +58,7 @@ void forget(pa_operation* operation)
 
 PulseStream::PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
                          CompletionQueue& target)
-    : context_(context), layout_(layout), volume_(volume), target_(&target), feed_(layout)
+    : context_(context), layout_(layout), volume_(volume), target_(&target), feed_(layout), timing_(layout.rate)
 {
     reportTimer_.setSingleShot(true);
     reportTimer_.setTimerType(Qt::PreciseTimer);
@@ -131,16 +103,23 @@ AudioResult PulseStream::connect(const char* name)
         waiting_ = true;
         return AudioResult::Ok;
     }
+    refusal_ = PA_OK;
     createStream();
     if (!stream_)
-        return openCode(pa_context_errno(context_.context()));
-    context_.waitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, StreamTimeoutMs);
+        return failed(pa_context_errno(context_.context()));
+    context_.waitUntil([this] { return !stream_ || pa_stream_get_state(stream_) == PA_STREAM_READY; }, streamTimeoutMs);
     // A server that went away meanwhile is waited for like one that was away already.
     if (!context_.up() || (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY))
         return AudioResult::Ok;
-    const int error = pa_context_errno(context_.context());
+    const int error = refusal_ != PA_OK ? refusal_ : pa_context_errno(context_.context());
     waiting_ = false;
     dropStream();
+    return failed(error);
+}
+
+AudioResult PulseStream::failed(int error)
+{
+    failure_ = pa_strerror(error);
     return openCode(error);
 }
 
@@ -163,15 +142,12 @@ void PulseStream::createStream()
     pa_stream_set_suspended_callback(stream_, onSuspended, this);
     streamless_.store(false);
     waiting_ = false;
-    const pa_buffer_attr attr = bufferAttr(context_.onPipeWire() ? GraphLeadMs : DeviceLeadMs);
+    const pa_buffer_attr attr = bufferAttr(StreamTiming::askedLeadMs(context_.onPipeWire()));
     feed_.setPosition(0);
-    drained_ = false;
-    timingAt_ = 0;
-    timingStale_ = false;
+    timing_.newStream(context_.onPipeWire());
     starved_.store(true);
     // Not routed to a sink of its own: the stream follows the desktop's default output.
-    resyncs_ = 0;
-    const auto flags = pa_stream_flags_t(corked_ || parked_ ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
+    const auto flags = pa_stream_flags_t(timing_.startsCorked() ? PA_STREAM_START_CORKED : PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         dropStream();
 }
@@ -182,8 +158,8 @@ pa_buffer_attr PulseStream::bufferAttr(uint32_t leadMs) const
 {
     const uint32_t frameBytes = layout_.frameBytes();
     const auto bytes = [&](uint32_t ms) { return uint32_t(uint64_t(layout_.rate) * ms / 1000) * frameBytes; };
-    const uint32_t request = std::min(bytes(RequestMs), (MaxServerBytes - bytes(leadMs)) / 2 / frameBytes * frameBytes);
-    return {MaxServerBytes, 2 * request + bytes(leadMs), frameBytes, request, uint32_t(-1)};
+    const uint32_t request = std::min(bytes(requestMs), (maxServerBytes - bytes(leadMs)) / 2 / frameBytes * frameBytes);
+    return {maxServerBytes, 2 * request + bytes(leadMs), frameBytes, request, uint32_t(-1)};
 }
 
 // Locked.
@@ -202,7 +178,6 @@ void PulseStream::dropStream()
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
-    resyncs_ = 0;
     streamless_.store(true);
 }
 
@@ -256,20 +231,19 @@ bool PulseStream::queue(BlockHeader& header)
 void PulseStream::reset()
 {
     PulseContext::Locker locked(context_);
+    const StreamTiming::Commands commands = timing_.reset();
     // Corked first, so the server takes back what its device has been given beyond what
     // is heard (PulseAudio rewinds it; PipeWire plays out the graph's current cycle),
     // then emptied.
     if (stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY) {
-        if (!parked_ && !corked_)
+        if (commands.cork)
             forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
         forget(pa_stream_flush(stream_, nullptr, nullptr));
         // A flush moves the server's write position (PulseAudio back to what it has
         // played): the next block goes where the server says it now is.
-        ++resyncs_;
-        forget(pa_stream_update_timing_info(stream_, onResynced, this));
+        timing_.flushed();
+        requestTiming(onResynced);
     }
-    parked_ = true;
-    drained_ = false;
     pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
     reportTimer_.stop();
     reportPlanned_ = false;
@@ -282,7 +256,7 @@ void PulseStream::reopen(CompletionQueue& target)
     PulseContext::Locker locked(context_);
     target_ = &target;
     // A new open is not paused; the stream stays corked until its first block.
-    corked_ = false;
+    timing_.reopen();
     connectedAt_.store(nowNs(), std::memory_order_relaxed);
     firstWriteAt_.store(0, std::memory_order_relaxed);
 }
@@ -290,9 +264,7 @@ void PulseStream::reopen(CompletionQueue& target)
 void PulseStream::pause()
 {
     PulseContext::Locker locked(context_);
-    const bool running = !corked_ && !parked_;
-    corked_ = true;
-    if (!stream_ || !running)
+    if (!timing_.pause().cork || !stream_)
         return;
     forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
@@ -303,13 +275,9 @@ void PulseStream::pause()
 void PulseStream::restart()
 {
     PulseContext::Locker locked(context_);
-    if (!corked_)
-        return;
-    corked_ = false;
-    if (!stream_ || parked_)
-        return;
-    forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    awaitTiming();
+    const StreamTiming::Commands commands = timing_.restart();
+    if (stream_)
+        send(commands);
 }
 
 void PulseStream::volumeChanged()
@@ -327,9 +295,11 @@ void PulseStream::onState(pa_stream* stream, void* self)
         s->fill();
     } else if (!PA_STREAM_IS_GOOD(state)) {
         // Ended by the server (its sink went with no other to go to, or the server
-        // itself): made again shortly, or once the connection is back.
+        // itself): made again shortly, or once the connection is back. Why, before the
+        // disconnect overwrites it.
+        s->refusal_ = pa_context_errno(s->context_.context());
         s->lose();
-        s->armFill(int64_t(s->layout_.rate) * RecreateAfterMs / 1000);
+        s->armFill(recreateAfterUs);
     }
 }
 
@@ -338,53 +308,53 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
     static_cast<PulseStream*>(self)->fill();
 }
 
-// The server has played everything it was given: what its device still holds is heard
-// within the device's lead, and then every placed block has been played. (PipeWire's
-// says so while it still holds the part of a period that would not fill one, which it
-// plays only with what comes after it.) The window's thread times its reports anew.
+// The server has played everything it was given. (PipeWire's says so while it still
+// holds the part of a period that would not fill one, which it plays only with what
+// comes after it.) The window's thread times its reports anew.
 void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    s->drained_ = true;
-    s->drainedAt_ = pa_rtclock_now();
+    s->timing_.underflow(s->feed_.position(), pa_rtclock_now());
     s->reportPlanned_ = false;
     s->askForReport();
 }
 
-// Playback began, or began again after running dry: until the server says where it is
-// now, the position would be interpolated from before.
+// Playback began, or began again after running dry: the server says where it is now.
 void PulseStream::onStarted(pa_stream*, void* self)
 {
-    static_cast<PulseStream*>(self)->requestTiming();
+    static_cast<PulseStream*>(self)->requestTiming(onTiming);
 }
 
 // On another sink the device's lead is another: the position needs the server's word.
 void PulseStream::onMoved(pa_stream*, void* self)
 {
-    static_cast<PulseStream*>(self)->requestTiming();
+    static_cast<PulseStream*>(self)->requestTiming(onTiming);
 }
 
-// A suspended sink plays nothing, and a resumed one goes on from where it was: either
-// way the position waits for the server's word.
 void PulseStream::onSuspended(pa_stream*, void* self)
 {
-    static_cast<PulseStream*>(self)->awaitTiming();
+    auto* s = static_cast<PulseStream*>(self);
+    s->send(s->timing_.suspended());
 }
 
-void PulseStream::onTiming(pa_stream*, int, void* self)
+// A report timed from an older word is timed again from this one: the first word after a
+// restart may come before the server has mixed the new frames in (PulseAudio then plays
+// them a device lead sooner than it said), and the word its start notice asks for is right.
+void PulseStream::onTiming(pa_stream* stream, int, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    s->timingStale_ = false;
-    s->timingReplyAt_ = pa_rtclock_now();
+    if (stream != s->stream_)
+        return;
+    s->answer();
+    s->reportPlanned_ = false;
     s->fill();
 }
 
 void PulseStream::onResynced(pa_stream* stream, int success, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    if (stream != s->stream_ || s->resyncs_ == 0 || --s->resyncs_ > 0)
+    if (stream != s->stream_ || !s->answer())
         return;
-    s->timingReplyAt_ = pa_rtclock_now();
     const pa_timing_info* timing = pa_stream_get_timing_info(stream);
     if (success && timing && !timing->write_index_corrupt)
         s->feed_.setPosition(timing->write_index / int64_t(s->layout_.frameBytes()));
@@ -408,22 +378,23 @@ void PulseStream::onFillDue(pa_mainloop_api*, pa_time_event*, const struct timev
             s->createStream();
         return;
     }
-    if (pa_rtclock_now() - s->timingAt_ >= TimingEveryUs)
-        s->requestTiming();
+    if (s->timing_.refreshDue(pa_rtclock_now()))
+        s->requestTiming(onTiming);
     s->fill();
 }
 
 void PulseStream::fill()
 {
-    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || resyncs_ > 0)
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !timing_.writeIndexKnown())
         return;
     const int64_t before = feed_.position();
     const uint32_t frameBytes = layout_.frameBytes();
     const OutputVolume volume = volume_.load(std::memory_order_relaxed);
-    int64_t want = framesToWrite();
+    const int64_t requested = int64_t(pa_stream_writable_size(stream_) / frameBytes);
+    int64_t want = timing_.framesToWrite(before, requested, pa_rtclock_now());
     while (want > 0) {
         if (!feed_.pending()) {
-            if (holdsEnough())
+            if (timing_.holdsEnough(feed_.position(), pa_rtclock_now()))
                 break;
             // Say so before looking again, so a block queued in between is not missed.
             starved_.store(true);
@@ -443,59 +414,25 @@ void PulseStream::fill()
         }
         pa_stream_write(stream_, buffer, size_t(frames) * frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         want -= frames;
-        drained_ = false;
     }
     if (feed_.position() != before) {
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
             firstWriteAt_.store(nowNs(), std::memory_order_release);
-        if (parked_)
-            unpark();
+        send(timing_.wrote(before, feed_.position(), pa_rtclock_now()));
     }
     planFill();
     askForReport();
 }
 
-// Nothing while the server holds enough to wait for the wake-up planFill() sets;
-// otherwise enough that it holds TargetMs. Before the position is known (a new or reset
-// stream), what the server asks for, up to TargetMs.
-int64_t PulseStream::framesToWrite()
-{
-    const int64_t requested = int64_t(pa_stream_writable_size(stream_) / layout_.frameBytes());
-    const int64_t target = int64_t(layout_.rate) * TargetMs / 1000;
-    int64_t played;
-    if (corked_ || parked_ || !position(played))
-        return std::min(requested, target);
-    const int64_t held = feed_.position() - played;
-    return held >= fillThreshold() ? 0 : target - held;
-}
-
-int64_t PulseStream::fillThreshold() const
-{
-    return int64_t(layout_.rate) * (LowWaterMs + FillEarlyMs) / 1000;
-}
-
-// Wakes the loop when the server will be down to LowWaterMs. Not while it holds less:
+// Wakes the loop when the server will be down to its low water. Not while it holds less:
 // a new block wakes it then (starved_), or the server's request.
 void PulseStream::planFill()
 {
-    int64_t played;
-    const int64_t spare = corked_ || parked_ || !position(played)
-        ? 0
-        : feed_.position() - played - int64_t(layout_.rate) * LowWaterMs / 1000;
-    if (spare > 0)
-        armFill(spare);
+    const std::optional<uint64_t> due = timing_.fillDueUs(feed_.position(), pa_rtclock_now());
+    if (due)
+        armFill(*due);
     else
         pa_context_rttime_restart(context_.context(), fillEvent_, PA_USEC_INVALID);
-}
-
-// Lets the stream play now that it holds its first frames, unless the caller paused it.
-void PulseStream::unpark()
-{
-    parked_ = false;
-    if (corked_)
-        return;
-    forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    awaitTiming();
 }
 
 // Writes again, at the current volume, everything the server holds that has not been
@@ -504,13 +441,12 @@ void PulseStream::rewrite()
 {
     if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY || !feed_.holdsPlaced())
         return;
+    const int64_t written = feed_.position();
     int64_t from = feed_.oldestStart();
-    int64_t played;
-    if (position(played))
-        from = std::max(from, played);
+    if (const std::optional<int64_t> played = timing_.played(written, pa_rtclock_now()))
+        from = std::max(from, *played);
     const uint32_t frameBytes = layout_.frameBytes();
     const OutputVolume volume = volume_.load(std::memory_order_relaxed);
-    const int64_t written = feed_.position();
     int64_t at = from;
     while (at < written) {
         void* buffer = nullptr;
@@ -530,10 +466,52 @@ void PulseStream::rewrite()
 void PulseStream::askForReport()
 {
     int64_t end;
-    if (reportPlanned_ || corked_ || parked_ || timingStale_ || !feed_.oldestDueEnd(end))
+    if (reportPlanned_ || !timing_.canReport() || !feed_.oldestDueEnd(end))
         return;
     reportPlanned_ = true;
     replan_.signal();
+}
+
+// Locked: tells the server what the timing model asks.
+void PulseStream::send(StreamTiming::Commands commands)
+{
+    if (commands.cork || commands.uncork)
+        forget(pa_stream_cork(stream_, commands.cork ? 1 : 0, nullptr, nullptr));
+    if (commands.requestTiming)
+        requestTiming(onTiming);
+}
+
+// Locked. Answers come to `answered` in the order of the requests.
+void PulseStream::requestTiming(pa_stream_success_cb_t answered)
+{
+    pa_operation* operation = pa_stream_update_timing_info(stream_, answered, this);
+    if (!operation)
+        return;
+    timing_.timingRequested(pa_rtclock_now());
+    pa_operation_unref(operation);
+}
+
+// The loop, locked: hands the server's answer to a timing request to the timing model, as
+// the client library holds it now; true when it was the answer a reset awaited.
+bool PulseStream::answer()
+{
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (!timing)
+        return timing_.answered(nullptr, pa_rtclock_now());
+    const StreamTiming::Report report{
+        .readFrames = timing->read_index / int64_t(layout_.frameBytes()),
+        .readKnown = !timing->read_index_corrupt,
+        .transportUs = int64_t(timing->transport_usec),
+        .sinkUs = timing->sink_usec,
+        .configuredSinkUs = timing->configured_sink_usec,
+        .playing = timing->playing && !pa_stream_is_suspended(stream_),
+    };
+    return timing_.answered(&report, pa_rtclock_now());
+}
+
+void PulseStream::armFill(uint64_t micros)
+{
+    pa_context_rttime_restart(context_.context(), fillEvent_, pa_rtclock_now() + micros);
 }
 
 void PulseStream::reportDue()
@@ -548,106 +526,23 @@ void PulseStream::reportPlayed()
 {
     reportPlanned_ = false;
     reportTimer_.stop();
-    int64_t played;
-    if (!stream_ || corked_ || parked_ || !position(played))
+    if (!stream_)
         return;
-    feed_.retirePlayed(played, *target_);
+    const uint64_t now = pa_rtclock_now();
+    const std::optional<int64_t> played = timing_.played(feed_.position(), now);
+    if (!played)
+        return;
+    feed_.retirePlayed(*played, *target_);
     // A block placed in part is awaited too (blocks longer than the stream writes ahead
     // at a time): the loop has placed the rest by the time it ends, or asks again.
     int64_t end;
-    if (!feed_.oldestDueEnd(end) || end <= played)
+    if (!feed_.oldestDueEnd(end) || end <= *played)
         return;
-    uint64_t micros = uint64_t(std::max<int64_t>(end - played, 0)) * 1000000 / layout_.rate;
-    if (drained_) {
-        const uint64_t heardAt = drainedAt_ + deviceLeadUs();
-        const uint64_t now = pa_rtclock_now();
-        micros = std::min<uint64_t>(micros, heardAt > now ? heardAt - now : 0);
-    }
-    reportTimer_.start(int((micros + ReportMarginUs + 999) / 1000));
+    const std::optional<uint64_t> due = timing_.untilHeardUs(end, *played, now);
+    if (!due)
+        return;
+    reportTimer_.start(int((*due + 999) / 1000));
     reportPlanned_ = true;
-}
-
-// Whether the server holds enough to wait for the wake-up planFill() sets.
-bool PulseStream::holdsEnough()
-{
-    int64_t played;
-    return !corked_ && !parked_ && position(played) && feed_.position() - played >= fillThreshold();
-}
-
-// How far ahead of the listener the server's device plays, as the server last said.
-// PipeWire's says nothing (0) of a null sink. Its read index is what its node has taken,
-// a whole period of the graph at a time at the period's start, and a period taken is
-// heard from the next one on: at a step the listener is two periods behind it, and one
-// period behind just before the next step. Where in the period the server's last word
-// came is not known, so the middle is taken, one and a half periods, which keeps every
-// position within half a period of the listener. The configured lead is the one asked
-// while the graph's period is shorter, and two periods when it is longer (a quantum forced
-// on the graph); asked 15 ms, the graph runs the largest power of two frames within them.
-uint64_t PulseStream::deviceLeadUs() const
-{
-    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    if (!timing)
-        return DefaultDeviceLatencyUs;
-    if (timing->sink_usec > 0 || !context_.onPipeWire())
-        return timing->sink_usec > 0 ? timing->sink_usec : timing->configured_sink_usec;
-    const uint64_t askedUs = uint64_t(GraphLeadMs) * 1000;
-    uint64_t periodUs = timing->configured_sink_usec / 2;
-    if (timing->configured_sink_usec <= askedUs + 1000) {
-        uint64_t frames = 1;
-        while (frames * 2 <= uint64_t(layout_.rate) * GraphLeadMs / 1000)
-            frames *= 2;
-        periodUs = frames * 1000000 / layout_.rate;
-    }
-    return periodUs * 3 / 2;
-}
-
-// Frames the listener has heard.
-bool PulseStream::position(int64_t& played)
-{
-    if (timingStale_)
-        return false;
-    if (drained_) {
-        if (pa_rtclock_now() >= drainedAt_ + deviceLeadUs()) {
-            played = feed_.position();
-            return true;
-        }
-    }
-    // The client library's own interpolation smooths over a history that a cork, a
-    // flush and PipeWire's whole-period steps of the read position lead astray (a
-    // second ahead after a reused stream's first uncork): the position is the server's
-    // last word, moved on by the time since it was current.
-    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    if (!timing || timing->read_index_corrupt)
-        return false;
-    int64_t micros = int64_t(timing->transport_usec) - int64_t(deviceLeadUs());
-    if (timing->playing && !corked_ && !parked_ && !pa_stream_is_suspended(stream_))
-        micros += int64_t(pa_rtclock_now() - timingReplyAt_);
-    const int64_t frames = timing->read_index / int64_t(layout_.frameBytes())
-        + micros * int64_t(layout_.rate) / 1000000;
-    played = std::clamp<int64_t>(frames, 0, feed_.position());
-    return true;
-}
-
-void PulseStream::requestTiming()
-{
-    timingAt_ = pa_rtclock_now();
-    forget(pa_stream_update_timing_info(stream_, onTiming, this));
-}
-
-// Right after a cork is lifted the client library would go on from its last report, made
-// while corked, as if the stream had played all the time since: the position waits for
-// the server's word.
-void PulseStream::awaitTiming()
-{
-    timingStale_ = true;
-    requestTiming();
-}
-
-void PulseStream::armFill(int64_t frames)
-{
-    const uint64_t micros = std::max<uint64_t>(1000, uint64_t(std::max<int64_t>(frames, 0)) * 1000000 / layout_.rate)
-        + ReportMarginUs;
-    pa_context_rttime_restart(context_.context(), fillEvent_, pa_rtclock_now() + micros);
 }
 
 } // namespace tactavo

@@ -7,6 +7,7 @@
 #include "audio/EventFd.h"
 #include "audio/PcmLayout.h"
 #include "audio/PulseContext.h"
+#include "audio/StreamTiming.h"
 
 #include <pulse/stream.h>
 
@@ -32,7 +33,8 @@ namespace tactavo {
 // still reported once, in order. A reset keeps the stream on the server, corked and
 // emptied, so that nothing runs while it is idle and the next block starts at once: a
 // new stream is a new node in a PipeWire graph, which takes its session manager some
-// 20 ms to link.
+// 20 ms to link. Where the listener is and how much to write are StreamTiming's to say:
+// this class makes the server's calls and hands it the server's notices and reports.
 class PulseStream : public DeviceStream, private PulseContext::Client {
 public:
     PulseStream(PulseContext& context, const PcmLayout& layout, const std::atomic<OutputVolume>& volume,
@@ -45,6 +47,8 @@ public:
     // plays; a result code on failure. While the server is away the stream waits for
     // it and plays once it is back.
     AudioResult connect(const char* name);
+    // The client library's words for why connect() failed.
+    const std::string& failure() const { return failure_; }
     // GUI thread, while the stream holds no blocks: a later open takes the idle stream
     // over, reporting to its own queue from now on.
     void reopen(CompletionQueue& target);
@@ -67,6 +71,7 @@ public:
     int64_t openToFirstWriteNs() const override;
 
 private:
+    AudioResult failed(int error);
     void createStream();
     pa_buffer_attr bufferAttr(uint32_t leadMs) const;
     void dropStream();
@@ -86,18 +91,14 @@ private:
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onFillDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
-    int64_t framesToWrite();
-    int64_t fillThreshold() const;
     void planFill();
-    void unpark();
     void rewrite();
     void askForReport();
-    bool holdsEnough();
-    bool position(int64_t& played);
-    uint64_t deviceLeadUs() const;
-    void requestTiming();
-    void awaitTiming();
-    void armFill(int64_t frames);
+    // Locked, on either thread.
+    void send(StreamTiming::Commands commands);
+    void requestTiming(pa_stream_success_cb_t answered);
+    bool answer();
+    void armFill(uint64_t micros);
 
     // The window's thread.
     void reportDue();
@@ -108,6 +109,9 @@ private:
     const std::atomic<OutputVolume>& volume_;
     CompletionQueue* target_;
     std::string name_;
+    std::string failure_;
+    // Locked: the server's error when it ended the stream.
+    int refusal_ = 0;
     EventFd wake_;
     pa_io_event* wakeEvent_ = nullptr;
     pa_time_event* fillEvent_ = nullptr;
@@ -124,21 +128,10 @@ private:
     // Loop-owned; the GUI thread touches them only with the loop locked.
     // Its positions are the server's write index, in frames.
     BlockFeed feed_;
-    // Paused by the caller.
-    bool corked_ = false;
-    // Corked because it holds nothing yet: since it was made or last reset. Its first
-    // frames are written before it is let go, so it starts from their first sample.
-    bool parked_ = true;
-    // Timing requests sent after a flush and not yet answered: until the last is, where
-    // the next frame goes is not known and nothing is written.
-    int resyncs_ = 0;
+    // Where the listener is, and what that asks of the server.
+    StreamTiming timing_;
     // The server or the stream went away: a new stream is made once it is back.
     bool waiting_ = false;
-    bool drained_ = false;
-    uint64_t drainedAt_ = 0;
-    uint64_t timingAt_ = 0;
-    bool timingStale_ = false;
-    uint64_t timingReplyAt_ = 0;
     // The window's thread has a report timed for the oldest block placed whole.
     bool reportPlanned_ = false;
 

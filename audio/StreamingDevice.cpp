@@ -2,32 +2,36 @@
 
 namespace tactavo {
 
+template <typename Call> AudioResult StreamingDevice::withStream(StreamHandle handle, Call call)
+{
+    DeviceStream* stream = find(handle);
+    return stream ? call(*stream) : AudioResult::InvalidHandle;
+}
+
 AudioResult StreamingDevice::markPrepared(StreamHandle handle, BlockHeader& header)
 {
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::markPrepared(handle, header);
+    return withStream(handle, [&](DeviceStream&) { return OutputDevice::markPrepared(handle, header); });
 }
 
 AudioResult StreamingDevice::markUnprepared(StreamHandle handle, BlockHeader& header)
 {
-    if (!find(handle))
-        return AudioResult::InvalidHandle;
-    return OutputDevice::markUnprepared(handle, header);
+    return withStream(handle, [&](DeviceStream&) { return OutputDevice::markUnprepared(handle, header); });
 }
 
 AudioResult StreamingDevice::write(StreamHandle handle, BlockHeader& header)
 {
-    DeviceStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!(header.flags & HeaderPrepared))
+    return withStream(handle, [&](DeviceStream& stream) { return queue(stream, header); });
+}
+
+AudioResult StreamingDevice::queue(DeviceStream& stream, BlockHeader& header)
+{
+    if (!(header.flags & headerPrepared))
         return AudioResult::Unprepared;
     // The queue and the completion ring are both bounded; an overfull output is told so.
-    if (!stream->target().reserve())
+    if (!stream.target().reserve())
         return AudioResult::NoMemory;
-    if (!stream->queue(header)) {
-        stream->target().unreserve();
+    if (!stream.queue(header)) {
+        stream.target().unreserve();
         return AudioResult::NoMemory;
     }
     return AudioResult::Ok;
@@ -35,40 +39,36 @@ AudioResult StreamingDevice::write(StreamHandle handle, BlockHeader& header)
 
 AudioResult StreamingDevice::reset(StreamHandle handle)
 {
-    DeviceStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->reset();
-    return AudioResult::Ok;
+    return withStream(handle, [](DeviceStream& stream) {
+        stream.reset();
+        return AudioResult::Ok;
+    });
 }
 
 AudioResult StreamingDevice::pause(StreamHandle handle)
 {
-    DeviceStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->pause();
-    return AudioResult::Ok;
+    return withStream(handle, [](DeviceStream& stream) {
+        stream.pause();
+        return AudioResult::Ok;
+    });
 }
 
 AudioResult StreamingDevice::restart(StreamHandle handle)
 {
-    DeviceStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    stream->restart();
-    return AudioResult::Ok;
+    return withStream(handle, [](DeviceStream& stream) {
+        stream.restart();
+        return AudioResult::Ok;
+    });
 }
 
 AudioResult StreamingDevice::close(StreamHandle handle)
 {
-    DeviceStream* stream = find(handle);
-    if (!stream)
-        return AudioResult::InvalidHandle;
-    if (!stream->empty())
-        return AudioResult::StillPlaying;
-    end(*stream);
-    return AudioResult::Ok;
+    return withStream(handle, [this](DeviceStream& stream) {
+        if (!stream.empty())
+            return AudioResult::StillPlaying;
+        end(stream);
+        return AudioResult::Ok;
+    });
 }
 
 AudioResult StreamingDevice::volume(int32_t deviceId, OutputVolume& volume)

@@ -37,6 +37,11 @@ protected:
     // Read by the feeders as they write, never locked.
     std::atomic<OutputVolume> volume_{OutputVolume{}};
     static_assert(std::atomic<OutputVolume>::is_always_lock_free);
+
+private:
+    // call(stream) for the open stream behind handle; InvalidHandle when there is none.
+    template <typename Call> AudioResult withStream(StreamHandle handle, Call call);
+    AudioResult queue(DeviceStream& stream, BlockHeader& header);
 };
 
 } // namespace tactavo

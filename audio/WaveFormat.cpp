@@ -11,13 +11,13 @@
 namespace tactavo {
 
 namespace {
-constexpr int TagOffset = 0;
-constexpr int ChannelsOffset = 2;
-constexpr int RateOffset = 4;
-constexpr int BytesPerSecOffset = 8;
-constexpr int AlignOffset = 12;
-constexpr int BitsOffset = 14;
-constexpr int ExtraOffset = 16;
+constexpr int tagOffset = 0;
+constexpr int channelsOffset = 2;
+constexpr int rateOffset = 4;
+constexpr int bytesPerSecOffset = 8;
+constexpr int alignOffset = 12;
+constexpr int bitsOffset = 14;
+constexpr int extraOffset = 16;
 } // namespace
 
 WaveFormat::WaveFormat()
@@ -27,63 +27,63 @@ WaveFormat::WaveFormat()
 
 uint16_t WaveFormat::formatTag() const
 {
-    return read16(TagOffset);
+    return read16(tagOffset);
 }
 uint16_t WaveFormat::channels() const
 {
-    return read16(ChannelsOffset);
+    return read16(channelsOffset);
 }
 uint32_t WaveFormat::sampleRate() const
 {
-    return read32(RateOffset);
+    return read32(rateOffset);
 }
 uint32_t WaveFormat::bytesPerSecond() const
 {
-    return read32(BytesPerSecOffset);
+    return read32(bytesPerSecOffset);
 }
 uint16_t WaveFormat::blockAlign() const
 {
-    return read16(AlignOffset);
+    return read16(alignOffset);
 }
 uint16_t WaveFormat::bitsPerSample() const
 {
-    return read16(BitsOffset);
+    return read16(bitsOffset);
 }
 uint16_t WaveFormat::extraSize() const
 {
-    return read16(ExtraOffset);
+    return read16(extraOffset);
 }
 
 void WaveFormat::setFormatTag(uint16_t value)
 {
-    write16(TagOffset, value);
+    write16(tagOffset, value);
 }
 void WaveFormat::setChannels(uint16_t value)
 {
-    write16(ChannelsOffset, value);
+    write16(channelsOffset, value);
 }
 void WaveFormat::setSampleRate(uint32_t value)
 {
-    write32(RateOffset, value);
+    write32(rateOffset, value);
 }
 void WaveFormat::setBytesPerSecond(uint32_t value)
 {
-    write32(BytesPerSecOffset, value);
+    write32(bytesPerSecOffset, value);
 }
 void WaveFormat::setBlockAlign(uint16_t value)
 {
-    write16(AlignOffset, value);
+    write16(alignOffset, value);
 }
 void WaveFormat::setBitsPerSample(uint16_t value)
 {
-    write16(BitsOffset, value);
+    write16(bitsOffset, value);
 }
 
 void WaveFormat::setExtraSize(uint16_t value)
 {
-    if (HeaderSize + value > BufferSize)
-        throw AudioError(AudioMessages::FormatBufferTooSmall);
-    write16(ExtraOffset, value);
+    if (headerSize + value > bufferSize)
+        throw AudioError(AudioMessages::formatBufferTooSmall);
+    write16(extraOffset, value);
 }
 
 bool WaveFormat::isEqual(const WaveFormat& other) const
@@ -93,7 +93,7 @@ bool WaveFormat::isEqual(const WaveFormat& other) const
 
 void WaveFormat::setDefaults()
 {
-    setFormatTag(PcmTag);
+    setFormatTag(pcmTag);
     setChannels(2);
     setSampleRate(11025);
     setBytesPerSecond(22050);
@@ -109,14 +109,14 @@ void WaveFormat::assign(const WaveFormat& source)
 
 QByteArray WaveFormat::formatBuffer() const
 {
-    return QByteArray(reinterpret_cast<const char*>(buffer_.data()), BufferSize);
+    return QByteArray(reinterpret_cast<const char*>(buffer_.data()), bufferSize);
 }
 
 void WaveFormat::readFormatBuffer(QByteArrayView stored)
 {
     // An empty view may have no data at all, and memcpy from a null pointer is undefined
     // even for zero bytes.
-    const auto count = std::min<qsizetype>(stored.size(), BufferSize);
+    const auto count = std::min<qsizetype>(stored.size(), bufferSize);
     if (count > 0)
         std::memcpy(buffer_.data(), stored.data(), static_cast<size_t>(count));
 }

@@ -13,9 +13,9 @@ namespace tactavo {
 // Copies are deep.
 class WaveFormat {
 public:
-    static constexpr int BufferSize = 512;
-    static constexpr int HeaderSize = 18;
-    static constexpr uint16_t PcmTag = 1;
+    static constexpr int bufferSize = 512;
+    static constexpr int headerSize = 18;
+    static constexpr uint16_t pcmTag = 1;
 
     WaveFormat();
 
@@ -55,7 +55,7 @@ private:
     void write16(int offset, uint16_t value);
     void write32(int offset, uint32_t value);
 
-    std::array<uint8_t, BufferSize> buffer_{};
+    std::array<uint8_t, bufferSize> buffer_{};
 };
 
 } // namespace tactavo

@@ -2,8 +2,10 @@
 // "probe" (the one only measurements play into, see scripts/sound-server.sh) while its
 // monitor is recorded, then prints what a listener got: gaps or overlaps between
 // blocks, drift, when each block was reported against when the next one was heard,
-// how soon an open, a reset and a volume change are heard, processor time and
-// wake-ups while playing and while idle, and resident memory.
+// how soon an open, a reset and a volume change are heard, when each block is reported
+// against when its end was heard after the program, or its window's thread alone, was
+// stalled longer than the sound queued ahead, processor time and wake-ups while playing
+// and while idle, and resident memory.
 //
 //   scripts/sound-server.sh start; eval "$(scripts/sound-server.sh env)"
 //   build/bench/bench_audio_stream [minutes = 10] [server|alsa = server]
@@ -16,9 +18,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -239,6 +244,14 @@ double serverSeconds()
     return seconds;
 }
 
+// Every thread of this process stops for ms milliseconds, as `kill -STOP` stops the
+// program; a shell started beforehand lets it go on.
+void stallWholeProgram(int ms)
+{
+    QProcess::startDetached("sh", {"-c", QString("sleep %1; kill -CONT %2").arg(ms / 1000.0).arg(getpid())});
+    raise(SIGSTOP);
+}
+
 // Processor time and wake-ups per second of the program's threads (the recorder's left
 // out) while `idle` runs.
 ThreadUsage usageDuring(const std::vector<int>& recorderThreads, double seconds, const std::function<void()>& idle)
@@ -376,15 +389,63 @@ int main(int argc, char** argv)
             pumpUntil([&] { return done; });
             pumpFor(300);
             out.close();
-            outputDevice().setVolume(DefaultDevice, OutputVolume{});
+            outputDevice().setVolume(defaultDevice, OutputVolume{});
             pumpFor(100);
         }
         return trials;
     };
     const std::vector<CutTrial> resets = cutTrials(100, [&] { out.close(); });
     const std::vector<CutTrial> volumes = cutTrials(300, [&] {
-        outputDevice().setVolume(DefaultDevice, OutputVolume{0, 0});
+        outputDevice().setVolume(defaultDevice, OutputVolume{0, 0});
     });
+
+    // Stalls longer than the sound queued ahead: the whole program stopped for 1.5 s at
+    // 100 BPM, and the window's thread alone (here, the one that handles the reports)
+    // for 2 s at 320 BPM, each after the third report, with five blocks queued as the
+    // scheduler keeps them. The stream runs dry and the beat goes on later; every block's
+    // report is then compared with the moment its end was heard.
+    struct StallTrial {
+        const char* what;
+        uint64_t seed;
+        size_t blockSamples;
+        int stallMs;
+        bool wholeProgram;
+        size_t count;
+        std::vector<int64_t> doneNs;
+        int64_t resumedNs = 0;
+    };
+    std::vector<StallTrial> stalls{
+        {"the whole program stopped 1.5 s at 100 BPM", 400, BlockSamples, 1500, true, 14, {}},
+        {"the window's thread stalled 2 s at 320 BPM", 401, 8269, 2000, false, 40, {}}};
+    for (StallTrial& t : stalls) {
+        size_t sent = 0;
+        std::vector<int16_t> block(t.blockSamples);
+        const auto writeOne = [&] {
+            for (size_t i = 0; i < t.blockSamples; ++i)
+                block[i] = sampleAt(t.seed, sent * t.blockSamples + i);
+            out.write(block.data(), int32_t(t.blockSamples * 2));
+            ++sent;
+        };
+        t.doneNs.reserve(t.count);
+        onPlayed = [&] {
+            t.doneNs.push_back(nowNs());
+            if (t.doneNs.size() == 3) {
+                if (t.wholeProgram)
+                    stallWholeProgram(t.stallMs);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(t.stallMs));
+                t.resumedNs = nowNs();
+            }
+            if (sent < t.count)
+                writeOne();
+        };
+        out.open();
+        for (int i = 0; i < Primed; ++i)
+            writeOne();
+        pumpUntil([&] { return t.doneNs.size() == t.count; });
+        out.close();
+        pumpFor(300);
+    }
 
     // Reopen: how soon the first block written after an open reaches the server, and is heard.
     struct OpenTrial {
@@ -496,6 +557,35 @@ int main(int argc, char** argv)
                 "due by the stream's clock median %.1f ms, max %.1f ms; open()+write() call median %.2f ms\n",
                 median(toServerMs), largest(toServerMs), median(heardMs), largest(heardMs), median(dueMs),
                 largest(dueMs), median(callMs));
+    for (const StallTrial& t : stalls) {
+        // A block heard before the program ran again is reported once it does, late by
+        // design; every other block's report is to keep to its sound.
+        std::vector<double> afterMs;
+        size_t heardDuring = 0;
+        size_t at = 0;
+        for (size_t k = 0; k < t.count; ++k) {
+            const size_t last = findSample(rec, t.seed, (k + 1) * t.blockSamples - 3, at);
+            if (last == rec.size())
+                continue;
+            at = last;
+            const int64_t endNs = recorder.playedAtNs(last + 3);
+            if (endNs < t.resumedNs)
+                ++heardDuring;
+            else
+                afterMs.push_back(double(t.doneNs[k] - endNs) / 1e6);
+        }
+        std::sort(afterMs.begin(), afterMs.end());
+        if (afterMs.empty()) {
+            std::printf("after %s: no block found in the recording\n", t.what);
+            continue;
+        }
+        const auto outside = size_t(
+            std::count_if(afterMs.begin(), afterMs.end(), [](double ms) { return std::abs(ms) > 10; }));
+        std::printf("after %s: %zu blocks heard during the stall, reported on waking; the %zu heard after it "
+                    "reported median %+.1f ms, from %+.1f to %+.1f ms after their end was heard, %zu of them "
+                    "beyond 10 ms\n",
+                    t.what, heardDuring, afterMs.size(), median(afterMs), afterMs.front(), afterMs.back(), outside);
+    }
     std::printf("processor while playing: %.2f s per minute (%.2f %% of a core), %lld wake-ups a second\n",
                 playing.cpuSeconds * 60, playing.cpuSeconds * 100, static_cast<long long>(playing.wakeups));
     if (serverBeforePlaying >= 0)

@@ -13,6 +13,12 @@ namespace {
 constexpr int startPrimingSteps = 5;
 constexpr int trainerPrimingSteps = 3;
 
+// One panel level on the device's scale. The top level gives 65000, not the device's
+// full 65535: the panel never leaves the samples unscaled, which only a device whose
+// volume nothing has set does.
+constexpr uint16_t deviceVolumePerLevel = 1625;
+static_assert(volumeRange.high * deviceVolumePerLevel <= OutputVolume::full, "every level fits the device's scale");
+
 } // namespace
 
 Metronome::Metronome(OutputDevice& device)
@@ -168,7 +174,7 @@ void Metronome::cycleSoundSet()
 void Metronome::setVolume(int64_t level)
 {
     settings_.volumeLevel = volumeRange.clamp(level);
-    const auto perChannel = static_cast<uint16_t>(settings_.volumeLevel * 1625);
+    const auto perChannel = static_cast<uint16_t>(settings_.volumeLevel * deviceVolumePerLevel);
     device_.setVolume(scheduler_.outputDeviceId(), OutputVolume{perChannel, perChannel});
     showSettings();
 }

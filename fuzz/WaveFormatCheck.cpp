@@ -30,8 +30,8 @@ ReaderOutcome checkWaveFormat(std::span<const char> input)
     format.readFormatBuffer(stored);
 
     const QByteArray after = format.formatBuffer();
-    const auto read = std::min<qsizetype>(stored.size(), WaveFormat::BufferSize);
-    require(after.size() == WaveFormat::BufferSize, "stored form not 512 bytes");
+    const auto read = std::min<qsizetype>(stored.size(), WaveFormat::bufferSize);
+    require(after.size() == WaveFormat::bufferSize, "stored form not 512 bytes");
     require(QByteArrayView(after).first(read) == stored.first(read), "the stored bytes not read as given");
     require(after.mid(read) == before.mid(read), "bytes past the stored value changed");
 
@@ -58,11 +58,11 @@ ReaderOutcome checkWaveFormat(std::span<const char> input)
     try {
         format.setExtraSize(extra);
     } catch (const AudioError&) {
-        require(WaveFormat::HeaderSize + extra > WaveFormat::BufferSize, "refused extra bytes that fit");
+        require(WaveFormat::headerSize + extra > WaveFormat::bufferSize, "refused extra bytes that fit");
         require(format.formatBuffer() == after, "a refused extra size changed the buffer");
         return ReaderOutcome::Rejected;
     }
-    require(WaveFormat::HeaderSize + extra <= WaveFormat::BufferSize, "accepted extra bytes that do not fit");
+    require(WaveFormat::headerSize + extra <= WaveFormat::bufferSize, "accepted extra bytes that do not fit");
     return ReaderOutcome::Accepted;
 }
 

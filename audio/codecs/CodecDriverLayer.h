@@ -12,13 +12,13 @@ using CodecDriverHandle = uintptr_t;
 
 // What a driver supports, as bits of CodecDriverDetails::support.
 namespace DriverSupport {
-inline constexpr uint32_t Codec = 0x1;
-inline constexpr uint32_t Converter = 0x2;
-inline constexpr uint32_t Filter = 0x4;
-inline constexpr uint32_t Hardware = 0x8;
-inline constexpr uint32_t Async = 0x10;
-inline constexpr uint32_t Local = 0x40000000;
-inline constexpr uint32_t Disabled = 0x80000000;
+inline constexpr uint32_t codec = 0x1;
+inline constexpr uint32_t converter = 0x2;
+inline constexpr uint32_t filter = 0x4;
+inline constexpr uint32_t hardware = 0x8;
+inline constexpr uint32_t async = 0x10;
+inline constexpr uint32_t local = 0x40000000;
+inline constexpr uint32_t disabled = 0x80000000;
 } // namespace DriverSupport
 
 // What a codec driver says about itself. Texts are fixed arrays, NUL-terminated only

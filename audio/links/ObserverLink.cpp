@@ -23,10 +23,10 @@ ObserverLink::~ObserverLink()
 void ObserverLink::setSubject(QObject* component)
 {
     if (component == owner_)
-        throw AudioError(AudioMessages::ObserveSelf);
+        throw AudioError(AudioMessages::observeSelf);
     AudioSubject* next = component ? subjectOf(component) : nullptr;
     if (component && !next)
-        throw AudioError(AudioMessages::NotAudioSubject);
+        throw AudioError(AudioMessages::notAudioSubject);
     if (subject_) {
         if (AudioSubject* current = subjectOf(subject_))
             current->detachObserver(this);

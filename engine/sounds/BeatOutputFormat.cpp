@@ -23,7 +23,7 @@ constexpr std::array<uint8_t, 18> formatHeader{
 
 WaveFormat beatOutputFormat()
 {
-    QByteArray buffer(WaveFormat::BufferSize, '\0');
+    QByteArray buffer(WaveFormat::bufferSize, '\0');
     std::copy(formatHeader.begin(), formatHeader.end(), buffer.begin());
     WaveFormat format;
     format.readFormatBuffer(buffer);

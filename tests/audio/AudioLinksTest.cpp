@@ -133,7 +133,7 @@ TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
         out.setAudioSource(&out);
         FAIL() << "followed itself";
     } catch (const AudioError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::ObserveSelf);
+        EXPECT_STREQ(e.what(), AudioMessages::observeSelf);
     }
     EXPECT_EQ(out.audioSource(), nullptr);
     QTimer timer;
@@ -141,7 +141,7 @@ TEST_F(OutputLinks, AnOutputCannotFollowItselfOrAComponentThatIsNoAudioSubject)
         out.setAudioSource(&timer);
         FAIL() << "followed a timer";
     } catch (const AudioError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::NotAudioSubject);
+        EXPECT_STREQ(e.what(), AudioMessages::notAudioSubject);
     }
     EXPECT_EQ(out.audioSource(), nullptr);
 }

@@ -34,26 +34,26 @@ TEST_F(OutputFailure, EveryDeviceCallReportsItsOperationAndTheCause)
         std::function<void()> act;
     };
     const Case cases[] = {
-        {Call::Open, AudioMessages::OpenOutput, [] {}, [&] { out.open(); }},
-        {Call::Prepare, AudioMessages::PrepareOutputHeader, [&] { out.open(); }, writeA},
-        {Call::Write, AudioMessages::PlayBuffer, [&] { out.open(); }, writeA},
-        {Call::Reset, AudioMessages::CloseOutput, [&] { out.open(); }, [&] { out.close(); }},
-        {Call::Close, AudioMessages::CloseOutput, [&] { out.open(); }, [&] { out.close(); }},
-        {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
+        {Call::Open, AudioMessages::openOutput, [] {}, [&] { out.open(); }},
+        {Call::Prepare, AudioMessages::prepareOutputHeader, [&] { out.open(); }, writeA},
+        {Call::Write, AudioMessages::playBuffer, [&] { out.open(); }, writeA},
+        {Call::Reset, AudioMessages::closeOutput, [&] { out.open(); }, [&] { out.close(); }},
+        {Call::Close, AudioMessages::closeOutput, [&] { out.open(); }, [&] { out.close(); }},
+        {Call::Unprepare, AudioMessages::unprepareOutputHeader,
          [&] {
              out.open();
              write(a);
          },
          [&] { out.close(); }},
-        {Call::Unprepare, AudioMessages::UnprepareOutputHeader,
+        {Call::Unprepare, AudioMessages::unprepareOutputHeader,
          [&] {
              out.open();
              write(a);
              device.advance(100);
          },
          [&] { out.completions().dispatch(); }},
-        {Call::Pause, AudioMessages::PauseOutput, [&] { out.open(); }, [&] { out.setPaused(true); }},
-        {Call::Restart, AudioMessages::RestartOutput, [&] { out.open(); }, [&] { out.setPaused(false); }},
+        {Call::Pause, AudioMessages::pauseOutput, [&] { out.open(); }, [&] { out.setPaused(true); }},
+        {Call::Restart, AudioMessages::restartOutput, [&] { out.open(); }, [&] { out.setPaused(false); }},
     };
     for (const auto& c : cases) {
         c.prepare();
@@ -149,7 +149,7 @@ TEST_F(OutputFailure, AFullDeviceQueueIsReportedAsNoResources)
 {
     out.open();
     const auto a = block(2, 1);
-    for (size_t i = 0; i < CompletionQueue::Capacity; ++i)
+    for (size_t i = 0; i < CompletionQueue::capacity; ++i)
         write(a);
     try {
         write(a);

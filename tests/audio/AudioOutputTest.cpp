@@ -111,7 +111,7 @@ TEST_F(Output, ZeroSizeWriteDoesNothingButInactiveWriteRaises)
         out.write(a.data(), 0);
         FAIL() << "write while inactive was accepted";
     } catch (const AudioIoError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::NotActive);
+        EXPECT_STREQ(e.what(), AudioMessages::notActive);
     }
     EXPECT_THROW(write(a), AudioIoError);
     out.open();
@@ -150,7 +150,7 @@ TEST_F(Output, MaximumBuffersCanOnlyChangeWhileInactive)
         out.setMaximumBuffers(5);
         FAIL() << "changed while active";
     } catch (const AudioIoError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::IsActive);
+        EXPECT_STREQ(e.what(), AudioMessages::isActive);
     }
     EXPECT_EQ(out.maximumBuffers(), 0u);
     out.close();
@@ -289,8 +289,8 @@ TEST_F(Output, FormatChangesTakeEffectAtTheNextOpen)
     out.open();
     EXPECT_EQ(stream().format.channels(), 2);
     EXPECT_EQ(out.deviceId(), -1);
-    EXPECT_EQ(stream().deviceId, DefaultDevice);
-    EXPECT_EQ(stream().flags, ReportToQueue);
+    EXPECT_EQ(stream().deviceId, defaultDevice);
+    EXPECT_EQ(stream().flags, reportToQueue);
 }
 
 TEST_F(Output, CompressedFormatGoesToDeviceZeroThroughTheMapper)
@@ -307,11 +307,11 @@ TEST_F(Output, CompressedFormatGoesToDeviceZeroThroughTheMapper)
             "Error opening audio device for output.\r\nThe selected audio format is not supported on this machine.");
     }
     EXPECT_EQ(device.lastOpenDevice(), 0);
-    EXPECT_EQ(device.lastOpenFlags(), ReportToQueue | MappedFormat);
+    EXPECT_EQ(device.lastOpenFlags(), reportToQueue | mappedFormat);
     out.setFormat(metronomeFormat());
     out.open();
-    EXPECT_EQ(device.lastOpenDevice(), DefaultDevice);
-    EXPECT_EQ(device.lastOpenFlags(), ReportToQueue);
+    EXPECT_EQ(device.lastOpenDevice(), defaultDevice);
+    EXPECT_EQ(device.lastOpenFlags(), reportToQueue);
 }
 
 TEST_F(Output, DestroyingAnActiveOutputClosesItWithItsEvents)

@@ -55,7 +55,7 @@ public:
         const FakeDriver& d = find(id);
         if (d.detailsThrowsOther)
             throw std::logic_error("not a codec error");
-        details.support = DriverSupport::Codec | DriverSupport::Local;
+        details.support = DriverSupport::codec | DriverSupport::local;
         copyText(details.shortName, d.shortName);
         std::memset(details.notice, 'n', sizeof details.notice); // fills the field, no NUL
         return d.detailsResult;

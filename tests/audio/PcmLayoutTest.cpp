@@ -43,7 +43,7 @@ TEST(PcmLayout, EverySampleScalesAsIntegerDivisionWould)
             expected[i] = int16_t(int64_t(every[i]) * level / 65535);
         EXPECT_EQ(scaled16(every, 1, OutputVolume{level, 0}), expected) << level;
         // Left at the level, right untouched: a pair's channels keep their own levels.
-        std::vector<int16_t> leftOnly = scaled16(every, 2, OutputVolume{level, OutputVolume::Full});
+        std::vector<int16_t> leftOnly = scaled16(every, 2, OutputVolume{level, OutputVolume::full});
         for (size_t i = 0; i < every.size(); ++i)
             ASSERT_EQ(leftOnly[i], i % 2 == 0 ? expected[i] : every[i]) << level << " at " << i;
     }

@@ -18,7 +18,7 @@ TEST(WaveFormat, NewFormatHoldsTheDefaultsAndEqualsAnotherNewOne)
     EXPECT_EQ(format.extraSize(), 0);
     EXPECT_TRUE(format.isEqual(WaveFormat()));
     const QByteArray bytes = format.formatBuffer();
-    EXPECT_TRUE(std::all_of(bytes.begin() + WaveFormat::HeaderSize, bytes.end(), [](char b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(bytes.begin() + WaveFormat::headerSize, bytes.end(), [](char b) { return b == 0; }));
 }
 
 // Each field sits at its little-endian offset in the buffer the device receives.
@@ -50,7 +50,7 @@ TEST(WaveFormat, ExtraSizeMustLeaveTheHeaderRoomInTheBuffer)
         format.setExtraSize(495);
         FAIL() << "495 extra bytes were accepted";
     } catch (const AudioError& e) {
-        EXPECT_STREQ(e.what(), AudioMessages::FormatBufferTooSmall);
+        EXPECT_STREQ(e.what(), AudioMessages::formatBufferTooSmall);
     }
     EXPECT_EQ(format.extraSize(), 494);
 }

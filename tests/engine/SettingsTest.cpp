@@ -96,7 +96,7 @@ TEST_F(MetronomeState, FreshStartHasTheDefaults)
         EXPECT_FALSE(trainer->visible());
     EXPECT_EQ(panel.volumeBar.width(), 10);
     OutputVolume volume;
-    device.volume(DefaultDevice, volume);
+    device.volume(defaultDevice, volume);
     EXPECT_EQ(volume, (OutputVolume{16250, 16250}));
 }
 

@@ -97,7 +97,7 @@ protected:
     void TearDown() override
     {
         out.close();
-        outputDevice().setVolume(DefaultDevice, OutputVolume{});
+        outputDevice().setVolume(defaultDevice, OutputVolume{});
         setOutputDevice(nullptr);
     }
 

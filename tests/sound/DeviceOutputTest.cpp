@@ -51,7 +51,7 @@ TEST_P(DeviceOutput, CloseSilencesTheQueueWithinAFewPeriods)
 
 TEST_P(DeviceOutput, VolumeScalesTheSamplesLinearly)
 {
-    ASSERT_EQ(outputDevice().setVolume(DefaultDevice, OutputVolume{0x4000, 0x4000}), AudioResult::Ok);
+    ASSERT_EQ(outputDevice().setVolume(defaultDevice, OutputVolume{0x4000, 0x4000}), AudioResult::Ok);
     const auto signal = noise(Rate / 2, 4);
     out.open();
     writeBlock(signal, 0, signal.size());
@@ -67,7 +67,7 @@ TEST_P(DeviceOutput, VolumeChangeIsHeardWithinAFewPeriodsWithSecondsQueued)
     const auto signal = noise(6 * half, 5);
     onPlayed = [&] {
         if (reported.size() == 1)
-            outputDevice().setVolume(DefaultDevice, OutputVolume{0, 0});
+            outputDevice().setVolume(defaultDevice, OutputVolume{0, 0});
     };
     out.open();
     writeBlocks(signal, std::vector<size_t>(6, half));

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <csignal>
 #include <unistd.h>
 
@@ -57,6 +58,45 @@ TEST_P(ServerOutput, AProgramStalledForHalfASecondIsNotHeard)
     expectHeardWhole(align(recorder.stop(), signal), signal);
 }
 
+// Stopped for longer than the server holds, the stream runs dry and the beat goes on
+// later. The blocks heard during the stall are reported as soon as the program runs
+// again; each one written after it no sooner than it can have been heard, its length
+// after the one before it, from the moment it was written. Late reports on a busy
+// machine pass; a report ahead of the sound does not.
+TEST_P(ServerOutput, AfterAStallLongerThanTheServerHoldsNoBlockIsReportedBeforeItIsHeard)
+{
+    using Clock = std::chrono::steady_clock;
+    const size_t quarter = Rate / 4;
+    const size_t total = 14;
+    const auto signal = noise(total * quarter, 14);
+    size_t written = 0;
+    const auto writeNext = [&] {
+        writeBlock(signal, written * quarter, quarter);
+        if (++written == total)
+            letTheEndOut(out);
+    };
+    std::vector<Clock::time_point> reportedAt;
+    Clock::time_point resumed;
+    onPlayed = [&] {
+        reportedAt.push_back(Clock::now());
+        if (reportedAt.size() == 1) {
+            stallWholeProgram(1500);
+            resumed = Clock::now();
+        }
+        if (written < total)
+            writeNext();
+    };
+    out.open();
+    while (written < 5)
+        writeNext();
+    ASSERT_TRUE(waitForReports(total));
+    // Blocks 1 to 4 were queued when the first report stopped the program; block 5 and
+    // every one after it were written once it ran again.
+    const auto blockLength = std::chrono::milliseconds(250);
+    for (size_t k = 5; k < total; ++k)
+        EXPECT_GE(reportedAt[k] - resumed, int(k - 4) * blockLength - std::chrono::milliseconds(20)) << "block " << k;
+}
+
 TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSinks)
 {
     const QString sinkVolume = pactl({"get-sink-volume", ProbeSink});
@@ -72,7 +112,7 @@ TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSink
                                     QStringLiteral("media.role = \"production\"")})
         EXPECT_TRUE(properties.contains(expected)) << expected.toStdString() << " in\n" << properties.toStdString();
 
-    outputDevice().setVolume(DefaultDevice, OutputVolume{0x4000, 0x4000});
+    outputDevice().setVolume(defaultDevice, OutputVolume{0x4000, 0x4000});
     pumpFor(200);
     EXPECT_EQ(pactl({"get-sink-volume", ProbeSink}), sinkVolume);
     // The stream's own volume on the server stays at full too: the level is in the samples.

@@ -63,7 +63,7 @@ AudioResult VirtualDevice::write(StreamHandle handle, BlockHeader& header)
     Stream* stream = openStream(handle);
     if (!stream)
         return AudioResult::InvalidHandle;
-    if (!(header.flags & HeaderPrepared))
+    if (!(header.flags & headerPrepared))
         return AudioResult::Unprepared;
     if (!stream->target->reserve())
         return AudioResult::NoMemory;

@@ -18,7 +18,7 @@ protected:
     OutputVolume deviceVolume()
     {
         OutputVolume volume;
-        device.volume(DefaultDevice, volume);
+        device.volume(defaultDevice, volume);
         return volume;
     }
     int level() { return settings().volumeLevel; }
