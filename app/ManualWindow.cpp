@@ -1,8 +1,8 @@
 #include "app/ManualWindow.h"
 
-#include "app/FramePlacement.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/AccessibleTraits.h"
+#include "ui/FramePlacement.h"
 #include "ui/PictureView.h"
 
 #include <QCloseEvent>

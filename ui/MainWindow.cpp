@@ -3,6 +3,7 @@
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
+#include "ui/FramePlacement.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
@@ -38,12 +39,13 @@ StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 MainWindow::MainWindow(OutputDevice& device)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), metronome_(device)
 {
-    setWindowTitle(QString());
+    // Frameless, it shows no caption; the title names it in the desktop's window lists.
+    setWindowTitle(QStringLiteral("Tactavo"));
     setFixedSize(layout::panelSize + QSize(2 * borderWidth, 2 * borderWidth));
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel();
-    new WindowDrag(*this, *panelPicture);
+    new WindowDrag(*this, {panelPicture});
     new SwitchSlider(*modeSwitch, input_);
     new PanelButtons(*this, input_);
     new WindowRequests(*this, input_);
@@ -117,16 +119,29 @@ void MainWindow::centreOnScreen()
     if (!screen)
         return;
     const QRect desktop = screen->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
+    const QPoint centred(desktop.x() + (desktop.width() - width()) / 2,
+                         desktop.y() + (desktop.height() - height()) / 2);
+    move(topLeftOnArea(centred, screen->availableGeometry()));
+}
+
+void MainWindow::moveToTopRightCorner()
+{
+    if (const QScreen* screen = this->screen())
+        move(topLeftOnArea(QPoint(screen->geometry().width() - frameGeometry().width() - 2, 1),
+                           screen->availableGeometry()));
+}
+
+QWidget& MainWindow::keyboardTarget()
+{
+    if (entry_->open())
+        return entry_->box();
+    return *this;
 }
 
 void MainWindow::reclaimKeyboard()
 {
     activateWindow();
-    if (entry_->open())
-        entry_->box().setFocus();
-    else
-        setFocus();
+    keyboardTarget().setFocus();
 }
 
 // Tab moves the keyboard nowhere: the panel has one place for keys at a time, and an

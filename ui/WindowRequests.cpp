@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QScreen>
 
 namespace tactavo {
 
@@ -45,8 +44,7 @@ void WindowRequests::toggleBeatDisplay()
         return;
     }
     display->show();
-    if (const QScreen* screen = window_.screen())
-        window_.move(screen->geometry().width() - window_.frameGeometry().width() - 2, 1);
+    window_.moveToTopRightCorner();
     window_.reclaimKeyboard();
 }
 

@@ -1,0 +1,43 @@
+#include "ui/FramePlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tactavo {
+
+bool programPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QPoint topLeftOnArea(QPoint wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    return {std::clamp(wanted.x(), available.left(), available.right()),
+            std::clamp(wanted.y(), available.top(), available.bottom())};
+}
+
+QRect availableAreaAt(const QWidget& window, QPoint at)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void placeFrameAt(QWidget& window, QPoint topLeft)
+{
+    topLeft = topLeftOnArea(topLeft, availableAreaAt(window, topLeft));
+    window.move(topLeft);
+    if (QWindow* handle = window.windowHandle())
+        handle->setFramePosition(topLeft);
+}
+
+} // namespace tactavo
