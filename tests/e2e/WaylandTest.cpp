@@ -127,19 +127,24 @@ protected:
 };
 
 // The compositor moves the window from a press on the panel picture, with any button,
-// by the pointer's travel.
+// by the pointer's travel (towards the middle of the screen, so that the pointer is not
+// stopped at its edge).
 TEST_F(OnWayland, DraggingThePanelPictureMovesThePanel)
 {
+    const QPoint middle = QRect(QPoint(0, 0), screenShot().size() / scale).center();
     const struct {
         const char* button;
         QPoint by;
-    } cases[] = {{"1", {-150, -90}}, {"3", {120, 70}}, {"2", {30, 20}}};
+    } cases[] = {{"1", {150, 90}}, {"3", {120, 70}}, {"2", {30, 20}}};
     for (const auto& c : cases) {
         ASSERT_TRUE(findPanel());
         const QPoint before = origin;
-        drag(onScreen(layout::speakerGrille.center()), c.by, c.button);
-        ASSERT_TRUE(waitFor([&] { return findPanel() && origin == before + c.by; })) << "button " << c.button;
-        EXPECT_EQ(origin, before + c.by) << "button " << c.button;
+        const QPoint grabbed = onScreen(layout::speakerGrille.center());
+        const QPoint by(grabbed.x() < middle.x() ? c.by.x() : -c.by.x(),
+                        grabbed.y() < middle.y() ? c.by.y() : -c.by.y());
+        drag(grabbed, by, c.button);
+        ASSERT_TRUE(waitFor([&] { return findPanel() && origin == before + by; })) << "button " << c.button;
+        EXPECT_EQ(origin, before + by) << "button " << c.button;
     }
 }
 
