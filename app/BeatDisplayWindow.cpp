@@ -37,6 +37,8 @@ BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWin
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Where the desktop lists it (a compositor lists every window), by the program's name.
+    setWindowTitle(QStringLiteral("Tactavo"));
     setFixedSize(clientSize + QSize(2, 2));
     digitView = new BeatDigitView(digit, this);
     digitView->setGeometry(digitPlace.translated(1, 1));

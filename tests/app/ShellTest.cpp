@@ -36,6 +36,9 @@ TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
     EXPECT_EQ(shell.beatDisplayWindow().pos(), QPoint(0, 0));
     EXPECT_EQ(shell.manualWindow().size(), QSize(740, 641));
     EXPECT_EQ(shell.manualWindow().windowTitle(), QStringLiteral("Tactavo Manual"));
+    // Frameless, they show no caption, but the desktop's window lists name them.
+    EXPECT_EQ(shell.mainWindow().windowTitle(), QStringLiteral("Tactavo"));
+    EXPECT_EQ(shell.beatDisplayWindow().windowTitle(), QStringLiteral("Tactavo"));
     EXPECT_TRUE(shell.mainWindow().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(shell.beatDisplayWindow().windowFlags() & Qt::FramelessWindowHint);
 }
