@@ -4,6 +4,7 @@
 #include "engine/panel/BeatDigit.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/BeatDigitView.h"
+#include "ui/FramePlacement.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowDrag.h"
 
@@ -50,7 +51,7 @@ BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWin
     AccessibleTraits::give(*digitView, QAccessible::StaticText, QStringLiteral("Beat"), {}).setValueText([&digit] {
         return beatShown(digit);
     });
-    move(0, 0);
+    move(topLeftOnArea(QPoint(0, 0), availableAreaAt(*this, QPoint(0, 0))));
 }
 
 void BeatDisplayWindow::paintEvent(QPaintEvent*)

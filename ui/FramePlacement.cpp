@@ -34,7 +34,6 @@ QRect availableAreaAt(const QWidget& window, QPoint at)
 
 void placeFrameAt(QWidget& window, QPoint topLeft)
 {
-    topLeft = topLeftOnArea(topLeft, availableAreaAt(window, topLeft));
     window.move(topLeft);
     if (QWindow* handle = window.windowHandle())
         handle->setFramePosition(topLeft);

@@ -11,19 +11,18 @@ namespace tactavo {
 // does not: there the compositor places every window, and a move is ignored.
 bool programPlacesWindows();
 
-// Where a window asked to open with its top-left corner at `wanted` goes instead: that
-// corner, where the panel's name and off button are, kept on the screen's available
-// area, even when the window is larger than the area.
+// Where a window the program opens at a place of its choosing (centred, at a corner)
+// goes instead of `wanted`: its top-left corner, where the panel's name and off button
+// are, kept on the screen's available area, even when the window is larger than the area.
 QPoint topLeftOnArea(QPoint wanted, const QRect& available);
 
 // The available area of the screen under `at`, else of the window's own screen; empty
 // where there is no screen at all.
 QRect availableAreaAt(const QWidget& window, QPoint at);
 
-// Puts a top-level window's frame at topLeft (kept on the available area) through the
-// window system itself, even where the toolkit believes the window already is: a window
-// manager places a window by its own rules unless the program states the position on
-// every show.
+// Puts a top-level window's frame at topLeft through the window system itself, even where the toolkit believes the
+// window already is: a window manager places a window by its own rules unless the program states the position on every
+// show.
 void placeFrameAt(QWidget& window, QPoint topLeft);
 
 } // namespace tactavo
