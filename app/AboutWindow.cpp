@@ -1,9 +1,9 @@
 #include "app/AboutWindow.h"
 
-#include "app/FramePlacement.h"
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/AccessibleTraits.h"
+#include "ui/FramePlacement.h"
 #include "ui/KeyboardControl.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureView.h"
@@ -17,6 +17,12 @@ AboutWindow::AboutWindow(MainWindow* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setModal(true);
+    // Where the compositor places windows, a window of its own could open anywhere: the
+    // back of the device is drawn in the panel's window instead, over all of it.
+    if (!programPlacesWindows()) {
+        setWindowFlags(Qt::Widget);
+        hide(); // else it shows with the panel
+    }
     setFixedSize(layout::panelSize + QSize(2, 2));
     picture = new PictureView(&artwork::aboutPicture, QRect(QPoint(1, 1), layout::panelSize), this);
     connect(picture, &SkinWidget::clicked, this, &QDialog::reject);
@@ -27,9 +33,22 @@ AboutWindow::AboutWindow(MainWindow* mainWindow)
 
 void AboutWindow::showEvent(QShowEvent* event)
 {
-    if (mainWindow_)
+    if (!isWindow()) {
+        move(0, 0);
+        raise();
+        setFocus();
+    } else if (mainWindow_) {
         placeFrameAt(*this, mainWindow_->pos());
+    }
     QDialog::showEvent(event);
+}
+
+// Drawn in the panel's window, it hands the keys back to the panel itself as it goes.
+void AboutWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!isWindow() && mainWindow_)
+        mainWindow_->reclaimKeyboard();
 }
 
 // Every key that types something closes, Escape included, while arrows, function keys

@@ -4,11 +4,13 @@
 #include "engine/panel/BeatDigit.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/BeatDigitView.h"
+#include "ui/FramePlacement.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowDrag.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -36,19 +38,20 @@ BeatDisplayWindow::BeatDisplayWindow(const BeatDigit& digit, MainWindow* mainWin
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Where the desktop lists it (a compositor lists every window), by the program's name.
+    setWindowTitle(QStringLiteral("Tactavo"));
     setFixedSize(clientSize + QSize(2, 2));
     digitView = new BeatDigitView(digit, this);
     digitView->setGeometry(digitPlace.translated(1, 1));
-    connect(digitView, &SkinWidget::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { startDrag(pos); });
-    connect(digitView, &SkinWidget::moved, this, &BeatDisplayWindow::dragTo);
-    connect(digitView, &SkinWidget::released, this, &BeatDisplayWindow::endDrag);
+    auto* drag = new WindowDrag(*this, {this, digitView}, [this](QPoint wanted) { return snapped(wanted); });
+    if (mainWindow_)
+        connect(drag, &WindowDrag::letGo, mainWindow_, &MainWindow::reclaimKeyboard);
     AccessibleTraits::give(*this, QAccessible::Window, QStringLiteral("Beat display"),
                            QStringLiteral("The beat as one big digit; drag to move."));
     AccessibleTraits::give(*digitView, QAccessible::StaticText, QStringLiteral("Beat"), {}).setValueText([&digit] {
         return beatShown(digit);
     });
-    move(0, 0);
+    move(topLeftOnArea(QPoint(0, 0), availableAreaAt(*this, QPoint(0, 0))));
 }
 
 void BeatDisplayWindow::paintEvent(QPaintEvent*)
@@ -63,41 +66,33 @@ void BeatDisplayWindow::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void BeatDisplayWindow::mousePressEvent(QMouseEvent* event)
+QPoint BeatDisplayWindow::snapped(QPoint wanted) const
 {
-    startDrag(event->position().toPoint());
-}
-void BeatDisplayWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    dragTo(event->position().toPoint());
-}
-void BeatDisplayWindow::mouseReleaseEvent(QMouseEvent*)
-{
-    endDrag();
-}
-
-void BeatDisplayWindow::startDrag(QPoint pos)
-{
-    dragging_ = true;
-    dragAnchor_ = pos;
-}
-
-void BeatDisplayWindow::dragTo(QPoint pos)
-{
-    if (!dragging_)
-        return;
-    const QRect moved(QPoint(x() + pos.x() - dragAnchor_.x(), y() + pos.y() - dragAnchor_.y()), size());
+    const QRect moved(wanted, size());
     const QScreen* screen = QGuiApplication::screenAt(moved.center());
     if (!screen)
         screen = this->screen();
-    move(screen ? snapToWorkArea(moved, screen->availableGeometry(), snapDistance) : moved.topLeft());
+    return screen ? snapToWorkArea(moved, screen->availableGeometry(), snapDistance) : wanted;
 }
 
-void BeatDisplayWindow::endDrag()
+void BeatDisplayWindow::keyPressEvent(QKeyEvent* event)
 {
-    dragging_ = false;
+    if (event->key() == Qt::Key_Escape && mainWindow_ && &mainWindow_->keyboardTarget() == mainWindow_) {
+        hide();
+        return;
+    }
+    passKeyToPanel(event);
+}
+
+void BeatDisplayWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    passKeyToPanel(event);
+}
+
+void BeatDisplayWindow::passKeyToPanel(QKeyEvent* event)
+{
     if (mainWindow_)
-        mainWindow_->reclaimKeyboard();
+        QCoreApplication::sendEvent(&mainWindow_->keyboardTarget(), event);
 }
 
 } // namespace tactavo

@@ -1,8 +1,8 @@
 #include "app/ManualWindow.h"
 
-#include "app/FramePlacement.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/AccessibleTraits.h"
+#include "ui/FramePlacement.h"
 #include "ui/PictureView.h"
 
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ ManualWindow::ManualWindow(QWidget* mainWindow)
 void ManualWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        placeFrameAt(*this, QPoint(0, 0));
+        placeFrameAt(*this, topLeftOnArea(QPoint(0, 0), availableAreaAt(*this, QPoint(0, 0))));
     QWidget::showEvent(event);
 }
 

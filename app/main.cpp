@@ -18,15 +18,17 @@ using namespace tactavo;
 
 namespace {
 
-// The program places its own windows (centring, dragging, the top-right move, edge
-// snapping), which Wayland does not allow clients to do; there it runs through
-// XWayland unless the user picked a platform for Qt.
-void preferX11()
+// On a Wayland session the program is a Wayland client of its own, drawn at the
+// desktop's scale (through XWayland it would be drawn at 1 and stretched). Qt picks
+// Wayland by itself only where the session says it is one; a compositor is there
+// whenever WAYLAND_DISPLAY names one. X11 follows where Qt's Wayland plugin is missing
+// or the compositor does not answer, and QT_QPA_PLATFORM=xcb asks for XWayland.
+void preferWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 // On X, Qt hands each repaint to the server in a shared-memory image and, before it
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
         return answer.exitCode;
     }
 
-    preferX11();
+    preferWayland();
     sendRepaintsOverTheConnection();
     if (const QString missing = TactavoApplication::missingDisplay(); !missing.isEmpty()) {
         std::cerr << QFileInfo(arguments.value(0, QStringLiteral("tactavo"))).fileName().toStdString() << ": "

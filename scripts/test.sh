@@ -31,6 +31,7 @@ started_x=""
 cleanup() {
   if [ -n "$started_x" ]; then kill "$started_x" 2>/dev/null || true; fi
   scripts/sound-server.sh stop || true
+  scripts/wayland-compositor.sh stop || true
   # The PipeWire of ctest's fixture, had ctest been interrupted before taking it down.
   ctest --test-dir "$build_dir" -R '^pipewire\.server\.down$' >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -47,6 +48,12 @@ else
 fi
 scripts/sound-server.sh start
 eval "$(scripts/sound-server.sh env)"
+# The Wayland variant's compositor; where weston cannot run, those tests skip and say so.
+export TACTAVO_WAYLAND_DIR="$work/wayland"
+if [ "${TACTAVO_TEST_SESSION:-}" != 1 ]; then
+  scripts/wayland-compositor.sh start || echo "test.sh: no Wayland compositor: the Wayland tests skip" >&2
+  eval "$(scripts/wayland-compositor.sh env)"
+fi
 
 status=0
 TMPDIR="$work/tmp" ctest --test-dir "$build_dir" --output-on-failure -j2 "$@" || status=$?

@@ -5,8 +5,10 @@
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/CounterView.h"
+#include "ui/FramePlacement.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
+#include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
@@ -39,13 +41,14 @@ StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 MainWindow::MainWindow(const Metronome& metronome, PanelInput& input)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    setWindowTitle(QString());
+    // Frameless, it shows no caption; the title names it in the desktop's window lists.
+    setWindowTitle(QStringLiteral("Tactavo"));
     setFixedSize(layout::panelSize + QSize(2 * borderWidth, 2 * borderWidth));
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel(metronome);
     const PanelWidgets& w = widgets_;
-    new WindowDrag(*this, *w.panelPicture);
+    new WindowDrag(*this, {w.panelPicture});
     new SwitchSlider(*w.modeSwitch, input);
     new PanelButtons(w, input, this);
     entry_ = new NumericEntry(*this, w, metronome.panel(), input);
@@ -114,7 +117,16 @@ void MainWindow::centreOnScreen()
     if (!screen)
         return;
     const QRect desktop = screen->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
+    const QPoint centred(desktop.x() + (desktop.width() - width()) / 2,
+                         desktop.y() + (desktop.height() - height()) / 2);
+    move(topLeftOnArea(centred, screen->availableGeometry()));
+}
+
+QWidget& MainWindow::keyboardTarget()
+{
+    if (entry_->open())
+        return entry_->box();
+    return *this;
 }
 
 void MainWindow::setCompanions(const CompanionWindows& companions)

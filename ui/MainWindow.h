@@ -26,9 +26,13 @@ public:
     void setCompanions(const CompanionWindows& companions);
     NumericEntry& entry() { return *entry_; }
     KeyboardControl& keyboard() { return *keyboard_; }
+    // Where the panel opens (centred on the desktop) and where the big display's opening
+    // moves it (the screen's top-right corner); its top-left stays on the screen's
+    // available area all the same.
     void centreOnScreen();
-    // Makes the panel the window the keys go to again: to the number box while it is
-    // open, else to the panel itself.
+    // Where the panel's keys go: the number box while it is open, else the panel itself.
+    QWidget& keyboardTarget();
+    // Makes the panel the window the keys go to again.
     void reclaimKeyboard();
 
 protected:

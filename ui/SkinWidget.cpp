@@ -29,6 +29,7 @@ void SkinWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !leftHeld_) {
         leftHeld_ = true;
+        leftPressedAt_ = event->position().toPoint();
         update();
     }
     emit pressed(event->button(), event->modifiers(), event->position().toPoint());
@@ -55,6 +56,16 @@ void SkinWidget::mouseReleaseEvent(QMouseEvent* event)
             emit clicked();
     }
     emit released(event->button(), event->modifiers(), pos);
+}
+
+void SkinWidget::endPressTakenBySystem()
+{
+    if (!leftHeld_)
+        return;
+    leftHeld_ = false;
+    update();
+    emit clicked();
+    emit released(Qt::LeftButton, Qt::NoModifier, leftPressedAt_);
 }
 
 } // namespace tactavo

@@ -13,6 +13,11 @@ class SkinWidget : public QWidget {
 public:
     explicit SkinWidget(QWidget* parent = nullptr);
 
+    // The window system took the pointer from a press on the widget, to move the window,
+    // and may keep the release to itself: the press ends here, as if released where it
+    // was made.
+    void endPressTakenBySystem();
+
 signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void moved(QPoint pos);
@@ -36,6 +41,7 @@ protected:
 
 private:
     bool leftHeld_ = false;
+    QPoint leftPressedAt_;
     qreal picturesRatio_ = 0; // none drawn yet
 };
 

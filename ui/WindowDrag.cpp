@@ -2,33 +2,82 @@
 
 #include "ui/SkinWidget.h"
 
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
 namespace tactavo {
 
-WindowDrag::WindowDrag(QWidget& window, SkinWidget& handle) : QObject(&handle), window_(window)
+WindowDrag::WindowDrag(QWidget& window, std::initializer_list<QWidget*> handles, Rest rest)
+    : QObject(&window), window_(window), rest_(std::move(rest))
 {
-    connect(&handle, &SkinWidget::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { grab(pos); });
-    connect(&handle, &SkinWidget::moved, this, &WindowDrag::dragTo);
-    connect(&handle, &SkinWidget::released, this, &WindowDrag::letGo);
+    for (QWidget* handle : handles)
+        handle->installEventFilter(this);
 }
 
-// The anchor stays where the picture was grabbed: the picture moves with the window,
-// so every move's offset within it is the distance still to go.
-void WindowDrag::grab(QPoint pos)
+// The handles' own handling of the mouse goes on as before: the drag only watches.
+bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        grab(*static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseMove:
+        dragTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease:
+        release();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Asked while the press is being handled, as the window system wants it.
+void WindowDrag::grab(QWidget& handle, QPoint global)
+{
+    QWindow* system = window_.windowHandle();
+    if (system && system->startSystemMove()) {
+        dragging_ = false;
+        // Once the handle has seen its press.
+        QMetaObject::invokeMethod(
+            this,
+            [this, handle = QPointer<QWidget>(&handle)] {
+                if (handle)
+                    pressTakenBySystem(*handle);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     dragging_ = true;
-    anchor_ = pos;
+    pressedAt_ = global;
+    windowAt_ = window_.pos();
 }
 
-void WindowDrag::dragTo(QPoint pos)
+void WindowDrag::dragTo(QPoint global)
 {
-    if (dragging_)
-        window_.move(window_.x() + pos.x() - anchor_.x(), window_.y() + pos.y() - anchor_.y());
+    if (!dragging_)
+        return;
+    const QPoint wanted = windowAt_ + global - pressedAt_;
+    window_.move(rest_ ? rest_(wanted) : wanted);
 }
 
-void WindowDrag::letGo()
+void WindowDrag::release()
 {
+    if (!dragging_)
+        return;
     dragging_ = false;
+    emit letGo();
+}
+
+void WindowDrag::pressTakenBySystem(QWidget& handle)
+{
+    if (auto* picture = qobject_cast<SkinWidget*>(&handle))
+        picture->endPressTakenBySystem();
+    emit letGo();
 }
 
 } // namespace tactavo

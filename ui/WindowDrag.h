@@ -3,28 +3,47 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
+#include <initializer_list>
+
 class QWidget;
 
 namespace tactavo {
 
-class SkinWidget;
-
-// Moves a window by a picture on it: a press with any mouse button grabs the window
-// there, every move while it is held moves the window by the distance from the grabbed
-// point, and a release lets go.
+// Moves a window by pictures on it: a press with any mouse button grabs the window.
+// Where the window system offers to move it (the compositor on Wayland, a window manager
+// on X), it does, and keeps the button until it is let go, a release the program may
+// never see: the drag, and a press of the left button on a picture of the panel's, end
+// at once as if released where they were made. Where the system refuses (X with no
+// window manager), every move while the button is held puts the window where it was at
+// the press plus the pointer's travel on the screen since, which stays right even where
+// the window system let an earlier move go unheeded; a release lets go.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
-    WindowDrag(QWidget& window, SkinWidget& handle);
+    // Where a window moved by the program comes to rest when it is moved to a place.
+    using Rest = std::function<QPoint(QPoint wanted)>;
 
-private:
-    void grab(QPoint pos);
-    void dragTo(QPoint pos);
+    WindowDrag(QWidget& window, std::initializer_list<QWidget*> handles, Rest rest = {});
+
+signals:
+    // The drag is over: the button was released, or the window system took the move.
     void letGo();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void grab(QWidget& handle, QPoint global);
+    void dragTo(QPoint global);
+    void release();
+    void pressTakenBySystem(QWidget& handle);
+
     QWidget& window_;
+    Rest rest_;
     bool dragging_ = false;
-    QPoint anchor_;
+    QPoint pressedAt_; // the pointer on the screen at the press
+    QPoint windowAt_;  // the window's place at the press
 };
 
 } // namespace tactavo

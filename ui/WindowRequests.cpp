@@ -1,11 +1,11 @@
 #include "ui/WindowRequests.h"
 
 #include "engine/input/PanelInput.h"
+#include "ui/FramePlacement.h"
 #include "ui/NumericEntry.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QScreen>
 #include <QWidget>
 
 namespace tactavo {
@@ -47,8 +47,7 @@ void WindowRequests::toggleBeatDisplay()
         return;
     }
     display->show();
-    if (const QScreen* screen = window_.screen())
-        window_.move(screen->geometry().width() - window_.frameGeometry().width() - 2, 1);
+    moveToTopRightCorner(window_);
     entry_.reclaimKeyboard();
 }
 

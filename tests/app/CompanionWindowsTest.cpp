@@ -187,5 +187,42 @@ TEST_F(Companions, TheBigDisplayDragsAndHandsTheKeyboardBack)
     }
 }
 
+// Where the window system gives the big display the keyboard all the same, its keys act
+// on the panel, or on the number box while one is open; Escape closes the display
+// unless it is putting a number box away.
+TEST_F(Companions, KeysReachingTheBigDisplayActOnThePanel)
+{
+    BeatDisplayWindow& display = shell.beatDisplayWindow();
+    clickMouse(panel().widgets().visualButton);
+    ASSERT_TRUE(display.isVisible());
+    const auto press = [&](int key, const QString& text) {
+        sendKey(&display, QEvent::KeyPress, key, text);
+        sendKey(&display, QEvent::KeyRelease, key, text);
+        const Timer& wait = panel().keyboard().releaseWait();
+        if (wait.enabled())
+            wait.tick();
+    };
+    press(Qt::Key_Up, {});
+    press(Qt::Key_Up, {});
+    EXPECT_EQ(metronome().settings().tempo, 102);
+    press(Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(metronome().settings().tuplet, 3);
+
+    clickMouse(panel().widgets().tempoCounter);
+    for (const auto& [key, text] : {std::pair{Qt::Key_6, "6"}, std::pair{Qt::Key_0, "0"}})
+        press(key, QString::fromLatin1(text));
+    press(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(display.isVisible()) << "Escape put the number box away, not the display";
+    EXPECT_EQ(metronome().settings().tempo, 102);
+    clickMouse(panel().widgets().tempoCounter);
+    for (const auto& [key, text] : {std::pair{Qt::Key_6, "6"}, std::pair{Qt::Key_0, "0"}})
+        press(key, QString::fromLatin1(text));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(metronome().settings().tempo, 60);
+
+    press(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_FALSE(display.isVisible());
+}
+
 } // namespace
 } // namespace tactavo

@@ -33,9 +33,9 @@ TEST(NoDisplay, TheProgramSaysNoDisplayWasFoundAndEndsWithOne)
         {{"DISPLAY=:4711"}, "the X display :4711 does not answer"},
         {{"QT_QPA_PLATFORM=wayland"}, "no Wayland compositor answers at " + runtime + "/wayland-0"},
         {{"WAYLAND_DISPLAY=wayland-9"},
-         "no X display is named (DISPLAY is not set); no Wayland compositor answers at " + runtime + "/wayland-9"},
+         "no Wayland compositor answers at " + runtime + "/wayland-9; no X display is named (DISPLAY is not set)"},
         {{"XDG_SESSION_TYPE=wayland", "DISPLAY=:4711"},
-         "the X display :4711 does not answer; no Wayland compositor answers at " + runtime + "/wayland-0"},
+         "no Wayland compositor answers at " + runtime + "/wayland-0; the X display :4711 does not answer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variables.join(' ').toStdString());

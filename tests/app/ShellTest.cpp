@@ -8,6 +8,7 @@
 #include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
 #include "ui/CounterView.h"
+#include "ui/FramePlacement.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
@@ -35,6 +36,9 @@ TEST(Shell, BuildsFourWindowsWithOnlyTheMainOneShown)
     EXPECT_EQ(shell.beatDisplayWindow().pos(), QPoint(0, 0));
     EXPECT_EQ(shell.manualWindow().size(), QSize(740, 641));
     EXPECT_EQ(shell.manualWindow().windowTitle(), QStringLiteral("Tactavo Manual"));
+    // Frameless, they show no caption, but the desktop's window lists name them.
+    EXPECT_EQ(shell.mainWindow().windowTitle(), QStringLiteral("Tactavo"));
+    EXPECT_EQ(shell.beatDisplayWindow().windowTitle(), QStringLiteral("Tactavo"));
     EXPECT_TRUE(shell.mainWindow().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(shell.beatDisplayWindow().windowFlags() & Qt::FramelessWindowHint);
 }
@@ -200,6 +204,65 @@ TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
         sendMouse(window.widgets().panelPicture, QEvent::MouseMove, button, {300, 60});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
     }
+}
+
+// Where the window system lets a move go unheeded (a window manager ignoring it, or
+// XWayland's), the pointer stays where it is on the panel while Qt believes the window
+// moved: each move is the window's place at the press plus the pointer's travel on the
+// screen, never added to the place Qt believes.
+TEST(MainWindowDrag, AMoveNotHeededDoesNotAddUp)
+{
+    VirtualDevice device;
+    Shell shell(device);
+    MainWindow& window = shell.mainWindow();
+    window.move(100, 100);
+    window.show();
+    const QPoint start = window.pos();
+    const QPoint grabbed(250, 20);
+    const QPoint pressedAt = window.widgets().panelPicture->mapToGlobal(grabbed);
+    const auto send = [&](QEvent::Type type, QPoint local, QPoint global) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(local), QPointF(global),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.widgets().panelPicture, &event);
+    };
+    send(QEvent::MouseButtonPress, grabbed, pressedAt);
+    // The real window stayed put: the pointer, 20,15 further on, is that far into the panel.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        send(QEvent::MouseMove, grabbed + QPoint(20, 15), pressedAt + QPoint(20, 15));
+        EXPECT_EQ(window.pos(), start + QPoint(20, 15)) << "move " << repeat;
+    }
+    send(QEvent::MouseButtonRelease, grabbed + QPoint(20, 15), pressedAt + QPoint(20, 15));
+}
+
+// A window asked to open with its top-left off the screen's available area, as the
+// centred panel on a screen smaller than itself, or at a corner a bar covers, opens with
+// its top-left on the area's nearest point; every other place is kept as it was asked.
+TEST(WindowPlacement, KeepsTheTopLeftOnTheAvailableArea)
+{
+    const QSize panel(362, 239);
+    const auto centred = [&](QSize screen) {
+        return QPoint((screen.width() - panel.width()) / 2, (screen.height() - panel.height()) / 2);
+    };
+    const struct {
+        const char* what;
+        QRect available;
+        QPoint wanted;
+        QPoint placed;
+    } cases[] = {
+        {"panel centred on 320 x 200", {0, 0, 320, 200}, centred({320, 200}), {0, 0}},
+        {"panel centred on 360 x 480", {0, 0, 360, 480}, centred({360, 480}), {0, 120}},
+        {"panel centred on 1280 x 1024", {0, 0, 1280, 1024}, centred({1280, 1024}), {459, 392}},
+        {"panel centred on 1920 x 1080 under a bar", {0, 32, 1920, 1048}, centred({1920, 1080}), {779, 420}},
+        {"panel at the top right of 320 x 200", {0, 0, 320, 200}, {320 - 364, 1}, {0, 1}},
+        {"panel at the top right of 1280 x 1024", {0, 0, 1280, 1024}, {1280 - 364, 1}, {916, 1}},
+        {"panel at the top right under a bar", {0, 27, 1280, 997}, {1280 - 364, 1}, {916, 27}},
+        {"big display at 0,0 beside a dock", {64, 0, 1216, 1024}, {0, 0}, {64, 0}},
+        {"manual at 0,0 on a second screen's area", {1280, 0, 1920, 1080}, {0, 0}, {1280, 0}},
+        {"past the far corner", {0, 0, 800, 600}, {900, 700}, {799, 599}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(topLeftOnArea(c.wanted, c.available), c.placed) << c.what;
 }
 
 TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)

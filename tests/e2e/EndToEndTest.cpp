@@ -73,17 +73,18 @@ TEST_F(Program, StartPlaysTheMeasureStopSilencesA440LoopsAndOffEnds)
     EXPECT_LT(largestStep(samples, tone.onset + 50, tone.onset + tone.length - 50), 160);
 }
 
-// The X server keeps the pendulum's frames and the program only says which to show: the
-// screen shows, at every moment, the panel's screen with one of them at the pendulum's
-// place, each in turn while the beat plays, and the bare screen once it stops.
+// On X the server keeps the pendulum's frames and the program only says which to show;
+// on Wayland the program draws them. Either way the screen shows, at every moment, the
+// panel's screen with one of them at the pendulum's place, each in turn while the beat
+// plays, and the bare screen once it stops.
 TEST_F(Program, ThePendulumOnScreenSwingsWithTheBeatAndGoesWithTheStop)
 {
-    const QRect place = layout::pendulum;
-    const QList<QImage> frames = artwork::onLcd(artwork::pendulumFrames());
-    const QImage bare = artwork::panel().copy(place).convertToFormat(QImage::Format_RGB32);
+    const QRect place(layout::pendulum.topLeft() * scale, layout::pendulum.size() * scale);
+    const QList<QImage> frames = artwork::onLcd(artwork::pendulumFrames(scale));
+    const QImage bare = artwork::panel(scale).copy(place).convertToFormat(QImage::Format_RGB32);
     // Pixels alone are compared: the screenshot's file names a colour space, the pictures none.
     const auto shown = [&] {
-        QImage now = screenshotOf(panel).copy(place.translated(1, 1)).convertToFormat(QImage::Format_RGB32);
+        QImage now = panelShot().copy(place.translated(QPoint(1, 1) * scale)).convertToFormat(QImage::Format_RGB32);
         now.setColorSpace(QColorSpace());
         return now;
     };

@@ -56,12 +56,14 @@ double mismatch(const QImage& cell, const QImage& glyph, const QImage& eight)
 
 } // namespace
 
-int tempoOnLcd(const QImage& panelShot)
+int tempoOnLcd(const QImage& panelShot, qreal ratio)
 {
-    const QImage strip = artwork::bigDigitStrip().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage strip = artwork::bigDigitStrip(ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int glyphWidth = strip.width() / 10;
     const QImage eight = strip.copy(8 * glyphWidth, 0, glyphWidth, strip.height());
-    const QRect counter = layout::tempoCounter.translated(1, 1); // inside the border
+    const QRect inside = layout::tempoCounter.translated(1, 1); // inside the border
+    const QRect counter(qRound(inside.x() * ratio), qRound(inside.y() * ratio), qRound(inside.width() * ratio),
+                        strip.height());
     if (!panelShot.rect().contains(counter))
         return -1;
     int value = 0;

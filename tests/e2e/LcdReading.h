@@ -9,9 +9,9 @@ namespace tactavo {
 // border included); a null image when it cannot be taken.
 QImage screenshotOf(const QString& window);
 
-// The tempo the LCD shows in a screenshot of the panel's window, read digit by digit
-// against the program's own digit glyphs; -1 when a digit matches none of them well
-// (the counter is covered, or not drawn as a counter).
-int tempoOnLcd(const QImage& panelShot);
+// The tempo the LCD shows in a screenshot of the panel's window taken at `ratio` device
+// pixels a pixel, read digit by digit against the program's own digit glyphs; -1 when
+// a digit matches none of them well (the counter is covered, or not drawn as a counter).
+int tempoOnLcd(const QImage& panelShot, qreal ratio = 1);
 
 } // namespace tactavo

@@ -87,6 +87,8 @@ for lib in libqt6widgets6 libpulse0 libasound2; do
   grep -Eq "(^|, )$lib \(>= [^)]+\)(,|$)" <<<"$depends" || fail "Depends lacks $lib (>= version)"
 done
 grep -Eq -- '-dev( |,|$)' <<<"$depends" && fail "Depends names a development package"
+# Qt's Wayland plugin, for a native client on a Wayland session.
+grep -Eq '(^|, )qt6-wayland(,|$)' <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
 
 # The menu entry: valid, naming the installed program and icon.
 check_menu_entry() {
