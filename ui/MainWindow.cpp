@@ -2,6 +2,7 @@
 
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
+#include "resources/artwork/Palette.h"
 #include "ui/CounterView.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
@@ -26,8 +27,6 @@ namespace tactavo {
 namespace {
 constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
-// The border lights while the keys go to the panel itself.
-const QColor keyboardBorderColour(120, 200, 90);
 
 StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 {
@@ -139,7 +138,8 @@ bool MainWindow::focusNextPrevChild(bool)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), hasFocus() ? keyboardBorderColour : borderColour);
+    // The border lights while the keys go to the panel itself.
+    painter.fillRect(rect(), hasFocus() ? artwork::palette::keyboardFocus : borderColour);
 }
 
 // Only the off button ends the program; the window manager's close is refused.
