@@ -13,13 +13,15 @@ namespace tactavo {
 
 namespace {
 
-// The main window opens the output as it is built; when it cannot, the start ends with
-// the output's two lines and, where the system said why, its own words on a third, so
-// the user can tell what is missing.
-std::unique_ptr<MainWindow> buildMainWindow(OutputDevice& device)
+// The output opens once the main window is built, before the loop starts; when it
+// cannot, the start ends with the output's two lines and, where the system said why, its
+// own words on a third, so the user can tell what is missing.
+std::unique_ptr<MainWindow> buildMainWindow(OutputDevice& device, Metronome& metronome, PanelInput& input)
 {
     try {
-        return std::make_unique<MainWindow>(device);
+        auto window = std::make_unique<MainWindow>(metronome, input);
+        metronome.switchOn();
+        return window;
     } catch (const AudioOutputError& error) {
         const std::string cause = device.failureCause();
         if (cause.empty())
@@ -31,9 +33,10 @@ std::unique_ptr<MainWindow> buildMainWindow(OutputDevice& device)
 } // namespace
 
 Shell::Shell(OutputDevice& device)
-    : mainWindow_(buildMainWindow(device)),
+    : metronome_(device),
+      mainWindow_(buildMainWindow(device, metronome_, input_)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
-      beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(mainWindow_->metronome().beatDigit(), mainWindow_.get())),
+      beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(metronome_.beatDigit(), mainWindow_.get())),
       manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get()))
 {
     mainWindow_->setCompanions({aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get()});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Metronome.h"
+#include "engine/input/PanelInput.h"
+
 #include <memory>
 
 namespace tactavo {
@@ -10,15 +13,17 @@ class MainWindow;
 class ManualWindow;
 class OutputDevice;
 
-// The program's four windows, created once in this order and destroyed in reverse
-// when the shell goes: the main window, then the About, big beat display and manual
-// windows, which start hidden and are only ever hidden and shown again.
+// The metronome and what the panel's controls mean, then the program's four windows
+// over them, created once in this order and destroyed in reverse when the shell goes:
+// the main window, then the About, big beat display and manual windows, which start
+// hidden and are only ever hidden and shown again.
 class Shell {
 public:
     // The metronome plays on device, which must outlive the shell.
     explicit Shell(OutputDevice& device);
     ~Shell();
 
+    Metronome& metronome() { return metronome_; }
     MainWindow& mainWindow() { return *mainWindow_; }
     AboutWindow& aboutWindow() { return *aboutWindow_; }
     BeatDisplayWindow& beatDisplayWindow() { return *beatDisplayWindow_; }
@@ -28,6 +33,8 @@ public:
     void showMainWindow();
 
 private:
+    Metronome metronome_;
+    PanelInput input_{metronome_};
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> aboutWindow_;
     std::unique_ptr<BeatDisplayWindow> beatDisplayWindow_;

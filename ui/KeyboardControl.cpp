@@ -1,10 +1,10 @@
 #include "ui/KeyboardControl.h"
 
 #include "engine/input/PanelInput.h"
-#include "ui/MainWindow.h"
 #include "ui/NumericEntry.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 #include <utility>
 
 namespace tactavo {
@@ -38,8 +38,8 @@ std::optional<PanelKey> panelKeyOf(int key)
 
 } // namespace
 
-KeyboardControl::KeyboardControl(MainWindow& window, PanelInput& input)
-    : QObject(&window), window_(window), input_(input)
+KeyboardControl::KeyboardControl(QWidget& window, const NumericEntry& entry, PanelInput& input)
+    : QObject(&window), window_(window), entry_(entry), input_(input)
 {
     releaseWait_.setTickHandler([this] { finishPendingRelease(); });
     window.installEventFilter(this);
@@ -102,7 +102,7 @@ void KeyboardControl::finishPendingRelease()
 
 bool KeyboardControl::actOnPress(int key)
 {
-    if (window_.entry().open())
+    if (entry_.open())
         return false;
     const std::optional<PanelKey> meaning = panelKeyOf(key);
     return meaning && input_.pressKey(*meaning);
@@ -114,7 +114,7 @@ void KeyboardControl::actOnRelease(int key)
         ignoredKey_.reset();
         return;
     }
-    if (window_.entry().open())
+    if (entry_.open())
         return;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F7) {
         input_.setMeterByKey(key - Qt::Key_F1 + 1);
@@ -127,7 +127,7 @@ void KeyboardControl::actOnRelease(int key)
 // A digit sets the tuplet, 0 standing for 10.
 void KeyboardControl::characterTyped(QChar character)
 {
-    if (window_.entry().open() || !character.isDigit() || character.digitValue() < 0)
+    if (entry_.open() || !character.isDigit() || character.digitValue() < 0)
         return;
     const int digit = character.digitValue();
     input_.setTupletByKey(digit == 0 ? 10 : digit);

@@ -7,9 +7,11 @@
 #include <Qt>
 #include <optional>
 
+class QWidget;
+
 namespace tactavo {
 
-class MainWindow;
+class NumericEntry;
 class PanelInput;
 
 // The keys of the panel, seen before the window's own handling of them. The tempo
@@ -24,7 +26,8 @@ class PanelInput;
 class KeyboardControl : public QObject {
     Q_OBJECT
 public:
-    KeyboardControl(MainWindow& window, PanelInput& input);
+    // The keys of window, which serve entry's box instead while it is open.
+    KeyboardControl(QWidget& window, const NumericEntry& entry, PanelInput& input);
 
     // Answers whether the key was taken (Alt+F4 is taken and does nothing). The text
     // is what the press types.
@@ -47,7 +50,8 @@ private:
     void characterTyped(QChar character);
     void finishPendingRelease();
 
-    MainWindow& window_;
+    QWidget& window_;
+    const NumericEntry& entry_;
     PanelInput& input_;
     std::optional<int> pendingRelease_;
     std::optional<int> ignoredKey_;

@@ -1,12 +1,13 @@
 #include "ui/MainWindow.h"
 
+#include "engine/Metronome.h"
+
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
 #include "resources/artwork/Palette.h"
 #include "ui/CounterView.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
-#include "ui/NumberBox.h"
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
@@ -34,80 +35,74 @@ StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 }
 } // namespace
 
-MainWindow::MainWindow(OutputDevice& device)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), metronome_(device)
+MainWindow::MainWindow(Metronome& metronome, PanelInput& input) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QString());
     setFixedSize(layout::panelSize + QSize(2 * borderWidth, 2 * borderWidth));
     client_ = new QWidget(this);
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
-    buildPanel();
-    new WindowDrag(*this, *panelPicture);
-    new SwitchSlider(*modeSwitch, input_);
-    new PanelButtons(*this, input_);
-    new WindowRequests(*this, input_);
-    entry_ = new NumericEntry(*this, input_);
-    keyboard_ = new KeyboardControl(*this, input_);
-    new PanelAccessibility(*this, metronome_, input_);
+    buildPanel(metronome);
+    const PanelWidgets& w = widgets_;
+    new WindowDrag(*this, *w.panelPicture);
+    new SwitchSlider(*w.modeSwitch, input);
+    new PanelButtons(w, input, this);
+    entry_ = new NumericEntry(*this, w, metronome.panel(), input);
+    requests_ = new WindowRequests(*this, *entry_, input);
+    keyboard_ = new KeyboardControl(*this, *entry_, input);
+    new PanelAccessibility(*this, w, metronome, input, *entry_);
     // The panel takes the keys when it is activated and when a number box closes, never
     // from a click: a click on any of its pictures would otherwise reach the window itself
     // and take the keys from an open box.
     setFocusPolicy(Qt::TabFocus);
-    metronome_.switchOn();
-}
-
-// The panel's views go before the models they show, which the metronome owns.
-MainWindow::~MainWindow()
-{
-    delete client_;
 }
 
 // Later controls are stacked over earlier ones: pictures and counters first, buttons last.
 // Each view draws its pictures itself, for the device pixel ratio of the screen it is on.
-void MainWindow::buildPanel()
+void MainWindow::buildPanel(const Metronome& metronome)
 {
-    const FrontPanel& p = metronome_.panel();
+    const FrontPanel& p = metronome.panel();
     QWidget* c = client_;
+    PanelWidgets& w = widgets_;
     const auto bigDigits = &artwork::bigDigitStrip;
     const auto smallDigits = &artwork::smallDigitStrip;
 
-    panelPicture = new PictureView(&artwork::panel, layout::panel, c);
-    modeSwitch = new StripView(p.switchPicture, &artwork::switchFrames, layout::modeSwitch, c);
-    modeSwitch->setCursor(Qt::PointingHandCursor);
-    tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
+    w.panelPicture = new PictureView(&artwork::panel, layout::panel, c);
+    w.modeSwitch = new StripView(p.switchPicture, &artwork::switchFrames, layout::modeSwitch, c);
+    w.modeSwitch->setCursor(Qt::PointingHandCursor);
+    w.tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
     // The two pictures that move with every beat hide the screen beneath them, so that a
     // beat repaints nothing else. Nothing is ever drawn over the pendulum (the number box
     // opens over the trainer's counters, which reach the beat number): an X server keeps
     // its frames, and a beat sends it no pixels at all.
-    pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c,
-                             StripView::Frames::KeptByTheServer);
-    trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);
-    trainerPeakCounter = new CounterView(p.trainerPeakCounter, smallDigits, layout::trainerPeakCounter, c);
-    trainerFinalCounter = new CounterView(p.trainerFinalCounter, smallDigits, layout::trainerFinalCounter, c);
-    trainerMinutesCounter = new CounterView(p.trainerMinutesCounter, smallDigits, layout::trainerMinutesCounter, c);
-    meterPicture = new StripView(p.meterPicture, &artwork::meterFrames, layout::meterPicture, c);
-    tupletPicture = new StripView(p.tupletPicture, &artwork::tupletFrames, layout::tupletPicture, c);
-    beatNumber = new StripView(p.beatNumber, onLcd(&artwork::beatNumberFrames), layout::beatNumber, c);
-    soundSetName = new StripView(p.soundSetName, &artwork::soundSetFrames, layout::soundSetName, c);
-    volCaption = new PictureView(&artwork::volCaption, layout::volCaption, c);
-    volumeBar = new LevelBarView(p.volumeBar, &artwork::volumeTicks, layout::volumeBar, c);
+    w.pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c,
+                               StripView::Frames::KeptByTheServer);
+    w.trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);
+    w.trainerPeakCounter = new CounterView(p.trainerPeakCounter, smallDigits, layout::trainerPeakCounter, c);
+    w.trainerFinalCounter = new CounterView(p.trainerFinalCounter, smallDigits, layout::trainerFinalCounter, c);
+    w.trainerMinutesCounter = new CounterView(p.trainerMinutesCounter, smallDigits, layout::trainerMinutesCounter, c);
+    w.meterPicture = new StripView(p.meterPicture, &artwork::meterFrames, layout::meterPicture, c);
+    w.tupletPicture = new StripView(p.tupletPicture, &artwork::tupletFrames, layout::tupletPicture, c);
+    w.beatNumber = new StripView(p.beatNumber, onLcd(&artwork::beatNumberFrames), layout::beatNumber, c);
+    w.soundSetName = new StripView(p.soundSetName, &artwork::soundSetFrames, layout::soundSetName, c);
+    w.volCaption = new PictureView(&artwork::volCaption, layout::volCaption, c);
+    w.volumeBar = new LevelBarView(p.volumeBar, &artwork::volumeTicks, layout::volumeBar, c);
 
     const auto small = &artwork::smallButton;
     const auto rocker = &artwork::rockerButton;
     const auto large = &artwork::largeButton;
     const auto tiny = &artwork::tinyButton;
-    helpButton = new PictureButton(small, layout::helpButton, c);
-    tupletButton = new PictureButton(small, layout::tupletButton, c);
-    meterButton = new PictureButton(small, layout::meterButton, c);
-    soundButton = new PictureButton(small, layout::soundButton, c);
-    halfDoubleRocker = new PictureButton(rocker, layout::halfDoubleRocker, c);
-    volumeRocker = new PictureButton(rocker, layout::volumeRocker, c);
-    tempoStep1Button = new PictureButton(large, layout::tempoStep1Button, c);
-    tempoStep5Button = new PictureButton(large, layout::tempoStep5Button, c);
-    tempoStep10Button = new PictureButton(large, layout::tempoStep10Button, c);
-    tapButton = new PictureButton(large, layout::tapButton, c);
-    visualButton = new PictureButton(tiny, layout::visualButton, c);
-    offButton = new PictureButton(tiny, layout::offButton, c);
+    w.helpButton = new PictureButton(small, layout::helpButton, c);
+    w.tupletButton = new PictureButton(small, layout::tupletButton, c);
+    w.meterButton = new PictureButton(small, layout::meterButton, c);
+    w.soundButton = new PictureButton(small, layout::soundButton, c);
+    w.halfDoubleRocker = new PictureButton(rocker, layout::halfDoubleRocker, c);
+    w.volumeRocker = new PictureButton(rocker, layout::volumeRocker, c);
+    w.tempoStep1Button = new PictureButton(large, layout::tempoStep1Button, c);
+    w.tempoStep5Button = new PictureButton(large, layout::tempoStep5Button, c);
+    w.tempoStep10Button = new PictureButton(large, layout::tempoStep10Button, c);
+    w.tapButton = new PictureButton(large, layout::tapButton, c);
+    w.visualButton = new PictureButton(tiny, layout::visualButton, c);
+    w.offButton = new PictureButton(tiny, layout::offButton, c);
 }
 
 void MainWindow::centreOnScreen()
@@ -119,13 +114,14 @@ void MainWindow::centreOnScreen()
     move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
 }
 
+void MainWindow::setCompanions(const CompanionWindows& companions)
+{
+    requests_->setCompanions(companions);
+}
+
 void MainWindow::reclaimKeyboard()
 {
-    activateWindow();
-    if (entry_->open())
-        entry_->box().setFocus();
-    else
-        setFocus();
+    entry_->reclaimKeyboard();
 }
 
 // Tab moves the keyboard nowhere: the panel has one place for keys at a time, and an

@@ -1,27 +1,27 @@
 #include "ui/NumericEntry.h"
 
-#include "engine/Metronome.h"
 #include "engine/input/PanelInput.h"
+#include "engine/panel/FrontPanel.h"
 #include "layout/PanelLayout.h"
 #include "ui/CounterView.h"
-#include "ui/MainWindow.h"
 #include "ui/NumberBox.h"
+#include "ui/PanelWidgets.h"
 #include "ui/PictureView.h"
 
 namespace tactavo {
 
-NumericEntry::NumericEntry(MainWindow& window, PanelInput& input) : QObject(&window), window_(window), input_(input)
+NumericEntry::NumericEntry(QWidget& window, const PanelWidgets& widgets, const FrontPanel& panel, PanelInput& input)
+    : QObject(&window), window_(window), boxParent_(*widgets.panelPicture->parentWidget()), input_(input)
 {
-    connect(window.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
+    connect(widgets.panelPicture, &SkinWidget::clicked, this, &NumericEntry::onPanelClicked);
     connect(&input_, &PanelInput::numberEntryWanted, this, &NumericEntry::openEntry);
 
-    const FrontPanel& panel = window.metronome().panel();
     fields_ = {
-        {window.tempoCounter, &panel.tempoCounter, PanelControl::TempoCounter},
-        {window.trainerStartCounter, &panel.trainerStartCounter, PanelControl::TrainerStartCounter},
-        {window.trainerPeakCounter, &panel.trainerPeakCounter, PanelControl::TrainerPeakCounter},
-        {window.trainerFinalCounter, &panel.trainerFinalCounter, PanelControl::TrainerFinalCounter},
-        {window.trainerMinutesCounter, &panel.trainerMinutesCounter, PanelControl::TrainerMinutesCounter},
+        {widgets.tempoCounter, &panel.tempoCounter, PanelControl::TempoCounter},
+        {widgets.trainerStartCounter, &panel.trainerStartCounter, PanelControl::TrainerStartCounter},
+        {widgets.trainerPeakCounter, &panel.trainerPeakCounter, PanelControl::TrainerPeakCounter},
+        {widgets.trainerFinalCounter, &panel.trainerFinalCounter, PanelControl::TrainerFinalCounter},
+        {widgets.trainerMinutesCounter, &panel.trainerMinutesCounter, PanelControl::TrainerMinutesCounter},
     };
     // A press with any mouse button asks for the entry.
     for (const Field& field : fields_)
@@ -38,7 +38,7 @@ bool NumericEntry::open() const
 NumberBox& NumericEntry::box()
 {
     if (!box_) {
-        box_ = new NumberBox(window_.panelPicture->parentWidget());
+        box_ = new NumberBox(&boxParent_);
         box_->resize(layout::entryBox);
         box_->hide();
         box_->setAccessibleName(QStringLiteral("number entry")); // then named after the counter it opens on
@@ -78,6 +78,15 @@ void NumericEntry::close()
     if (box_)
         box_->hide();
     window_.setFocus();
+}
+
+void NumericEntry::reclaimKeyboard()
+{
+    window_.activateWindow();
+    if (open())
+        box_->setFocus();
+    else
+        window_.setFocus();
 }
 
 void NumericEntry::onPanelClicked()

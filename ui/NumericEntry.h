@@ -5,13 +5,16 @@
 #include <QObject>
 #include <vector>
 
+class QWidget;
+
 namespace tactavo {
 
 class Counter;
 class CounterView;
-class MainWindow;
+struct FrontPanel;
 class NumberBox;
 class PanelInput;
+struct PanelWidgets;
 
 // Typing a number over an LCD counter: a press on the counter opens the box over it
 // where the panel's input lets it, and Enter (or a click on the panel) hands the number
@@ -19,7 +22,9 @@ class PanelInput;
 class NumericEntry : public QObject {
     Q_OBJECT
 public:
-    NumericEntry(MainWindow& window, PanelInput& input);
+    // The keys go back to window, the panel's own, when the box closes; panel holds
+    // the counters' models.
+    NumericEntry(QWidget& window, const PanelWidgets& widgets, const FrontPanel& panel, PanelInput& input);
 
     bool open() const;
     NumberBox& box();
@@ -27,6 +32,9 @@ public:
     void onBoxKey(int key);
     // Puts the box away, if open, and gives the keys back to the panel.
     void close();
+    // Makes the panel the window the keys go to again: to the box while it is open, else
+    // to the panel itself.
+    void reclaimKeyboard();
 
 private:
     // A counter that can be typed into, and the setting it shows.
@@ -40,7 +48,8 @@ private:
     void onPanelClicked();
     void commit();
 
-    MainWindow& window_;
+    QWidget& window_;
+    QWidget& boxParent_;
     PanelInput& input_;
     NumberBox* box_ = nullptr;
     std::vector<Field> fields_;

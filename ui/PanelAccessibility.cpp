@@ -6,7 +6,6 @@
 #include "ui/AccessibleTraits.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
-#include "ui/MainWindow.h"
 #include "ui/NumericEntry.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
@@ -57,8 +56,9 @@ Action decrease(PanelInput& input, PanelControl control, const char* description
 
 } // namespace
 
-PanelAccessibility::PanelAccessibility(MainWindow& window, Metronome& metronome, PanelInput& input)
-    : QObject(&window), window_(window), metronome_(metronome), input_(input)
+PanelAccessibility::PanelAccessibility(QWidget& window, const PanelWidgets& widgets, Metronome& metronome,
+                                       PanelInput& input, NumericEntry& entry)
+    : QObject(&window), window_(window), widgets_(widgets), metronome_(metronome), input_(input), entry_(entry)
 {
     // Installing twice is harmless: a factory already installed is not added again.
     QAccessible::installFactory(&AccessibleSkinControl::create);
@@ -77,8 +77,8 @@ void PanelAccessibility::describeWindow()
              "Metronome. Keys: Up and Down change the tempo by 1, Page Up and Page Down by 5, Left halves and "
              "Right doubles it, Enter taps it, F1 to F7 set the meter, the digits 1 to 9 and 0 the tuplet, "
              "Space starts and stops.");
-    describe(window_.panelPicture->parentWidget(), QAccessible::Pane, "front panel", "");
-    describe(window_.panelPicture, QAccessible::Graphic, "panel picture",
+    describe(widgets_.panelPicture->parentWidget(), QAccessible::Pane, "front panel", "");
+    describe(widgets_.panelPicture, QAccessible::Graphic, "panel picture",
              "Drag to move the window; a click commits a number being typed.");
 }
 
@@ -87,51 +87,51 @@ void PanelAccessibility::describeReadouts()
     const FrontPanel& panel = metronome_.panel();
     const Settings& settings = metronome_.settings();
 
-    describeCounter(window_.tempoCounter, PanelControl::TempoCounter, panel.tempoCounter, "Tempo",
+    describeCounter(widgets_.tempoCounter, PanelControl::TempoCounter, panel.tempoCounter, "Tempo",
                     "Beats per minute; press to type a tempo.", tempoRange);
-    describeCounter(window_.trainerStartCounter, PanelControl::TrainerStartCounter, panel.trainerStartCounter, "T1",
+    describeCounter(widgets_.trainerStartCounter, PanelControl::TrainerStartCounter, panel.trainerStartCounter, "T1",
                     "Auto mode: the tempo the exercise starts at.", tempoRange);
-    describeCounter(window_.trainerPeakCounter, PanelControl::TrainerPeakCounter, panel.trainerPeakCounter, "T2",
+    describeCounter(widgets_.trainerPeakCounter, PanelControl::TrainerPeakCounter, panel.trainerPeakCounter, "T2",
                     "Auto mode: the tempo it rises to.", tempoRange);
-    describeCounter(window_.trainerFinalCounter, PanelControl::TrainerFinalCounter, panel.trainerFinalCounter, "T3",
+    describeCounter(widgets_.trainerFinalCounter, PanelControl::TrainerFinalCounter, panel.trainerFinalCounter, "T3",
                     "Auto mode: the tempo it ends at.", tempoRange);
-    describeCounter(window_.trainerMinutesCounter, PanelControl::TrainerMinutesCounter, panel.trainerMinutesCounter,
+    describeCounter(widgets_.trainerMinutesCounter, PanelControl::TrainerMinutesCounter, panel.trainerMinutesCounter,
                     "Time", "Auto mode: the exercise's minutes.", trainerMinutesRange);
 
-    AccessibleTraits& meter = describe(window_.meterPicture, QAccessible::StaticText, "Meter", "Beats per measure.");
+    AccessibleTraits& meter = describe(widgets_.meterPicture, QAccessible::StaticText, "Meter", "Beats per measure.");
     meter.setValueText([&settings] { return QStringLiteral("%1/4").arg(settings.meter); });
     // The meter and the tuplet take a number as their keys set them: F1..F7, the digits.
     meter.setNumber({[&settings] { return settings.meter; }, meterRange.low, meterRange.high,
                      [this](int wanted) { input_.setMeterByKey(meterRange.clamp(wanted)); }});
-    reportChanges(window_.meterPicture, panel.meterPicture);
+    reportChanges(widgets_.meterPicture, panel.meterPicture);
 
-    AccessibleTraits& tuplet = describe(window_.tupletPicture, QAccessible::StaticText, "Tuplet",
+    AccessibleTraits& tuplet = describe(widgets_.tupletPicture, QAccessible::StaticText, "Tuplet",
                                         "Clicks per beat; 1 is none.");
     tuplet.setValueText([&settings] { return QString::number(settings.tuplet); });
     tuplet.setNumber({[&settings] { return settings.tuplet; }, tupletRange.low, tupletRange.high,
                       [this](int wanted) { input_.setTupletByKey(tupletRange.clamp(wanted)); }});
-    reportChanges(window_.tupletPicture, panel.tupletPicture);
+    reportChanges(widgets_.tupletPicture, panel.tupletPicture);
 
-    AccessibleTraits& sound = describe(window_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
+    AccessibleTraits& sound = describe(widgets_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
     sound.setValueText([&settings] { return soundSetNames[settings.soundSet - 1]; });
-    reportChanges(window_.soundSetName, panel.soundSetName);
+    reportChanges(widgets_.soundSetName, panel.soundSetName);
 
-    AccessibleTraits& vol = describe(window_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
+    AccessibleTraits& vol = describe(widgets_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
     vol.setValueText([&settings] { return QString::number(settings.volumeLevel); });
     Metronome& metronome = metronome_;
     vol.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
                    [&metronome](int wanted) { metronome.setVolume(wanted); }});
-    reportChanges(window_.volCaption, panel.volumeBar);
+    reportChanges(widgets_.volCaption, panel.volumeBar);
 
     // Like any progress bar, the bar only shows.
-    AccessibleTraits& bar = describe(window_.volumeBar, QAccessible::ProgressBar, "vol bar", "Volume, 0 to 40.");
+    AccessibleTraits& bar = describe(widgets_.volumeBar, QAccessible::ProgressBar, "vol bar", "Volume, 0 to 40.");
     bar.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high, {}});
-    reportChanges(window_.volumeBar, panel.volumeBar);
+    reportChanges(widgets_.volumeBar, panel.volumeBar);
 
     // The beat indicators change with every beat: they are there to be read, not announced.
-    describe(window_.beatNumber, QAccessible::StaticText, "Beat", "The beat of the measure being played.")
+    describe(widgets_.beatNumber, QAccessible::StaticText, "Beat", "The beat of the measure being played.")
         .setValueText([&panel] { return QString::number(panel.beatNumber.frame() + 1); });
-    describe(window_.pendulum, QAccessible::Animation, "Pendulum", "Swings with the beat.").setValueText([&panel] {
+    describe(widgets_.pendulum, QAccessible::Animation, "Pendulum", "Swings with the beat.").setValueText([&panel] {
         return pendulumNames[panel.pendulum.frame()];
     });
 }
@@ -154,7 +154,7 @@ void PanelAccessibility::typeInto(PanelControl counter, int value)
 {
     if (!input_.takesNumber(counter))
         return; // the tempo takes no typing in Auto mode
-    window_.entry().close();
+    entry_.close();
     input_.enterNumber(counter, value);
 }
 
@@ -163,18 +163,18 @@ void PanelAccessibility::describeButtons()
     const auto button = [this](PictureButton* b, PanelControl control, const char* name, const char* description) {
         describe(b, QAccessible::Button, name, description).addAction(press(input_, control, 1, description));
     };
-    button(window_.helpButton, PanelControl::Help, "Help", "Shows the manual; in Auto mode, the back of the device.");
-    button(window_.tupletButton, PanelControl::Tuplet, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
-    button(window_.meterButton, PanelControl::Meter, "Meter", "Next meter: 1/4 to 7/4.");
-    button(window_.soundButton, PanelControl::Sound, "Sound", "Next sound set; in Auto mode, starts the exercise.");
-    button(window_.visualButton, PanelControl::Visual, "visual", "Shows or hides the big beat display.");
-    button(window_.offButton, PanelControl::Off, "off", "Stops and quits.");
+    button(widgets_.helpButton, PanelControl::Help, "Help", "Shows the manual; in Auto mode, the back of the device.");
+    button(widgets_.tupletButton, PanelControl::Tuplet, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
+    button(widgets_.meterButton, PanelControl::Meter, "Meter", "Next meter: 1/4 to 7/4.");
+    button(widgets_.soundButton, PanelControl::Sound, "Sound", "Next sound set; in Auto mode, starts the exercise.");
+    button(widgets_.visualButton, PanelControl::Visual, "visual", "Shows or hides the big beat display.");
+    button(widgets_.offButton, PanelControl::Off, "off", "Stops and quits.");
 
-    describeLargeButton(window_.tempoStep1Button, PanelControl::TempoStep1, "Up", "Down");
-    describeLargeButton(window_.tempoStep5Button, PanelControl::TempoStep5, "PgUp", "PgDown");
-    describeLargeButton(window_.tempoStep10Button, PanelControl::TempoStep10, "", "");
-    describeLargeButton(window_.tapButton, PanelControl::Tap, "", "");
-    PictureButton* tap = window_.tapButton;
+    describeLargeButton(widgets_.tempoStep1Button, PanelControl::TempoStep1, "Up", "Down");
+    describeLargeButton(widgets_.tempoStep5Button, PanelControl::TempoStep5, "PgUp", "PgDown");
+    describeLargeButton(widgets_.tempoStep10Button, PanelControl::TempoStep10, "", "");
+    describeLargeButton(widgets_.tapButton, PanelControl::Tap, "", "");
+    PictureButton* tap = widgets_.tapButton;
     tap->setAccessibleDescription(
         QStringLiteral("Taps the tempo; in Auto mode, the upper half raises and the lower half lowers Time."));
     AccessibleTraits::of(tap)->addAction(press(input_, PanelControl::Tap, 1, "tap", "Return"));
@@ -196,7 +196,7 @@ void PanelAccessibility::describeRockers()
     const Settings& settings = metronome_.settings();
 
     const auto tempoNow = [&settings] { return int{settings.tempo}; };
-    PictureButton* halfDouble = window_.halfDoubleRocker;
+    PictureButton* halfDouble = widgets_.halfDoubleRocker;
     AccessibleTraits& tempo = describe(halfDouble, QAccessible::Slider, "half / double",
                                        "Halves or doubles the tempo, within 40 to 320.");
     PanelInput& input = input_;
@@ -214,7 +214,7 @@ void PanelAccessibility::describeRockers()
     // A hold of the rocker moves the volume a level a tick; one that cannot hold moves it
     // by single levels, each set as a tick sets it.
     Metronome& metronome = metronome_;
-    PictureButton* volume = window_.volumeRocker;
+    PictureButton* volume = widgets_.volumeRocker;
     AccessibleTraits& level = describe(volume, QAccessible::Slider, "vol - / vol +", "Volume, 0 to 40.");
     level.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
                      [&metronome](int wanted) { metronome.setVolume(wanted); }});
@@ -229,7 +229,7 @@ void PanelAccessibility::describeRockers()
 // The switch moves as the pointer slides it, to a position within its range.
 void PanelAccessibility::describeModeSwitch()
 {
-    StripView* modeSwitch = window_.modeSwitch;
+    StripView* modeSwitch = widgets_.modeSwitch;
     Metronome& metronome = metronome_;
     PanelInput& input = input_;
     AccessibleTraits& traits = describe(modeSwitch, QAccessible::Slider, "Mode",
@@ -255,12 +255,12 @@ void PanelAccessibility::nameForMode()
         if (control->accessibleName() != wanted)
             control->setAccessibleName(wanted);
     };
-    name(window_.helpButton, "Help", "About");
-    name(window_.soundButton, "Sound", "Start");
-    name(window_.tempoStep1Button, "change tempo 1", "T1");
-    name(window_.tempoStep5Button, "change tempo 5", "T2");
-    name(window_.tempoStep10Button, "change tempo 10", "T3");
-    name(window_.tapButton, "TAP", "Time");
+    name(widgets_.helpButton, "Help", "About");
+    name(widgets_.soundButton, "Sound", "Start");
+    name(widgets_.tempoStep1Button, "change tempo 1", "T1");
+    name(widgets_.tempoStep5Button, "change tempo 5", "T2");
+    name(widgets_.tempoStep10Button, "change tempo 10", "T3");
+    name(widgets_.tapButton, "TAP", "Time");
 }
 
 // Only a real change is reported: a model also signals when it is shown or hidden.

@@ -2,6 +2,7 @@
 
 #include "engine/Ranges.h"
 #include "engine/input/PanelControl.h"
+#include "ui/PanelWidgets.h"
 
 #include <QObject>
 #include <QVariant>
@@ -14,8 +15,8 @@ namespace tactavo {
 class Counter;
 class CounterView;
 class Indicator;
-class MainWindow;
 class Metronome;
+class NumericEntry;
 class PanelInput;
 class PictureButton;
 
@@ -28,7 +29,10 @@ class PictureButton;
 class PanelAccessibility : public QObject {
     Q_OBJECT
 public:
-    PanelAccessibility(MainWindow& window, Metronome& metronome, PanelInput& input);
+    // window is the panel's, widgets its controls; a number given to a counter puts
+    // entry's box away.
+    PanelAccessibility(QWidget& window, const PanelWidgets& widgets, Metronome& metronome, PanelInput& input,
+                       NumericEntry& entry);
 
 private:
     void describeWindow();
@@ -45,9 +49,11 @@ private:
     // A number typed into the counter and committed, where the counter takes one now.
     void typeInto(PanelControl counter, int value);
 
-    MainWindow& window_;
+    QWidget& window_;
+    const PanelWidgets widgets_;
     Metronome& metronome_;
     PanelInput& input_;
+    NumericEntry& entry_;
     struct Reported {
         QWidget* control;
         QVariant last;

@@ -1,14 +1,15 @@
 #include "ui/PanelButtons.h"
 
 #include "engine/input/PanelInput.h"
-#include "ui/MainWindow.h"
+#include "ui/PanelWidgets.h"
 #include "ui/PictureButton.h"
 
 namespace tactavo {
 
-PanelButtons::PanelButtons(MainWindow& window, PanelInput& input) : QObject(&window), input_(input)
+PanelButtons::PanelButtons(const PanelWidgets& widgets, PanelInput& input, QObject* parent)
+    : QObject(parent), input_(input)
 {
-    MainWindow& w = window;
+    const PanelWidgets& w = widgets;
     connectButton(w.tempoStep1Button, PanelControl::TempoStep1, Halves::UpperLower);
     connectButton(w.tempoStep5Button, PanelControl::TempoStep5, Halves::UpperLower);
     connectButton(w.tempoStep10Button, PanelControl::TempoStep10, Halves::UpperLower);

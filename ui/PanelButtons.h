@@ -6,9 +6,9 @@
 
 namespace tactavo {
 
-class MainWindow;
 class PanelInput;
 class PictureButton;
+struct PanelWidgets;
 
 // The pointer on the panel's press buttons: each press, click and release goes to the
 // panel's input as its control, with the half of the button it fell on. The right
@@ -16,7 +16,7 @@ class PictureButton;
 class PanelButtons : public QObject {
     Q_OBJECT
 public:
-    PanelButtons(MainWindow& window, PanelInput& input);
+    PanelButtons(const PanelWidgets& widgets, PanelInput& input, QObject* parent);
 
 private:
     // How a button tells where it was pressed: not at all, by its upper and lower

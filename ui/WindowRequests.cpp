@@ -1,15 +1,17 @@
 #include "ui/WindowRequests.h"
 
 #include "engine/input/PanelInput.h"
-#include "ui/MainWindow.h"
+#include "ui/NumericEntry.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QScreen>
+#include <QWidget>
 
 namespace tactavo {
 
-WindowRequests::WindowRequests(MainWindow& window, PanelInput& input) : QObject(&window), window_(window)
+WindowRequests::WindowRequests(QWidget& window, NumericEntry& entry, PanelInput& input)
+    : QObject(&window), window_(window), entry_(entry)
 {
     connect(&input, &PanelInput::manualWanted, this, &WindowRequests::showManual);
     connect(&input, &PanelInput::aboutWanted, this, &WindowRequests::showAbout);
@@ -19,7 +21,7 @@ WindowRequests::WindowRequests(MainWindow& window, PanelInput& input) : QObject(
 
 void WindowRequests::showManual()
 {
-    if (QWidget* manual = window_.companions().manual) {
+    if (QWidget* manual = companions_.manual) {
         manual->show();
         manual->raise();
         manual->activateWindow();
@@ -29,7 +31,7 @@ void WindowRequests::showManual()
 // The back of the device, until it is dismissed.
 void WindowRequests::showAbout()
 {
-    if (auto* about = qobject_cast<QDialog*>(window_.companions().about))
+    if (auto* about = qobject_cast<QDialog*>(companions_.about))
         about->exec();
 }
 
@@ -37,7 +39,7 @@ void WindowRequests::showAbout()
 // corner, and keeps the keyboard where it was being used.
 void WindowRequests::toggleBeatDisplay()
 {
-    QWidget* display = window_.companions().beatDisplay;
+    QWidget* display = companions_.beatDisplay;
     if (!display)
         return;
     if (display->isVisible()) {
@@ -47,15 +49,14 @@ void WindowRequests::toggleBeatDisplay()
     display->show();
     if (const QScreen* screen = window_.screen())
         window_.move(screen->geometry().width() - window_.frameGeometry().width() - 2, 1);
-    window_.reclaimKeyboard();
+    entry_.reclaimKeyboard();
 }
 
 // Every window is put away and the program ends.
 void WindowRequests::switchOff()
 {
     window_.hide();
-    const CompanionWindows& companions = window_.companions();
-    for (QWidget* other : {companions.beatDisplay, companions.manual})
+    for (QWidget* other : {companions_.beatDisplay, companions_.manual})
         if (other)
             other->hide();
     QCoreApplication::quit();

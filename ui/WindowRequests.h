@@ -2,17 +2,30 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace tactavo {
 
-class MainWindow;
+class NumericEntry;
 class PanelInput;
+
+// The windows the front panel's buttons show and hide; they exist for the whole run.
+struct CompanionWindows {
+    QWidget* about = nullptr;
+    QWidget* beatDisplay = nullptr;
+    QWidget* manual = nullptr;
+};
 
 // What the panel's input asks of the windows: the manual, About, the big beat display
 // and switching off.
 class WindowRequests : public QObject {
     Q_OBJECT
 public:
-    WindowRequests(MainWindow& window, PanelInput& input);
+    // window is the panel's, which the big display moves out of its way and which
+    // keeps the keyboard, to entry's box while it is open.
+    WindowRequests(QWidget& window, NumericEntry& entry, PanelInput& input);
+
+    void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
 
 private:
     void showManual();
@@ -20,7 +33,9 @@ private:
     void toggleBeatDisplay();
     void switchOff();
 
-    MainWindow& window_;
+    QWidget& window_;
+    NumericEntry& entry_;
+    CompanionWindows companions_;
 };
 
 } // namespace tactavo

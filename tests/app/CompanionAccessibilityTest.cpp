@@ -50,7 +50,7 @@ TEST_F(CompanionsRead, EveryWindowAndPictureIsNamed)
 
 TEST_F(CompanionsRead, TheBigDigitReadsAsTheBeatItShows)
 {
-    Metronome& metronome = shell.mainWindow().metronome();
+    Metronome& metronome = shell.metronome();
     QAccessibleInterface* digit = face(shell.beatDisplayWindow().digitView);
     EXPECT_EQ(digit->text(QAccessible::Value), QString()); // nothing lit before a start
     metronome.setMode(Mode::Start);                        // one beat a measure: the bar swings

@@ -32,7 +32,7 @@ protected:
     }
 
     MainWindow& panel() { return shell.mainWindow(); }
-    Metronome& metronome() { return panel().metronome(); }
+    Metronome& metronome() { return shell.metronome(); }
 
     static void sendKey(QWidget* to, QEvent::Type type, int key, const QString& text)
     {
@@ -75,7 +75,7 @@ TEST_F(Companions, AboutCoversThePanelAndKeepsTheKeyThatClosesIt)
     AboutWindow& about = shell.aboutWindow();
     for (const auto& c : cases) {
         metronome().setMode(Mode::Auto);
-        clickMouse(panel().soundButton); // the exercise runs
+        clickMouse(panel().widgets().soundButton); // the exercise runs
         ASSERT_TRUE(metronome().trainer().rampTimer().enabled());
         panel().move(panel().pos() + QPoint(7, 3));
         QPoint shownAt;
@@ -87,7 +87,7 @@ TEST_F(Companions, AboutCoversThePanelAndKeepsTheKeyThatClosesIt)
             if (!closedByKey)
                 clickMouse(about.picture);
         });
-        clickMouse(panel().helpButton); // returns when About is put away
+        clickMouse(panel().widgets().helpButton); // returns when About is put away
         EXPECT_FALSE(about.isVisible()) << c.key;
         EXPECT_EQ(shownAt, panel().pos()) << c.key;
         EXPECT_EQ(closedByKey, c.closes) << c.key;
@@ -105,12 +105,12 @@ TEST_F(Companions, HelpShowsTheManualAtTheTopLeftOutsideAuto)
     ManualWindow& manual = shell.manualWindow();
     for (const Mode mode : {Mode::Stop, Mode::Start, Mode::A440}) {
         metronome().setMode(mode);
-        clickMouse(panel().helpButton);
+        clickMouse(panel().widgets().helpButton);
         EXPECT_TRUE(manual.isVisible()) << int(mode);
         EXPECT_FALSE(shell.aboutWindow().isVisible()) << int(mode);
         EXPECT_EQ(manual.pos(), QPoint(0, 0)) << int(mode);
         manual.move(120, 90);
-        clickMouse(panel().helpButton);
+        clickMouse(panel().widgets().helpButton);
         EXPECT_EQ(manual.pos(), QPoint(120, 90)) << int(mode);
         EXPECT_FALSE(manual.close()); // the close box only hides it
         EXPECT_FALSE(manual.isVisible()) << int(mode);
@@ -121,8 +121,8 @@ TEST_F(Companions, HelpShowsTheManualAtTheTopLeftOutsideAuto)
 // owner, not as entries of their own, and none kept above every other window.
 TEST_F(Companions, TheOtherWindowsBelongToThePanel)
 {
-    clickMouse(panel().visualButton);
-    clickMouse(panel().helpButton);
+    clickMouse(panel().widgets().visualButton);
+    clickMouse(panel().widgets().helpButton);
     shell.aboutWindow().show();
     const struct {
         QWidget* window;
@@ -148,7 +148,7 @@ TEST_F(Companions, TheOtherWindowsBelongToThePanel)
 TEST_F(Companions, TheBigDisplayDragsAndHandsTheKeyboardBack)
 {
     BeatDisplayWindow& display = shell.beatDisplayWindow();
-    clickMouse(panel().visualButton);
+    clickMouse(panel().widgets().visualButton);
     ASSERT_TRUE(display.isVisible());
     const QPoint start = display.pos();
     const struct {
@@ -164,7 +164,7 @@ TEST_F(Companions, TheBigDisplayDragsAndHandsTheKeyboardBack)
     for (const auto& c : cases) {
         metronome().setTempo(100);
         if (c.typing) {
-            clickMouse(panel().tempoCounter);
+            clickMouse(panel().widgets().tempoCounter);
             typeWhereFocused(Qt::Key_1, QStringLiteral("1"));
         }
         display.activateWindow();

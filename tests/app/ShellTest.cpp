@@ -190,14 +190,14 @@ TEST(MainWindowDrag, AnyButtonMovesTheWindowByThePointersTravel)
         window.move(100, 100);
         window.show();
         const QPoint start = window.pos();
-        sendMouse(window.panelPicture, QEvent::MouseButtonPress, button, {250, 20});
-        sendMouse(window.panelPicture, QEvent::MouseMove, button, {270, 35});
+        sendMouse(window.widgets().panelPicture, QEvent::MouseButtonPress, button, {250, 20});
+        sendMouse(window.widgets().panelPicture, QEvent::MouseMove, button, {270, 35});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
         // The panel moved with the window, so the same pointer is now at the anchor again.
-        sendMouse(window.panelPicture, QEvent::MouseMove, button, {250, 20});
+        sendMouse(window.widgets().panelPicture, QEvent::MouseMove, button, {250, 20});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
-        sendMouse(window.panelPicture, QEvent::MouseButtonRelease, button, {250, 20});
-        sendMouse(window.panelPicture, QEvent::MouseMove, button, {300, 60});
+        sendMouse(window.widgets().panelPicture, QEvent::MouseButtonRelease, button, {250, 20});
+        sendMouse(window.widgets().panelPicture, QEvent::MouseMove, button, {300, 60});
         EXPECT_EQ(window.pos(), start + QPoint(20, 15));
     }
 }
@@ -209,8 +209,8 @@ TEST(MainWindowDrag, PressingAControlNeverDragsTheWindow)
     MainWindow& window = shell.mainWindow();
     window.move(100, 100);
     window.show();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{window.tempoStep1Button, window.tempoCounter, window.modeSwitch}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window.widgets().tempoStep1Button, window.widgets().tempoCounter, window.widgets().modeSwitch}) {
         sendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton, {2, 2});
         sendMouse(control, QEvent::MouseMove, Qt::LeftButton, {12, 22});
         sendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton, {12, 22});

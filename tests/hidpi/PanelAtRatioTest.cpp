@@ -56,7 +56,7 @@ TEST_F(PanelAtRatio, KeepsItsLogicalSizeWithTwiceThePixels)
 {
     ASSERT_DOUBLE_EQ(ratio, 2);
     EXPECT_EQ(window->size(), QSize(362, 239));
-    EXPECT_EQ(window->panelPicture->geometry(), layout::panel);
+    EXPECT_EQ(widgets().panelPicture->geometry(), layout::panel);
     const QImage image = shown();
     EXPECT_EQ(image.size(), QSize(724, 478));
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 2);
@@ -99,7 +99,7 @@ TEST_F(PanelAtRatio, ThePanelFollowsTheRatioItIsPaintedAt)
 {
     for (const qreal r : {3.0, 1.0, 1.5, 2.0}) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(renderAt(window->panelPicture, r),
+        EXPECT_EQ(renderAt(widgets().panelPicture, r),
                   argb(artwork::panel(r)).copy(QRect(QPoint(0, 0), layout::panelSize * r)));
     }
 }
@@ -150,9 +150,15 @@ TEST_F(PanelAtRatio, PressesAtLogicalPointsReachTheControlsThere)
         const char* name;
         QWidget* control;
     } controls[] = {
-        {"tempo +1", window->tempoStep1Button},  {"tap", window->tapButton},          {"help", window->helpButton},
-        {"meter", window->meterButton},          {"rocker", window->volumeRocker},    {"visual", window->visualButton},
-        {"tempo counter", window->tempoCounter}, {"mode switch", window->modeSwitch}, {"panel", window->panelPicture},
+        {"tempo +1", widgets().tempoStep1Button},
+        {"tap", widgets().tapButton},
+        {"help", widgets().helpButton},
+        {"meter", widgets().meterButton},
+        {"rocker", widgets().volumeRocker},
+        {"visual", widgets().visualButton},
+        {"tempo counter", widgets().tempoCounter},
+        {"mode switch", widgets().modeSwitch},
+        {"panel", widgets().panelPicture},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);

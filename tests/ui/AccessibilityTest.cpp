@@ -88,14 +88,14 @@ protected:
 TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
 {
     using enum QAccessible::Role;
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const struct {
         QWidget* control;
         const char* name;
         QAccessible::Role role;
         const char* value;
     } controls[] = {
-        {&w, "Tactavo", Window, ""},
+        {window.get(), "Tactavo", Window, ""},
         {w.modeSwitch, "Mode", Slider, "Stop"},
         {w.tempoCounter, "Tempo", StaticText, "100"},
         {w.trainerStartCounter, "T1", StaticText, "60"},
@@ -150,7 +150,7 @@ TEST_F(Accessible, NoControlOfThePanelIsLeftUnnamed)
 // show it, once, with the new value, and for no other.
 TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     using Changes = std::vector<std::pair<QObject*, QVariant>>;
     const struct {
         const char* change;
@@ -183,7 +183,7 @@ TEST_F(Accessible, ValueChangesAreReportedForTheControlsThatShowThem)
         {"volume",
          [&] {
              sendMouse(w.volumeRocker, QEvent::MouseButtonPress, Qt::LeftButton, {30, 8});
-             w.input().volumeRepeatTimer().tick();
+             input().volumeRepeatTimer().tick();
              sendMouse(w.volumeRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 8});
          },
          {{w.volCaption, 11}, {w.volumeBar, 11}, {w.volumeRocker, 11}},
@@ -202,15 +202,15 @@ TEST_F(Accessible, TrainerValuesAreReportedInAutoMode)
 {
     metronome().setMode(Mode::Auto);
     posted.clear();
-    clickMouse(window->tapButton, Qt::LeftButton, {20, 30}); // lower half: one minute less
-    EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{window->trainerMinutesCounter, 4}}));
-    EXPECT_EQ(value(window->trainerMinutesCounter), QStringLiteral("4"));
+    clickMouse(widgets().tapButton, Qt::LeftButton, {20, 30}); // lower half: one minute less
+    EXPECT_EQ(valueChanges(), (std::vector<std::pair<QObject*, QVariant>>{{widgets().trainerMinutesCounter, 4}}));
+    EXPECT_EQ(value(widgets().trainerMinutesCounter), QStringLiteral("4"));
 }
 
 TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
 {
     setAssistiveTechnologyOn(false);
-    clickMouse(window->meterButton);
+    clickMouse(widgets().meterButton);
     metronome().setTempo(200);
     EXPECT_TRUE(valueChanges().empty());
     setAssistiveTechnologyOn(true);
@@ -220,7 +220,7 @@ TEST_F(Accessible, NothingIsReportedWhenNoOneListens)
 
 TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const struct {
         QWidget* control;
         const char* normal;
@@ -253,7 +253,7 @@ TEST_F(Accessible, AutoModeRenamesTheButtonsByTheirBlueCaptions)
 // is silenced and restarted with the new setting.
 TEST_F(Accessible, ButtonsArePressedAsByAClick)
 {
-    MainWindow& w = *window;
+    const PanelWidgets& w = widgets();
     const QString press = QAccessibleActionInterface::pressAction();
     const QString up = QAccessibleActionInterface::increaseAction();
     const QString down = QAccessibleActionInterface::decreaseAction();
@@ -288,9 +288,9 @@ TEST_F(Accessible, ButtonsArePressedAsByAClick)
 TEST_F(Accessible, AutoModeButtonsEditTheExercise)
 {
     metronome().setMode(Mode::Auto);
-    act(window->tempoStep1Button, QAccessibleActionInterface::increaseAction());
-    act(window->tapButton, QAccessibleActionInterface::pressAction());
-    act(window->halfDoubleRocker, QAccessibleActionInterface::increaseAction());
+    act(widgets().tempoStep1Button, QAccessibleActionInterface::increaseAction());
+    act(widgets().tapButton, QAccessibleActionInterface::pressAction());
+    act(widgets().halfDoubleRocker, QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
     EXPECT_EQ(settings().tempo, 100); // half / double does nothing in Auto mode
@@ -298,8 +298,8 @@ TEST_F(Accessible, AutoModeButtonsEditTheExercise)
 
 TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
 {
-    MainWindow& w = *window;
-    w.show(); // the entry box opens only on a window that is shown
+    const PanelWidgets& w = widgets();
+    window->show(); // the entry box opens only on a window that is shown
     setValue(w.modeSwitch, 3);
     EXPECT_EQ(mode(), Mode::A440);
     EXPECT_TRUE(metronome().tonePlaying());
@@ -310,7 +310,7 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
 
     setValue(w.tempoCounter, 150); // typed into the entry box and committed
     EXPECT_EQ(settings().tempo, 150);
-    EXPECT_FALSE(w.entry().open());
+    EXPECT_FALSE(window->entry().open());
     EXPECT_TRUE(metronome().beatPlaying());
     setValue(w.tempoCounter, 999);
     EXPECT_EQ(settings().tempo, 320);
@@ -323,7 +323,7 @@ TEST_F(Accessible, SlidersAndCountersTakeValuesTheWayTheControlsDo)
     EXPECT_EQ(settings().volumeLevel, 12);
 
     // The meter and the tuplet are set by their keys: F5 on its release, 0 for 10.
-    const auto keyReleaseWaitEnds = [&w] { w.keyboard().releaseWait().tick(); };
+    const auto keyReleaseWaitEnds = [this] { window->keyboard().releaseWait().tick(); };
     setValue(w.meterPicture, 5);
     keyReleaseWaitEnds();
     EXPECT_EQ(settings().meter, 5);
@@ -352,7 +352,7 @@ TEST_F(Accessible, TheEntryBoxIsNamedAfterItsCounter)
 {
     window->show();
     metronome().setMode(Mode::Auto);
-    clickMouse(window->trainerPeakCounter);
+    clickMouse(widgets().trainerPeakCounter);
     ASSERT_TRUE(window->entry().open());
     EXPECT_EQ(name(&window->entry().box()), QStringLiteral("T2"));
     EXPECT_EQ(face(&window->entry().box())->role(), QAccessible::EditableText);
@@ -371,7 +371,7 @@ TEST_F(Accessible, TheKeyboardsPlaceIsShown)
     const QColor lit = border();
     ASSERT_TRUE(window->hasFocus());
 
-    clickMouse(window->tempoCounter);
+    clickMouse(widgets().tempoCounter);
     ASSERT_TRUE(window->entry().box().hasFocus());
     const QColor whileTyping = border();
     EXPECT_NE(whileTyping, lit);

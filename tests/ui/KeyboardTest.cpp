@@ -145,7 +145,7 @@ TEST_F(Keys, AHeldKeyActsAsHeldWhateverItsRepeatsLookLike)
         std::optional<size_t> strokeOpens;
         for (const Repeats repeats :
              {Repeats::None, Repeats::FlaggedPresses, Repeats::FlaggedPairs, Repeats::PlainPairs}) {
-            window = std::make_unique<MainWindow>(device);
+            rebuild();
             window->show();
             metronome().setTempo(60);
             metronome().setMode(k.from);
@@ -221,7 +221,7 @@ TEST_F(Keys, EnterTapsAndStopsTheBeat)
 
 TEST_F(Keys, WhileTypingANumberKeysServeTheBoxOnly)
 {
-    sendMouse(window->tempoCounter, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
+    sendMouse(widgets().tempoCounter, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
     NumberBox* box = &window->entry().box();
     ASSERT_TRUE(box->isVisible());
     down(Qt::Key_7, "7", Qt::NoModifier, false, box);
@@ -252,27 +252,27 @@ TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
     using Observed = std::tuple<int32_t, int, bool, bool, uint32_t, size_t>;
     const struct {
         int key;
-        PictureButton* MainWindow::*button;
+        PictureButton* PanelWidgets::*button;
         QPoint at;
         int32_t tempoAfterPress;
     } cases[] = {
-        {Qt::Key_Up, &MainWindow::tempoStep1Button, {20, 5}, 101},
-        {Qt::Key_Down, &MainWindow::tempoStep1Button, {20, 30}, 99},
-        {Qt::Key_PageUp, &MainWindow::tempoStep5Button, {20, 5}, 105},
-        {Qt::Key_PageDown, &MainWindow::tempoStep5Button, {20, 30}, 95},
-        {Qt::Key_Left, &MainWindow::halfDoubleRocker, {2, 5}, 50},
-        {Qt::Key_Right, &MainWindow::halfDoubleRocker, {41, 5}, 200},
-        {Qt::Key_Return, &MainWindow::tapButton, {5, 5}, 100},
+        {Qt::Key_Up, &PanelWidgets::tempoStep1Button, {20, 5}, 101},
+        {Qt::Key_Down, &PanelWidgets::tempoStep1Button, {20, 30}, 99},
+        {Qt::Key_PageUp, &PanelWidgets::tempoStep5Button, {20, 5}, 105},
+        {Qt::Key_PageDown, &PanelWidgets::tempoStep5Button, {20, 30}, 95},
+        {Qt::Key_Left, &PanelWidgets::halfDoubleRocker, {2, 5}, 50},
+        {Qt::Key_Right, &PanelWidgets::halfDoubleRocker, {41, 5}, 200},
+        {Qt::Key_Return, &PanelWidgets::tapButton, {5, 5}, 100},
     };
     for (const auto& c : cases) {
         // Each way starts from a fresh panel playing at 100 BPM, never tapped before.
         const auto run = [&](const std::function<void()>& press, const std::function<void()>& release) {
-            window = std::make_unique<MainWindow>(device);
+            rebuild();
             window->show();
             metronome().setMode(Mode::Start);
             const size_t opensBefore = opens();
             const auto observe = [&] {
-                const Timer& repeat = window->input().tempoRepeatTimer();
+                const Timer& repeat = input().tempoRepeatTimer();
                 return Observed{settings().tempo, int(mode()),       metronome().beatPlaying(),
                                 repeat.enabled(), repeat.interval(), opens() - opensBefore};
             };
@@ -283,8 +283,8 @@ TEST_F(Keys, EachKeyPressesItsButtonAsThePointerDoes)
         };
         const auto byKey = run([&] { down(c.key); }, [&] { up(c.key); });
         const auto byPointer = run(
-            [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
-            [&] { sendMouse(window.get()->*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
+            [&] { sendMouse(widgets().*c.button, QEvent::MouseButtonPress, Qt::LeftButton, c.at); },
+            [&] { sendMouse(widgets().*c.button, QEvent::MouseButtonRelease, Qt::LeftButton, c.at); });
         EXPECT_EQ(std::get<0>(byKey.first), c.tempoAfterPress) << "key " << c.key;
         EXPECT_EQ(byKey.first, byPointer.first) << "key " << c.key;
         EXPECT_EQ(byKey.second, byPointer.second) << "key " << c.key;

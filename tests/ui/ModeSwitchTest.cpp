@@ -9,7 +9,7 @@ class SlideSwitch : public PanelFixture {
 protected:
     void send(QEvent::Type type, Qt::MouseButton button, int y)
     {
-        sendMouse(window->modeSwitch, type, button, {10, y});
+        sendMouse(widgets().modeSwitch, type, button, {10, y});
     }
     size_t opens() { return device.streams().size(); }
 };

@@ -48,11 +48,11 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
         const char* typed;
         uint32_t shown;
     } cases[] = {
-        {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "75", 60},
-        {window->trainerMinutesCounter, &panel().trainerMinutesCounter, "", 1},
-        {window->trainerStartCounter, &panel().trainerStartCounter, "7", 40},
-        {window->trainerFinalCounter, &panel().trainerFinalCounter, "999", 320},
-        {window->trainerPeakCounter, &panel().trainerPeakCounter, "-50", 40},
+        {widgets().trainerMinutesCounter, &panel().trainerMinutesCounter, "75", 60},
+        {widgets().trainerMinutesCounter, &panel().trainerMinutesCounter, "", 1},
+        {widgets().trainerStartCounter, &panel().trainerStartCounter, "7", 40},
+        {widgets().trainerFinalCounter, &panel().trainerFinalCounter, "999", 320},
+        {widgets().trainerPeakCounter, &panel().trainerPeakCounter, "-50", 40},
     };
     for (const auto& c : cases) {
         press(c.view);
@@ -70,7 +70,7 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
         int32_t tempo;
     } tempos[] = {{"0", 40}, {"", 40}, {"75", 75}, {"400", 320}};
     for (const auto& t : tempos) {
-        press(window->tempoCounter, Qt::RightButton);
+        press(widgets().tempoCounter, Qt::RightButton);
         box()->clear();
         type(t.typed);
         key(Qt::Key_Enter);
@@ -80,7 +80,7 @@ TEST_F(Entry, TypedValuesAreClampedByTheirCounters)
 
 TEST_F(Entry, TheBoxTakesThreeCharactersAndTogglesTheSign)
 {
-    press(window->tempoCounter);
+    press(widgets().tempoCounter);
     EXPECT_EQ(box()->selectedText(), QStringLiteral("100")); // typing replaces the old value
     type("1234");
     EXPECT_EQ(box()->text(), QStringLiteral("123"));
@@ -130,7 +130,7 @@ TEST_F(Entry, WhatArrivesByAnyRouteKeepsOnlyItsDigits)
     };
     for (size_t route = 0; route < std::size(routes); ++route) {
         for (const auto& c : cases) {
-            press(window->tempoCounter); // the whole old value is selected
+            press(widgets().tempoCounter); // the whole old value is selected
             routes[route](box(), QString::fromLatin1(c.arriving));
             EXPECT_EQ(box()->text().toStdString(), c.kept) << "route " << route << ": " << c.arriving;
             key(Qt::Key_Return);
@@ -182,7 +182,7 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
         const char* name;
         std::function<void()> interrupt;
     } cases[] = {
-        {"visual", [this] { clickMouse(window->visualButton); }},
+        {"visual", [this] { clickMouse(widgets().visualButton); }},
         {"tab", [&] { typeWhereFocused(Qt::Key_Tab, QStringLiteral("\t")); }},
         {"shift+tab", [&] { typeWhereFocused(Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier); }},
     };
@@ -192,7 +192,7 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
         window->activateWindow();
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), window.get());
-        press(window->tempoCounter);
+        press(widgets().tempoCounter);
         typeWhereFocused(Qt::Key_1, QStringLiteral("1"));
         c.interrupt();
         QCoreApplication::processEvents();
@@ -211,7 +211,7 @@ TEST_F(Entry, AnOpenBoxKeepsTheKeyboard)
 TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
 {
     const QPoint bare(240, 135);
-    ASSERT_EQ(window->childAt(window->panelPicture->mapTo(window.get(), bare)), window->panelPicture);
+    ASSERT_EQ(window->childAt(widgets().panelPicture->mapTo(window.get(), bare)), widgets().panelPicture);
     const QPoint upper(21, 10);
     const QPoint startQuarter(13, layout::switchKnobCentreY[1]);
     const struct {
@@ -220,19 +220,19 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
         Qt::MouseButton button;
         QPoint at;
     } clicks[] = {
-        {"right on the bare panel", window->panelPicture, Qt::RightButton, bare},
-        {"middle on the bare panel", window->panelPicture, Qt::MiddleButton, bare},
-        {"left on vol+", window->volumeRocker, Qt::LeftButton, {32, 8}},
-        {"left on Meter", window->meterButton, Qt::LeftButton, {10, 10}},
-        {"right on Meter", window->meterButton, Qt::RightButton, {10, 10}},
-        {"middle on Tuplet", window->tupletButton, Qt::MiddleButton, {10, 10}},
-        {"left on the mode switch", window->modeSwitch, Qt::LeftButton, startQuarter},
-        {"right on 10", window->tempoStep10Button, Qt::RightButton, upper},
-        {"left on 10", window->tempoStep10Button, Qt::LeftButton, upper},
-        {"left on half", window->halfDoubleRocker, Qt::LeftButton, {10, 8}},
-        {"left on Help", window->helpButton, Qt::LeftButton, {10, 10}},
-        {"left on the meter picture", window->meterPicture, Qt::LeftButton, {8, 6}},
-        {"right on the volume bar", window->volumeBar, Qt::RightButton, {4, 4}},
+        {"right on the bare panel", widgets().panelPicture, Qt::RightButton, bare},
+        {"middle on the bare panel", widgets().panelPicture, Qt::MiddleButton, bare},
+        {"left on vol+", widgets().volumeRocker, Qt::LeftButton, {32, 8}},
+        {"left on Meter", widgets().meterButton, Qt::LeftButton, {10, 10}},
+        {"right on Meter", widgets().meterButton, Qt::RightButton, {10, 10}},
+        {"middle on Tuplet", widgets().tupletButton, Qt::MiddleButton, {10, 10}},
+        {"left on the mode switch", widgets().modeSwitch, Qt::LeftButton, startQuarter},
+        {"right on 10", widgets().tempoStep10Button, Qt::RightButton, upper},
+        {"left on 10", widgets().tempoStep10Button, Qt::LeftButton, upper},
+        {"left on half", widgets().halfDoubleRocker, Qt::LeftButton, {10, 8}},
+        {"left on Help", widgets().helpButton, Qt::LeftButton, {10, 10}},
+        {"left on the meter picture", widgets().meterPicture, Qt::LeftButton, {8, 6}},
+        {"right on the volume bar", widgets().volumeBar, Qt::RightButton, {4, 4}},
     };
     for (const auto& c : clicks) {
         metronome().setMode(Mode::Stop);
@@ -240,7 +240,7 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
         window->activateWindow();
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), window.get());
-        windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+        windowSystem::click(widgets().tempoCounter, Qt::LeftButton, {10, 10});
         ASSERT_TRUE(box()->hasFocus()) << c.name;
         windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
         windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
@@ -255,10 +255,10 @@ TEST_F(Entry, ClicksOnThePanelLeaveTheKeysWithTheBox)
         EXPECT_TRUE(window->hasFocus()) << c.name;
     }
 
-    windowSystem::click(window->tempoCounter, Qt::LeftButton, {10, 10});
+    windowSystem::click(widgets().tempoCounter, Qt::LeftButton, {10, 10});
     windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
     windowSystem::pressKey(window.get(), Qt::Key_7, QStringLiteral("7"));
-    windowSystem::click(window->panelPicture, Qt::LeftButton, bare);
+    windowSystem::click(widgets().panelPicture, Qt::LeftButton, bare);
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(panel().tempoCounter.value(), 77u);
     EXPECT_TRUE(window->hasFocus());
@@ -268,7 +268,7 @@ TEST_F(Entry, EscapeLeavesTheCounterAndTheBeatAlone)
 {
     metronome().setMode(Mode::Start);
     const size_t opens = device.streams().size();
-    press(window->tempoCounter);
+    press(widgets().tempoCounter);
     type("250");
     key(Qt::Key_Escape);
     EXPECT_FALSE(box()->isVisible());
@@ -283,9 +283,9 @@ TEST_F(Entry, ACommitInStartRestartsTheMeasureAtTheNewTempo)
     metronome().setMode(Mode::Start);
     device.advance(30000);
     QCoreApplication::processEvents();
-    press(window->tempoCounter);
+    press(widgets().tempoCounter);
     type("150");
-    press(window->panelPicture); // a click on the panel commits too
+    press(widgets().panelPicture); // a click on the panel commits too
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(settings().tempo, 150);
     EXPECT_TRUE(metronome().beatPlaying());
@@ -301,7 +301,7 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
     metronome().setMode(Mode::Auto);
     metronome().setTrainerValue(TrainerValue::StartTempo, 275);
     const size_t opens = device.streams().size();
-    press(window->trainerStartCounter);
+    press(widgets().trainerStartCounter);
     type("-");
     EXPECT_EQ(box()->text(), QStringLiteral("-"));
     EXPECT_NO_THROW(key(Qt::Key_Return));
@@ -319,12 +319,12 @@ TEST_F(Entry, ALoneMinusFailsAndKeepsTheBoxOpen)
 TEST_F(Entry, InAutoTheTempoCounterOpensNothingAndAnotherCounterMovesTheBox)
 {
     metronome().setMode(Mode::Auto);
-    press(window->tempoCounter);
+    press(widgets().tempoCounter);
     EXPECT_FALSE(box()->isVisible());
-    press(window->trainerStartCounter);
+    press(widgets().trainerStartCounter);
     type("9");
-    press(window->trainerMinutesCounter);
-    EXPECT_EQ(box()->pos(), window->trainerMinutesCounter->pos());
+    press(widgets().trainerMinutesCounter);
+    EXPECT_EQ(box()->pos(), widgets().trainerMinutesCounter->pos());
     EXPECT_EQ(box()->text(), QStringLiteral("5"));
     key(Qt::Key_Return);
     EXPECT_EQ(panel().trainerStartCounter.value(), 60u);

@@ -22,8 +22,8 @@ class Panel : public PanelFixture {};
 TEST_F(Panel, WindowIsThePanelPlusABorder)
 {
     EXPECT_EQ(window->size(), QSize(362, 239));
-    EXPECT_EQ(window->panelPicture->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
-    EXPECT_EQ(window->panelPicture->size(), QSize(360, 237));
+    EXPECT_EQ(widgets().panelPicture->mapTo(window.get(), QPoint(0, 0)), QPoint(1, 1));
+    EXPECT_EQ(widgets().panelPicture->size(), QSize(360, 237));
 }
 
 TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
@@ -34,35 +34,35 @@ TEST_F(Panel, EveryControlSitsAtItsPlaceInStackingOrder)
         bool visible;
         bool hand;
     } controls[] = {
-        {window->panelPicture, layout::panel, true, false},
-        {window->modeSwitch, layout::modeSwitch, true, true},
-        {window->tempoCounter, layout::tempoCounter, true, true},
-        {window->pendulum, layout::pendulum, false, false},
-        {window->trainerStartCounter, layout::trainerStartCounter, false, true},
-        {window->trainerPeakCounter, layout::trainerPeakCounter, false, true},
-        {window->trainerFinalCounter, layout::trainerFinalCounter, false, true},
-        {window->trainerMinutesCounter, layout::trainerMinutesCounter, false, true},
-        {window->meterPicture, layout::meterPicture, true, false},
-        {window->tupletPicture, layout::tupletPicture, true, false},
-        {window->beatNumber, layout::beatNumber, false, false},
-        {window->soundSetName, layout::soundSetName, true, false},
-        {window->volCaption, layout::volCaption, true, false},
-        {window->volumeBar, QRect(layout::volumeBar.topLeft(), QSize(10, 10)), true, false},
-        {window->helpButton, layout::helpButton, true, true},
-        {window->tupletButton, layout::tupletButton, true, true},
-        {window->meterButton, layout::meterButton, true, true},
-        {window->soundButton, layout::soundButton, true, true},
-        {window->halfDoubleRocker, layout::halfDoubleRocker, true, true},
-        {window->volumeRocker, layout::volumeRocker, true, true},
-        {window->tempoStep1Button, layout::tempoStep1Button, true, true},
-        {window->tempoStep5Button, layout::tempoStep5Button, true, true},
-        {window->tempoStep10Button, layout::tempoStep10Button, true, true},
-        {window->tapButton, layout::tapButton, true, true},
-        {window->visualButton, layout::visualButton, true, true},
-        {window->offButton, layout::offButton, true, true},
+        {widgets().panelPicture, layout::panel, true, false},
+        {widgets().modeSwitch, layout::modeSwitch, true, true},
+        {widgets().tempoCounter, layout::tempoCounter, true, true},
+        {widgets().pendulum, layout::pendulum, false, false},
+        {widgets().trainerStartCounter, layout::trainerStartCounter, false, true},
+        {widgets().trainerPeakCounter, layout::trainerPeakCounter, false, true},
+        {widgets().trainerFinalCounter, layout::trainerFinalCounter, false, true},
+        {widgets().trainerMinutesCounter, layout::trainerMinutesCounter, false, true},
+        {widgets().meterPicture, layout::meterPicture, true, false},
+        {widgets().tupletPicture, layout::tupletPicture, true, false},
+        {widgets().beatNumber, layout::beatNumber, false, false},
+        {widgets().soundSetName, layout::soundSetName, true, false},
+        {widgets().volCaption, layout::volCaption, true, false},
+        {widgets().volumeBar, QRect(layout::volumeBar.topLeft(), QSize(10, 10)), true, false},
+        {widgets().helpButton, layout::helpButton, true, true},
+        {widgets().tupletButton, layout::tupletButton, true, true},
+        {widgets().meterButton, layout::meterButton, true, true},
+        {widgets().soundButton, layout::soundButton, true, true},
+        {widgets().halfDoubleRocker, layout::halfDoubleRocker, true, true},
+        {widgets().volumeRocker, layout::volumeRocker, true, true},
+        {widgets().tempoStep1Button, layout::tempoStep1Button, true, true},
+        {widgets().tempoStep5Button, layout::tempoStep5Button, true, true},
+        {widgets().tempoStep10Button, layout::tempoStep10Button, true, true},
+        {widgets().tapButton, layout::tapButton, true, true},
+        {widgets().visualButton, layout::visualButton, true, true},
+        {widgets().offButton, layout::offButton, true, true},
     };
     window->show();
-    const QObjectList stack = window->panelPicture->parentWidget()->children();
+    const QObjectList stack = widgets().panelPicture->parentWidget()->children();
     qsizetype previous = -1;
     for (const auto& c : controls) {
         const QString name = QString::number(&c - controls);
@@ -103,10 +103,10 @@ TEST_F(Panel, CountersShowLeadingZeros)
         const char* digits;
         QImage strip;
     } cases[] = {
-        {tempo, window->tempoCounter, 60, "060", artwork::bigDigitStrip()},
-        {tempo, window->tempoCounter, 305, "305", artwork::bigDigitStrip()},
-        {minutes, window->trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
-        {startTempo, window->trainerStartCounter, 47, "047", artwork::smallDigitStrip()},
+        {tempo, widgets().tempoCounter, 60, "060", artwork::bigDigitStrip()},
+        {tempo, widgets().tempoCounter, 305, "305", artwork::bigDigitStrip()},
+        {minutes, widgets().trainerMinutesCounter, 5, "05", artwork::smallDigitStrip()},
+        {startTempo, widgets().trainerStartCounter, 47, "047", artwork::smallDigitStrip()},
     };
     for (const auto& c : cases) {
         c.set(c.value);
@@ -125,10 +125,10 @@ TEST_F(Panel, StripsShowTheFrameTheirModelSelects)
         StripView* view;
         QList<QImage> frames;
     } cases[] = {
-        {[this](int frame) { metronome().setMode(Mode(frame)); }, window->modeSwitch, artwork::switchFrames()},
-        {[this](int frame) { metronome().setMeter(frame + 1); }, window->meterPicture, artwork::meterFrames()},
-        {[this](int frame) { metronome().setTuplet(frame + 1); }, window->tupletPicture, artwork::tupletFrames()},
-        {[this](int frame) { metronome().setSoundSet(frame + 1); }, window->soundSetName, artwork::soundSetFrames()},
+        {[this](int frame) { metronome().setMode(Mode(frame)); }, widgets().modeSwitch, artwork::switchFrames()},
+        {[this](int frame) { metronome().setMeter(frame + 1); }, widgets().meterPicture, artwork::meterFrames()},
+        {[this](int frame) { metronome().setTuplet(frame + 1); }, widgets().tupletPicture, artwork::tupletFrames()},
+        {[this](int frame) { metronome().setSoundSet(frame + 1); }, widgets().soundSetName, artwork::soundSetFrames()},
     };
     for (const auto& c : cases) {
         for (int frame = c.frames.size() - 1; frame >= 0; --frame) {
@@ -150,8 +150,8 @@ TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
     metronome().setMode(Mode::Start);
     QCoreApplication::processEvents();
     PaintRecorder beneath, moved;
-    window->panelPicture->installEventFilter(&beneath);
-    window->pendulum->installEventFilter(&moved);
+    widgets().panelPicture->installEventFilter(&beneath);
+    widgets().pendulum->installEventFilter(&moved);
 
     device.advance(30000); // a beat at 100 BPM and a little more
     QCoreApplication::processEvents(); // the report
@@ -161,7 +161,7 @@ TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
     EXPECT_TRUE(beneath.painted.isEmpty());
     EXPECT_FALSE(moved.painted.isEmpty());
 
-    const QImage shown = window->panelPicture->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = widgets().panelPicture->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const struct {
         QRect place;
         QImage frame;
@@ -181,9 +181,9 @@ TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
     window->show();
     metronome().setMode(Mode::Auto);
     metronome().startTrainer(); // shows the pendulum and the trainer's counters over the sound set
-    EXPECT_TRUE(window->pendulum->isVisible());
-    EXPECT_TRUE(window->trainerPeakCounter->isVisible());
-    EXPECT_FALSE(window->soundSetName->isVisible());
+    EXPECT_TRUE(widgets().pendulum->isVisible());
+    EXPECT_TRUE(widgets().trainerPeakCounter->isVisible());
+    EXPECT_FALSE(widgets().soundSetName->isVisible());
 }
 
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
@@ -195,9 +195,9 @@ TEST_F(Panel, VolumeBarIsClippedToTheLevel)
     } cases[] = {{40, true}, {0, false}, {7, true}};
     for (const auto& c : cases) {
         metronome().setVolume(c.level);
-        EXPECT_EQ(window->volumeBar->isVisible(), c.visible) << c.level;
+        EXPECT_EQ(widgets().volumeBar->isVisible(), c.visible) << c.level;
         if (c.visible) {
-            EXPECT_EQ(window->volumeBar->width(), c.level);
+            EXPECT_EQ(widgets().volumeBar->width(), c.level);
         }
     }
 }

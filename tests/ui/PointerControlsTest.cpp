@@ -34,9 +34,9 @@ TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
         const Strip* strip;
         int last;
     } cases[] = {
-        {window->meterButton, &Settings::meter, &panel().meterPicture, 7},
-        {window->tupletButton, &Settings::tuplet, &panel().tupletPicture, 10},
-        {window->soundButton, &Settings::soundSet, &panel().soundSetName, 5},
+        {widgets().meterButton, &Settings::meter, &panel().meterPicture, 7},
+        {widgets().tupletButton, &Settings::tuplet, &panel().tupletPicture, 10},
+        {widgets().soundButton, &Settings::soundSet, &panel().soundSetName, 5},
     };
     for (const auto& c : cases) {
         for (int expected = 2; expected <= c.last + 1; ++expected) {
@@ -54,9 +54,9 @@ TEST_F(PointerControls, MeterTupletAndSoundCycleAndRestartTheBeat)
 TEST_F(PointerControls, APressSilencesAndAReleaseOutsideOnlyRestarts)
 {
     metronome().setMode(Mode::Start);
-    send(window->meterButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send(widgets().meterButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     EXPECT_FALSE(metronome().beatPlaying());
-    send(window->meterButton, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    send(widgets().meterButton, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
     EXPECT_EQ(settings().meter, 1);
     EXPECT_TRUE(metronome().beatPlaying());
 }
@@ -64,7 +64,8 @@ TEST_F(PointerControls, APressSilencesAndAReleaseOutsideOnlyRestarts)
 TEST_F(PointerControls, RightButtonDoesNothing)
 {
     metronome().setMode(Mode::Start);
-    for (PictureButton* button : {window->tapButton, window->soundButton, window->meterButton, window->tupletButton}) {
+    for (PictureButton* button :
+         {widgets().tapButton, widgets().soundButton, widgets().meterButton, widgets().tupletButton}) {
         click(button, Qt::RightButton);
         EXPECT_EQ(mode(), Mode::Start);
         EXPECT_TRUE(metronome().beatPlaying());
@@ -81,22 +82,22 @@ TEST_F(PointerControls, TapStopsTheBeatAndTwoTapsSetTheTempo)
     nanoseconds.now = [&] { return clock; };
     metronome().setTapClock(nanoseconds);
     metronome().setMode(Mode::Start);
-    click(window->tapButton);
+    click(widgets().tapButton);
     EXPECT_EQ(mode(), Mode::Stop);
     EXPECT_FALSE(metronome().beatPlaying());
     clock += 500'000'000;
-    click(window->tapButton);
+    click(widgets().tapButton);
     EXPECT_EQ(settings().tempo, 120);
 }
 
 TEST_F(PointerControls, InAutoSoundStartsTheTrainerAndMeterTupletDoNothing)
 {
     metronome().setMode(Mode::Auto);
-    click(window->meterButton);
-    click(window->tupletButton);
+    click(widgets().meterButton);
+    click(widgets().tupletButton);
     EXPECT_EQ(settings().meter, 1);
     EXPECT_EQ(settings().tuplet, 1);
-    click(window->soundButton);
+    click(widgets().soundButton);
     EXPECT_EQ(settings().soundSet, 1);
     EXPECT_TRUE(metronome().trainer().rampTimer().enabled());
     EXPECT_TRUE(metronome().beatPlaying());
@@ -106,28 +107,28 @@ TEST_F(PointerControls, InAutoSoundStartsTheTrainerAndMeterTupletDoNothing)
 TEST_F(PointerControls, InAutoAShortTapClickStepsTheTimeOnceAndStopsTheTrainer)
 {
     metronome().setMode(Mode::Auto);
-    click(window->soundButton);
+    click(widgets().soundButton);
     ASSERT_TRUE(metronome().trainer().rampTimer().enabled());
-    send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
-    send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    send(widgets().tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    send(widgets().tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 6u);
     EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
     EXPECT_FALSE(metronome().beatPlaying());
 
     metronome().setTrainerValue(TrainerValue::Minutes, 1);
-    send(window->tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
-    send(window->tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
+    send(widgets().tapButton, QEvent::MouseButtonPress, Qt::LeftButton, {5, 30});
+    send(widgets().tapButton, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 30});
     EXPECT_EQ(panel().trainerMinutesCounter.value(), 1u); // the lower half, held at the bottom of its range
 }
 
 TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
 {
     window->move(200, 300);
-    click(window->visualButton);
+    click(widgets().visualButton);
     EXPECT_TRUE(display.isVisible());
     EXPECT_EQ(window->pos(), QPoint(window->screen()->geometry().width() - 364, 1));
     window->move(200, 300);
-    click(window->visualButton);
+    click(widgets().visualButton);
     EXPECT_FALSE(display.isVisible());
     EXPECT_EQ(window->pos(), QPoint(200, 300));
 }
@@ -135,23 +136,23 @@ TEST_F(PointerControls, VisualShowsTheDisplayAndMovesThePanelToTheTopRight)
 TEST_F(PointerControls, TempoButtonsStepSilenceWhileHeldAndRestartAtTheNewTempo)
 {
     metronome().setMode(Mode::Start);
-    send(window->tempoStep5Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
+    send(widgets().tempoStep5Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 10});
     EXPECT_EQ(settings().tempo, 105);
     EXPECT_FALSE(metronome().beatPlaying());
-    send(window->tempoStep5Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
+    send(widgets().tempoStep5Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 10});
     EXPECT_TRUE(metronome().beatPlaying());
     EXPECT_EQ(device.streams().back()->queue.front().header->size, uint32_t(beatBytesForTempo(105)));
 
-    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21}); // lower half
-    send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
+    send(widgets().tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 21}); // lower half
+    send(widgets().tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {20, 21});
     EXPECT_EQ(settings().tempo, 104);
 }
 
 TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
 {
     metronome().setTempo(300);
-    const Timer& repeat = window->input().tempoRepeatTimer();
-    send(window->tempoStep10Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
+    const Timer& repeat = input().tempoRepeatTimer();
+    send(widgets().tempoStep10Button, QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
     EXPECT_EQ(settings().tempo, 310);
     EXPECT_EQ(repeat.interval(), 500u);
     EXPECT_TRUE(repeat.enabled());
@@ -160,7 +161,7 @@ TEST_F(PointerControls, AHeldButtonRepeatsAfterHalfASecondThenEvery70Ms)
     EXPECT_EQ(repeat.interval(), 70u);
     repeat.tick();
     EXPECT_EQ(settings().tempo, 320);
-    send(window->tempoStep10Button, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
+    send(widgets().tempoStep10Button, QEvent::MouseButtonRelease, Qt::LeftButton, {60, 60});
     EXPECT_FALSE(repeat.enabled());
 }
 
@@ -179,10 +180,10 @@ TEST_F(PointerControls, HalfAndDoubleStayInRangeAndKeepTheBeatWhileHeld)
     };
     for (const auto& c : cases) {
         metronome().setTempo(c.from);
-        send(window->halfDoubleRocker, QEvent::MouseButtonPress, Qt::LeftButton, {c.x, 5});
+        send(widgets().halfDoubleRocker, QEvent::MouseButtonPress, Qt::LeftButton, {c.x, 5});
         EXPECT_EQ(settings().tempo, c.to) << c.from;
         EXPECT_TRUE(metronome().beatPlaying());
-        send(window->halfDoubleRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {c.x, 5});
+        send(widgets().halfDoubleRocker, QEvent::MouseButtonRelease, Qt::LeftButton, {c.x, 5});
     }
 }
 
@@ -197,10 +198,10 @@ TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
         int y;
         uint32_t to;
     } cases[] = {
-        {window->tempoStep1Button, StartTempo, 60, 5, 61},
-        {window->tempoStep5Button, PeakTempo, 120, 30, 119},
-        {window->tempoStep10Button, FinalTempo, 320, 5, 320},
-        {window->tempoStep1Button, StartTempo, 40, 30, 40},
+        {widgets().tempoStep1Button, StartTempo, 60, 5, 61},
+        {widgets().tempoStep5Button, PeakTempo, 120, 30, 119},
+        {widgets().tempoStep10Button, FinalTempo, 320, 5, 320},
+        {widgets().tempoStep1Button, StartTempo, 40, 30, 40},
     };
     for (const auto& c : cases) {
         metronome().setTrainerValue(c.value, c.from);
@@ -216,14 +217,14 @@ TEST_F(PointerControls, InAutoTheLargeButtonsEditTheTrainerByOnes)
 TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
 {
     metronome().setMode(Mode::Auto);
-    click(window->soundButton);
+    click(widgets().soundButton);
     bool othersWaited = true;
     QTimer::singleShot(0, [&] {
         othersWaited = false;
-        send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+        send(widgets().tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     });
-    const Timer& hold = window->input().trainerHoldTimer();
-    send(window->tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    const Timer& hold = input().trainerHoldTimer();
+    send(widgets().tempoStep1Button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     EXPECT_TRUE(othersWaited); // no event ran inside the press
     EXPECT_EQ(panel().trainerStartCounter.value(), 61u);
     EXPECT_TRUE(hold.enabled());
@@ -235,7 +236,7 @@ TEST_F(PointerControls, AHeldTrainerButtonLeavesTheWindowFree)
         EXPECT_EQ(hold.interval(), 70u);
     }
     EXPECT_TRUE(metronome().trainer().rampTimer().enabled()); // the exercise ran on meanwhile
-    send(window->tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+    send(widgets().tempoStep1Button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     EXPECT_FALSE(hold.enabled());
     EXPECT_FALSE(metronome().trainer().rampTimer().enabled());
     hold.tick(); // a tick already on its way changes nothing after the release

@@ -8,12 +8,12 @@ class Volume : public PanelFixture {
 protected:
     void send(QEvent::Type type, Qt::MouseButton button, int x)
     {
-        sendMouse(window->volumeRocker, type, button, {x, 8});
+        sendMouse(widgets().volumeRocker, type, button, {x, 8});
     }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            window->input().volumeRepeatTimer().tick();
+            input().volumeRepeatTimer().tick();
     }
     OutputVolume deviceVolume()
     {
@@ -33,12 +33,12 @@ TEST_F(Volume, TheRockersHalvesLowerAndRaise)
     for (const auto& p : presses) {
         metronome().setVolume(10);
         send(QEvent::MouseButtonPress, Qt::LeftButton, p.x);
-        EXPECT_TRUE(window->input().volumeRepeatTimer().enabled());
+        EXPECT_TRUE(input().volumeRepeatTimer().enabled());
         EXPECT_EQ(level(), 10); // the first step waits for the first tick
         ticks(1);
         EXPECT_EQ(level(), p.level) << "x " << p.x;
         send(QEvent::MouseButtonRelease, Qt::LeftButton, p.x);
-        EXPECT_FALSE(window->input().volumeRepeatTimer().enabled());
+        EXPECT_FALSE(input().volumeRepeatTimer().enabled());
     }
 }
 
@@ -82,10 +82,10 @@ TEST_F(Volume, TheRockerActsInEveryModeWithoutRestartingIt)
 TEST_F(Volume, TheRightButtonNeitherStartsNorStopsAHold)
 {
     send(QEvent::MouseButtonPress, Qt::RightButton, 30);
-    EXPECT_FALSE(window->input().volumeRepeatTimer().enabled());
+    EXPECT_FALSE(input().volumeRepeatTimer().enabled());
     send(QEvent::MouseButtonPress, Qt::LeftButton, 30);
     send(QEvent::MouseButtonRelease, Qt::RightButton, 30);
-    EXPECT_TRUE(window->input().volumeRepeatTimer().enabled());
+    EXPECT_TRUE(input().volumeRepeatTimer().enabled());
 }
 
 } // namespace
