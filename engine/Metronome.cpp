@@ -2,6 +2,8 @@
 
 #include "engine/Ranges.h"
 
+#include <algorithm>
+
 namespace tactavo {
 
 namespace {
@@ -90,6 +92,11 @@ void Metronome::showSettings()
     pictures_.showSettings(settings_);
 }
 
+void Metronome::showPractice()
+{
+    practice_.showSettingsChanged();
+}
+
 void Metronome::stepTempo(int step)
 {
     setTempo(int64_t{settings_.tempo} + step);
@@ -115,7 +122,9 @@ void Metronome::tap()
 void Metronome::setMeter(int meter)
 {
     settings_.meter = meterRange.clamp(meter);
+    settings_.practice.levels.keepBeats(settings_.meter);
     showSettings();
+    showPractice();
 }
 
 void Metronome::cycleMeter()
@@ -173,6 +182,66 @@ void Metronome::startTrainer()
     setTempo(trainer_.values().startTempo);
     scheduler_.start(trainerPrimingSteps, BeatScheduler::Preparation::EveryBlock);
     trainer_.startRamps();
+}
+
+BeatLevel Metronome::beatLevel(int beat) const
+{
+    return settings_.practice.levels.level(beat, settings_.meter);
+}
+
+void Metronome::setBeatLevel(int beat, BeatLevel level)
+{
+    if (beat < 0 || beat >= settings_.meter || beatLevel(beat) == level)
+        return;
+    settings_.practice.levels.set(beat, level);
+    showPractice();
+}
+
+void Metronome::cycleBeatLevel(int beat)
+{
+    setBeatLevel(beat, nextLevel(beatLevel(beat)));
+}
+
+void Metronome::setBeatLevels(std::span<const BeatLevel> levels)
+{
+    if (levels.empty())
+        return;
+    setMeter(static_cast<int>(std::min<std::size_t>(levels.size(), meterRange.high)));
+    for (int beat = 0; beat < settings_.meter; ++beat)
+        settings_.practice.levels.set(beat, levels[static_cast<std::size_t>(beat)]);
+    showPractice();
+}
+
+void Metronome::setSilentBars(SilentBarCycle cycle)
+{
+    settings_.practice.silentBars = {playBarsRange.clamp(cycle.play), silentBarsRange.clamp(cycle.silent)};
+    showPractice();
+}
+
+void Metronome::setRandomMutePercent(int32_t percent)
+{
+    settings_.practice.randomMutePercent = randomMuteRange.clamp(percent);
+    showPractice();
+}
+
+void Metronome::setCountInBars(int32_t bars)
+{
+    settings_.practice.countInBars = countInRange.clamp(bars);
+    showPractice();
+}
+
+void Metronome::setStopAfterMinutes(int32_t minutes)
+{
+    settings_.practice.stopAfterMinutes = minutes <= 0 ? 0 : stopAfterRange.clamp(minutes);
+    showPractice();
+}
+
+void Metronome::setTrainerSteps(std::optional<BarSteps> steps)
+{
+    if (steps)
+        steps = BarSteps{barStepTempoRange.clamp(steps->tempo), barStepBarsRange.clamp(steps->bars)};
+    settings_.practice.trainerSteps = steps;
+    showPractice();
 }
 
 } // namespace tactavo

@@ -10,12 +10,15 @@
 #include "engine/panel/BeatDigit.h"
 #include "engine/panel/FrontPanel.h"
 #include "engine/panel/PanelPictures.h"
+#include "engine/practice/PracticeState.h"
 #include "engine/sounds/BeatSounds.h"
 #include "engine/sounds/ReferenceTone.h"
 #include "engine/sounds/SoundBank.h"
 #include "engine/sounds/TonePlayer.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace tactavo {
 
@@ -72,6 +75,28 @@ public:
     // Starts the exercise from its start tempo, or starts it again.
     void startTrainer();
 
+    // The level of each beat of the current meter, beat 0 the first. A beat outside the
+    // meter reads silent and is not set. A change while the beat plays is heard from the
+    // next beat queued.
+    BeatLevel beatLevel(int beat) const;
+    void setBeatLevel(int beat, BeatLevel level);
+    // Accent, beat, soft, silent, accent.
+    void cycleBeatLevel(int beat);
+    // One level a beat: the meter becomes the pattern's length (kept to its range), as
+    // setMeter sets it, and each beat its level.
+    void setBeatLevels(std::span<const BeatLevel> levels);
+
+    // The practice settings, each kept to its range (PracticeValues.h). Silent bars and
+    // the trainer's steps change from the next bar line queued; the count-in from the next
+    // start; a session length restarts the session's count from the beat now heard.
+    void setSilentBars(SilentBarCycle cycle);
+    void setRandomMutePercent(int32_t percent);
+    void setCountInBars(int32_t bars);
+    // 0 (or less) turns the session's end off.
+    void setStopAfterMinutes(int32_t minutes);
+    // None: the trainer ramps over its minutes, as it always has.
+    void setTrainerSteps(std::optional<BarSteps> steps);
+
     // The clock taps are timed by.
     void setTapClock(TapClock clock) { tapTempo_.setClock(std::move(clock)); }
 
@@ -82,11 +107,13 @@ public:
     const BeatScheduler& scheduler() const { return scheduler_; }
     const TempoTrainer& trainer() const { return trainer_; }
     const TapTempo& tapTempo() const { return tapTempo_; }
+    const PracticeState& practice() const { return practice_; }
     bool beatPlaying() const { return scheduler_.playing(); }
     bool tonePlaying() const { return tonePlayer_.playing(); }
 
 private:
     void showSettings();
+    void showPractice();
 
     OutputDevice& device_;
     Settings settings_;
@@ -94,6 +121,7 @@ private:
     ModeSwitch modeSwitch_;
     BeatDigit beatDigit_;
     PanelPictures pictures_{panel_, beatDigit_};
+    PracticeState practice_{settings_.practice};
     SoundBank bank_;
     BeatSounds sounds_{settings_, bank_};
     ReferenceTone referenceTone_;

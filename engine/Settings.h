@@ -2,6 +2,7 @@
 
 #include "engine/Rounding.h"
 #include "engine/TrainerValues.h"
+#include "engine/practice/PracticeSettings.h"
 
 #include <cstdint>
 
@@ -26,6 +27,7 @@ struct Settings {
     int32_t soundSet = 1;
     int32_t volumeLevel = 10;
     TrainerValues trainer;
+    PracticeSettings practice;
 };
 
 } // namespace tactavo
