@@ -11,6 +11,7 @@
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
+#include "ui/PanelMenu.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -49,6 +50,8 @@ MainWindow::MainWindow(Metronome& metronome, PanelInput& input) : QWidget(nullpt
     entry_ = new NumericEntry(*this, w, metronome.panel(), input);
     requests_ = new WindowRequests(*this, *entry_, input);
     keyboard_ = new KeyboardControl(*this, *entry_, input);
+    menu_ = new PanelMenu(*this, *w.panelPicture, *entry_, *requests_, input);
+    connect(keyboard_, &KeyboardControl::menuWanted, menu_, &PanelMenu::popUpFromKeyboard);
     new PanelAccessibility(*this, w, metronome, input, *entry_);
     // The panel takes the keys when it is activated and when a number box closes, never
     // from a click: a click on any of its pictures would otherwise reach the window itself

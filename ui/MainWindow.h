@@ -11,6 +11,7 @@ class KeyboardControl;
 class Metronome;
 class NumericEntry;
 class PanelInput;
+class PanelMenu;
 
 // The front panel: a frameless window with a 1-pixel border around the panel
 // picture, every control laid over it at its place, dragged by the panel itself. It
@@ -26,6 +27,7 @@ public:
     void setCompanions(const CompanionWindows& companions);
     NumericEntry& entry() { return *entry_; }
     KeyboardControl& keyboard() { return *keyboard_; }
+    PanelMenu& menu() { return *menu_; }
     void centreOnScreen();
     // Makes the panel the window the keys go to again: to the number box while it is
     // open, else to the panel itself.
@@ -44,6 +46,7 @@ private:
     NumericEntry* entry_ = nullptr;
     KeyboardControl* keyboard_ = nullptr;
     WindowRequests* requests_ = nullptr;
+    PanelMenu* menu_ = nullptr;
 };
 
 } // namespace tactavo

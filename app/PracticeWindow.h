@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tactavo {
+
+class Metronome;
+class PracticePanel;
+
+// The practice settings in an ordinary window that belongs to the panel (no taskbar
+// entry of its own), drawn as a second face of the device. Each time it opens it comes up
+// under the panel, or above it where the screen has no room below; closing it, or
+// Escape, only hides it.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The metronome must outlive the window.
+    PracticeWindow(Metronome& metronome, QWidget* mainWindow);
+
+    PracticePanel* panel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint besideMainWindow() const;
+
+    QWidget* mainWindow_;
+};
+
+} // namespace tactavo
