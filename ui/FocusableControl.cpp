@@ -23,8 +23,10 @@ void FocusableControl::follow()
     const QVariant now = traits->value();
     if (now == reported_)
         return;
+    // The first value is the one the control starts with, not a change.
+    const bool first = !reported_.isValid();
     reported_ = now;
-    if (QAccessible::isActive()) {
+    if (!first && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, now);
         QAccessible::updateAccessibility(&event);
     }

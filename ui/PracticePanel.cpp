@@ -51,8 +51,6 @@ PracticePanel::PracticePanel(Metronome& metronome, QWidget* parent) : QWidget(pa
     setFixedSize(at::size);
     casePicture = new PictureView(&artwork::practicePanel, QRect(QPoint(0, 0), at::size), this);
     describe(casePicture, QAccessible::Graphic, QStringLiteral("practice panel"), "");
-    if (const std::optional<BarSteps> steps = metronome.settings().practice.trainerSteps)
-        chosenSteps_ = *steps;
     // Made in reading order, which is the order Tab takes.
     buildBeatCells();
     buildSilentBars();
@@ -140,11 +138,6 @@ void PracticePanel::buildSilentBars()
     countIn->setOffAt(0);
 }
 
-BarSteps PracticePanel::steps() const
-{
-    return metronome_.settings().practice.trainerSteps.value_or(chosenSteps_);
-}
-
 void PracticePanel::setSteps(BarSteps wanted)
 {
     chosenSteps_ = {barStepTempoRange.clamp(wanted.tempo), barStepBarsRange.clamp(wanted.bars)};
@@ -158,7 +151,9 @@ void PracticePanel::buildTrainer()
 {
     Metronome& m = metronome_;
     const PracticeSettings& s = m.settings().practice;
-    const auto byBars = [this](bool on) { metronome_.setTrainerSteps(on ? std::optional(steps()) : std::nullopt); };
+    const auto byBars = [this](bool on) {
+        metronome_.setTrainerSteps(on ? std::optional(chosenSteps_) : std::nullopt);
+    };
     const ChoiceField::Choice way{[&s] { return s.trainerSteps ? 1 : 0; }, 2, [byBars](int w) { byBars(w == 1); },
                                   [byBars, &s] { byBars(!s.trainerSteps); }};
     const QPoint screen(at::bezelWidth, at::bezelWidth);
@@ -175,15 +170,15 @@ void PracticePanel::buildTrainer()
 
     stepTempo = field(
         "BPM per step", "Auto mode, by bars: BPM each step adds, 1 to 20.", at::stepTempo, 2, barStepTempoRange,
-        [this] { return steps().tempo; },
+        [this] { return chosenSteps_.tempo; },
         [this](int bpm) {
-            setSteps({bpm, steps().bars});
+            setSteps({bpm, chosenSteps_.bars});
         });
     stepBars = field(
         "bars per step", "Auto mode, by bars: bars between steps, 1 to 32.", at::stepBars, 2, barStepBarsRange,
-        [this] { return steps().bars; },
+        [this] { return chosenSteps_.bars; },
         [this](int bars) {
-            setSteps({steps().tempo, bars});
+            setSteps({chosenSteps_.tempo, bars});
         });
 }
 
@@ -206,7 +201,8 @@ void PracticePanel::buildSession()
         });
 }
 
-// A cell for each beat of the meter, and the trainer's numbers faint while it ramps.
+// A cell for each beat of the meter, and the trainer's numbers faint while it ramps; the
+// steps the metronome takes are the ones to offer again once it has dropped them.
 void PracticePanel::follow()
 {
     const int meter = metronome_.settings().meter;
@@ -214,7 +210,10 @@ void PracticePanel::follow()
         beatCells[beat]->setVisible(beat < meter);
         beatCells[beat]->follow();
     }
-    const bool byBars = metronome_.settings().practice.trainerSteps.has_value();
+    const std::optional<BarSteps> metronomeSteps = metronome_.settings().practice.trainerSteps;
+    if (metronomeSteps)
+        chosenSteps_ = *metronomeSteps;
+    const bool byBars = metronomeSteps.has_value();
     for (NumberField* f : {playBars, silentBars, randomMute, countIn, stepTempo, stepBars, stopAfter})
         f->follow();
     trainerWay->follow();

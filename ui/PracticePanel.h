@@ -49,12 +49,11 @@ private:
     NumberField* field(const char* name, const char* description, const QRect& place, int digits, ValueRange range,
                        std::function<int()> current, std::function<void(int)> set);
     void follow();
-    // The trainer's steps: the metronome's while it steps by bars, else the ones it would
-    // take up, kept here so that going back to bars brings them back.
-    BarSteps steps() const;
     void setSteps(BarSteps steps);
 
     Metronome& metronome_;
+    // The trainer's steps: the metronome's while it steps by bars, else the ones it would
+    // take up, kept here so that going back to bars brings them back.
     BarSteps chosenSteps_;
     std::vector<std::pair<const NumberField*, PictureButton*>> steppers_;
 };
