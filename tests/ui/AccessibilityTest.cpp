@@ -485,6 +485,10 @@ TEST_F(AccessiblePractice, ValueChangesAreReportedForTheControlsThatShowThem)
               (Changes{{p.beatCells[0], QStringLiteral("accent")},
                        {p.beatCells[1], QStringLiteral("beat")},
                        {p.beatCells[1], QStringLiteral("soft")}}));
+    // The trainer's steps change in the window alone while it ramps.
+    posted.clear();
+    p.stepTempo->step(1);
+    EXPECT_EQ(practiceChanges(), (Changes{{p.stepTempo, 6}}));
 }
 
 } // namespace

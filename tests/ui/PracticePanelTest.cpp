@@ -289,13 +289,16 @@ TEST(SessionClock, ShowsMinutesAndSecondsLeftOrNothing)
         left = c.seconds;
         EXPECT_EQ(clock.text(), QString::fromLatin1(c.shown));
     }
-    // More digits lit, more pixels: 1:11 lights fewer bars than 188:88.
+    // More bars lit, more pixels: 1:11 lights fewer than 1:59, in the seconds, or 8:11,
+    // in the minutes.
     left = std::nullopt;
     EXPECT_EQ(paintedPixels(clock), 0);
     left = 71;
     const int few = paintedPixels(clock);
-    left = 188 * 60 + 59;
     EXPECT_GT(few, 0);
+    left = 119;
+    EXPECT_GT(paintedPixels(clock), few);
+    left = 8 * 60 + 11;
     EXPECT_GT(paintedPixels(clock), few);
 }
 
