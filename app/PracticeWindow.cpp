@@ -1,6 +1,7 @@
 #include "app/PracticeWindow.h"
 
 #include "app/FramePlacement.h"
+#include "app/ManualWindow.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/PracticePanel.h"
 
@@ -15,11 +16,12 @@ namespace {
 constexpr int gap = 8; // between the panel and this window
 } // namespace
 
-PracticeWindow::PracticeWindow(Metronome& metronome, QWidget* mainWindow)
+PracticeWindow::PracticeWindow(Metronome& metronome, QWidget* mainWindow, ManualWindow* manual)
     : QWidget(mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow)
+      mainWindow_(mainWindow),
+      manual_(manual)
 {
     setWindowTitle(QStringLiteral("Tactavo Practice"));
     panel = new PracticePanel(metronome, this);
@@ -28,7 +30,8 @@ PracticeWindow::PracticeWindow(Metronome& metronome, QWidget* mainWindow)
     AccessibleTraits::give(*this, QAccessible::Window, windowTitle(),
                            QStringLiteral("Beat levels, silent bars, count-in, the trainer's steps and the session's "
                                           "length. Tab moves between the controls; Up and Down change the one with "
-                                          "the keyboard, Page Up and Page Down by 5; Space or Enter changes a beat."));
+                                          "the keyboard, Page Up and Page Down by 5; Space or Enter changes a beat; F1 "
+                                          "shows its page of the manual."));
 }
 
 // Under the panel, its left edges lined up; above it where the screen ends first; and
@@ -66,6 +69,10 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         hide();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && manual_) {
+        manual_->openAt(ManualWindow::Page::Practice);
         return;
     }
     QWidget::keyPressEvent(event);

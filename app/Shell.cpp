@@ -39,7 +39,7 @@ Shell::Shell(OutputDevice& device)
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
       beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(metronome_.beatDigit(), mainWindow_.get())),
       manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get())),
-      practiceWindow_(std::make_unique<PracticeWindow>(metronome_, mainWindow_.get()))
+      practiceWindow_(std::make_unique<PracticeWindow>(metronome_, mainWindow_.get(), manualWindow_.get()))
 {
     mainWindow_->setCompanions(
         {aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get(), practiceWindow_.get()});

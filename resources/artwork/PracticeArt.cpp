@@ -61,8 +61,10 @@ void header(QPainter& p)
     const QRect r = at::productName;
     const QRectF drawn = draw::text(p, r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tactavo"), Fonts::logo(17),
                                     palette::printWhite);
-    draw::text(p, QRectF(r).adjusted(drawn.width() + 6, 5, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("PRACTICE"), Fonts::condensed(8, true), palette::printGrey);
+    const QRectF word = draw::text(p, QRectF(r).adjusted(drawn.width() + 6, 5, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                   QStringLiteral("PRACTICE"), Fonts::condensed(8, true), palette::printGrey);
+    draw::text(p, QRectF(word.right() + 10, r.top() + 5, 60, r.height() - 5), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("F1: manual"), unitFont(), palette::printGrey);
 
     const QRect clock = at::sessionClock;
     fieldWindow(p, clock);
@@ -188,14 +190,14 @@ QList<QImage> beatLevelFrames(int beat, qreal ratio)
         QImage image = draw::blank(at::beatCell, ratio);
         QPainter p(&image);
         draw::prepare(p);
-        draw::text(p, QRectF(1, 0, 12, 11), Qt::AlignLeft | Qt::AlignVCenter, QString::number(beat + 1),
+        draw::text(p, QRectF(14, 0, 13, 11), Qt::AlignRight | Qt::AlignVCenter, QString::number(beat + 1),
                    Fonts::condensed(10, true), palette::segment);
         for (int step = 0; step < 3; ++step)
             levelBlock(p, step, step < 3 - level);
         if (level == 0) {
-            // The accent mark over the loudest beat.
+            // The accent mark over the loudest beat, as a score has it.
             p.setPen(QPen(palette::segment, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({{17.5, 2.5}, {24.5, 5.5}, {17.5, 8.5}}));
+            p.drawPolyline(QPolygonF({{3.5, 2.5}, {10.5, 5.5}, {3.5, 8.5}}));
         }
         frames.append(draw::finished(p));
     }
