@@ -56,7 +56,7 @@ QString AccessibleTraits::descriptionOf(const QString& actionName) const
 QString AccessibleTraits::keyFor(const QString& actionName) const
 {
     const Action* action = find(actionName);
-    return action ? action->key : QString();
+    return action && action->key ? action->key() : QString();
 }
 
 void AccessibleTraits::run(const QString& actionName) const

@@ -28,11 +28,12 @@ public:
         std::function<void(int)> set;
     };
     // Something the user can make the control do: one of the standard action names,
-    // what it does in the panel's words, and the panel key that does the same.
+    // what it does in the panel's words, and the panel key that does the same now, if
+    // one does.
     struct Action {
         QString name;
         QString description;
-        QString key;
+        std::function<QString()> key;
         std::function<void()> run;
     };
 

@@ -4,6 +4,7 @@
 #include "ui/NumericEntry.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 #include <utility>
 
@@ -11,32 +12,36 @@ namespace tactavo {
 
 namespace {
 
+// The keyboard's keys for the panel's; the first for each is the one named to
+// assistive technology.
+constexpr struct {
+    int key;
+    PanelKey meaning;
+} panelKeys[] = {
+    {Qt::Key_Left, PanelKey::Half},       {Qt::Key_Right, PanelKey::Double},
+    {Qt::Key_Up, PanelKey::TempoUp1},     {Qt::Key_Down, PanelKey::TempoDown1},
+    {Qt::Key_PageUp, PanelKey::TempoUp5}, {Qt::Key_PageDown, PanelKey::TempoDown5},
+    {Qt::Key_Return, PanelKey::Tap},      {Qt::Key_Enter, PanelKey::Tap},
+    {Qt::Key_Space, PanelKey::StartStop},
+};
+
 std::optional<PanelKey> panelKeyOf(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        return PanelKey::Half;
-    case Qt::Key_Right:
-        return PanelKey::Double;
-    case Qt::Key_Up:
-        return PanelKey::TempoUp1;
-    case Qt::Key_Down:
-        return PanelKey::TempoDown1;
-    case Qt::Key_PageUp:
-        return PanelKey::TempoUp5;
-    case Qt::Key_PageDown:
-        return PanelKey::TempoDown5;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return PanelKey::Tap;
-    case Qt::Key_Space:
-        return PanelKey::StartStop;
-    default:
-        return std::nullopt;
-    }
+    for (const auto& k : panelKeys)
+        if (k.key == key)
+            return k.meaning;
+    return std::nullopt;
 }
 
 } // namespace
+
+QString KeyboardControl::nameOf(PanelKey key)
+{
+    for (const auto& k : panelKeys)
+        if (k.meaning == key)
+            return QKeySequence(k.key).toString(QKeySequence::PortableText);
+    return {};
+}
 
 KeyboardControl::KeyboardControl(QWidget& window, const NumericEntry& entry, PanelInput& input)
     : QObject(&window), window_(window), entry_(entry), input_(input)

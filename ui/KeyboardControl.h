@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Timer.h"
+#include "engine/input/PanelControl.h"
 
 #include <QObject>
 #include <QString>
@@ -36,6 +37,9 @@ public:
     // The key, now down, does nothing more until it is really let go: a key that
     // closed another window is that window's alone.
     void ignoreUntilReleased(int key);
+
+    // The name of the keyboard's key for a panel key, as assistive technology shows it.
+    static QString nameOf(PanelKey key);
 
     // How long a release waits for the press that would make it a repeat.
     static constexpr uint32_t repeatPairWait = 30;

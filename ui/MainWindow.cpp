@@ -36,7 +36,8 @@ StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 }
 } // namespace
 
-MainWindow::MainWindow(Metronome& metronome, PanelInput& input) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(const Metronome& metronome, PanelInput& input)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QString());
     setFixedSize(layout::panelSize + QSize(2 * borderWidth, 2 * borderWidth));
@@ -74,9 +75,10 @@ void MainWindow::buildPanel(const Metronome& metronome)
     w.modeSwitch->setCursor(Qt::PointingHandCursor);
     w.tempoCounter = new CounterView(p.tempoCounter, bigDigits, layout::tempoCounter, c);
     // The two pictures that move with every beat hide the screen beneath them, so that a
-    // beat repaints nothing else. Nothing is ever drawn over the pendulum (the number box
-    // opens over the trainer's counters, which reach the beat number): an X server keeps
-    // its frames, and a beat sends it no pixels at all.
+    // beat repaints nothing else. An X server keeps the pendulum's frames, and a beat sends
+    // it no pixels at all; their window hides whatever the panel draws beneath, so no
+    // control and no number box may reach the pendulum's place (the box opens over the
+    // trainer's counters, which reach the beat number): Panel.NothingIsDrawnOverThePendulum.
     w.pendulum = new StripView(p.pendulum, onLcd(&artwork::pendulumFrames), layout::pendulum, c,
                                StripView::Frames::KeptByTheServer);
     w.trainerStartCounter = new CounterView(p.trainerStartCounter, smallDigits, layout::trainerStartCounter, c);

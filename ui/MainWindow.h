@@ -21,7 +21,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The metronome and its input must outlive the window.
-    MainWindow(Metronome& metronome, PanelInput& input);
+    MainWindow(const Metronome& metronome, PanelInput& input);
 
     const PanelWidgets& widgets() const { return widgets_; }
     void setCompanions(const CompanionWindows& companions);

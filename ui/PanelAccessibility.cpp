@@ -5,6 +5,7 @@
 #include "ui/AccessibleSkinControl.h"
 #include "ui/AccessibleTraits.h"
 #include "ui/CounterView.h"
+#include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
 #include "ui/NumericEntry.h"
 #include "ui/PictureButton.h"
@@ -31,32 +32,40 @@ AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char*
     return AccessibleTraits::give(*control, role, QString::fromUtf8(name), QString::fromUtf8(description));
 }
 
-// An action that works a control as a quick click on it, or on one of its halves, would.
-Action activation(PanelInput& input, const QString& name, PanelControl control, int direction, const char* description,
-                  const char* key = "")
+// The panel key that does now what working control's half does, as the input has it.
+std::function<QString()> keyFor(PanelInput& input, PanelControl control, int direction)
 {
-    return {name, QString::fromUtf8(description), QString::fromUtf8(key),
+    return [&input, control, direction] {
+        const std::optional<PanelKey> key = input.keyFor(control, direction);
+        return key ? KeyboardControl::nameOf(*key) : QString();
+    };
+}
+
+// An action that works a control as a quick click on it, or on one of its halves, would.
+Action activation(PanelInput& input, const QString& name, PanelControl control, int direction, const char* description)
+{
+    return {name, QString::fromUtf8(description), keyFor(input, control, direction),
             [&input, control, direction] { input.activate(control, direction); }};
 }
 
-Action press(PanelInput& input, PanelControl control, int direction, const char* description, const char* key = "")
+Action press(PanelInput& input, PanelControl control, int direction, const char* description)
 {
-    return activation(input, QAccessibleActionInterface::pressAction(), control, direction, description, key);
+    return activation(input, QAccessibleActionInterface::pressAction(), control, direction, description);
 }
 
-Action increase(PanelInput& input, PanelControl control, const char* description, const char* key = "")
+Action increase(PanelInput& input, PanelControl control, const char* description)
 {
-    return activation(input, QAccessibleActionInterface::increaseAction(), control, 1, description, key);
+    return activation(input, QAccessibleActionInterface::increaseAction(), control, 1, description);
 }
 
-Action decrease(PanelInput& input, PanelControl control, const char* description, const char* key = "")
+Action decrease(PanelInput& input, PanelControl control, const char* description)
 {
-    return activation(input, QAccessibleActionInterface::decreaseAction(), control, -1, description, key);
+    return activation(input, QAccessibleActionInterface::decreaseAction(), control, -1, description);
 }
 
 } // namespace
 
-PanelAccessibility::PanelAccessibility(QWidget& window, const PanelWidgets& widgets, Metronome& metronome,
+PanelAccessibility::PanelAccessibility(QWidget& window, const PanelWidgets& widgets, const Metronome& metronome,
                                        PanelInput& input, NumericEntry& entry)
     : QObject(&window), window_(window), widgets_(widgets), metronome_(metronome), input_(input), entry_(entry)
 {
@@ -74,9 +83,9 @@ PanelAccessibility::PanelAccessibility(QWidget& window, const PanelWidgets& widg
 void PanelAccessibility::describeWindow()
 {
     describe(&window_, QAccessible::Window, "Tactavo",
-             "Metronome. Keys: Up and Down change the tempo by 1, Page Up and Page Down by 5, Left halves and "
-             "Right doubles it, Enter taps it, F1 to F7 set the meter, the digits 1 to 9 and 0 the tuplet, "
-             "Space starts and stops.");
+             "Metronome. Keys outside Auto mode: Up and Down change the tempo by 1, Page Up and Page Down by 5, "
+             "Left halves and Right doubles it, Enter taps it, F1 to F7 set the meter, the digits 1 to 9 and 0 "
+             "the tuplet. In every mode Space starts and stops.");
     describe(widgets_.panelPicture->parentWidget(), QAccessible::Pane, "front panel", "");
     describe(widgets_.panelPicture, QAccessible::Graphic, "panel picture",
              "Drag to move the window; a click commits a number being typed.");
@@ -88,7 +97,7 @@ void PanelAccessibility::describeReadouts()
     const Settings& settings = metronome_.settings();
 
     describeCounter(widgets_.tempoCounter, PanelControl::TempoCounter, panel.tempoCounter, "Tempo",
-                    "Beats per minute; press to type a tempo.", tempoRange);
+                    "Beats per minute; outside Auto mode, press to type a tempo.", tempoRange);
     describeCounter(widgets_.trainerStartCounter, PanelControl::TrainerStartCounter, panel.trainerStartCounter, "T1",
                     "Auto mode: the tempo the exercise starts at.", tempoRange);
     describeCounter(widgets_.trainerPeakCounter, PanelControl::TrainerPeakCounter, panel.trainerPeakCounter, "T2",
@@ -118,9 +127,9 @@ void PanelAccessibility::describeReadouts()
 
     AccessibleTraits& vol = describe(widgets_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
     vol.setValueText([&settings] { return QString::number(settings.volumeLevel); });
-    Metronome& metronome = metronome_;
+    PanelInput& input = input_;
     vol.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
-                   [&metronome](int wanted) { metronome.setVolume(wanted); }});
+                   [&input](int wanted) { input.setVolume(wanted); }});
     reportChanges(widgets_.volCaption, panel.volumeBar);
 
     // Like any progress bar, the bar only shows.
@@ -164,31 +173,31 @@ void PanelAccessibility::describeButtons()
         describe(b, QAccessible::Button, name, description).addAction(press(input_, control, 1, description));
     };
     button(widgets_.helpButton, PanelControl::Help, "Help", "Shows the manual; in Auto mode, the back of the device.");
-    button(widgets_.tupletButton, PanelControl::Tuplet, "Tuplet", "Next tuplet: 1 (none), 2 to 10.");
-    button(widgets_.meterButton, PanelControl::Meter, "Meter", "Next meter: 1/4 to 7/4.");
+    button(widgets_.tupletButton, PanelControl::Tuplet, "Tuplet",
+           "Next tuplet: 1 (none), 2 to 10; nothing in Auto mode.");
+    button(widgets_.meterButton, PanelControl::Meter, "Meter", "Next meter: 1/4 to 7/4; nothing in Auto mode.");
     button(widgets_.soundButton, PanelControl::Sound, "Sound", "Next sound set; in Auto mode, starts the exercise.");
     button(widgets_.visualButton, PanelControl::Visual, "visual", "Shows or hides the big beat display.");
     button(widgets_.offButton, PanelControl::Off, "off", "Stops and quits.");
 
-    describeLargeButton(widgets_.tempoStep1Button, PanelControl::TempoStep1, "Up", "Down");
-    describeLargeButton(widgets_.tempoStep5Button, PanelControl::TempoStep5, "PgUp", "PgDown");
-    describeLargeButton(widgets_.tempoStep10Button, PanelControl::TempoStep10, "", "");
-    describeLargeButton(widgets_.tapButton, PanelControl::Tap, "", "");
+    describeLargeButton(widgets_.tempoStep1Button, PanelControl::TempoStep1);
+    describeLargeButton(widgets_.tempoStep5Button, PanelControl::TempoStep5);
+    describeLargeButton(widgets_.tempoStep10Button, PanelControl::TempoStep10);
+    describeLargeButton(widgets_.tapButton, PanelControl::Tap);
     PictureButton* tap = widgets_.tapButton;
     tap->setAccessibleDescription(
         QStringLiteral("Taps the tempo; in Auto mode, the upper half raises and the lower half lowers Time."));
-    AccessibleTraits::of(tap)->addAction(press(input_, PanelControl::Tap, 1, "tap", "Return"));
+    AccessibleTraits::of(tap)->addAction(press(input_, PanelControl::Tap, 1, "tap; in Auto mode, raises Time"));
 }
 
 // The large buttons have an upper half that raises and a lower half that lowers.
-void PanelAccessibility::describeLargeButton(PictureButton* button, PanelControl control, const char* upKey,
-                                             const char* downKey)
+void PanelAccessibility::describeLargeButton(PictureButton* button, PanelControl control)
 {
     AccessibleTraits& traits = describe(button, QAccessible::Button, "",
                                         "The upper half raises the tempo, the lower half lowers it; in Auto mode "
                                         "they set the exercise's value.");
-    traits.addAction(increase(input_, control, "upper half", upKey));
-    traits.addAction(decrease(input_, control, "lower half", downKey));
+    traits.addAction(increase(input_, control, "upper half"));
+    traits.addAction(decrease(input_, control, "lower half"));
 }
 
 void PanelAccessibility::describeRockers()
@@ -198,31 +207,26 @@ void PanelAccessibility::describeRockers()
     const auto tempoNow = [&settings] { return int{settings.tempo}; };
     PictureButton* halfDouble = widgets_.halfDoubleRocker;
     AccessibleTraits& tempo = describe(halfDouble, QAccessible::Slider, "half / double",
-                                       "Halves or doubles the tempo, within 40 to 320.");
+                                       "Halves or doubles the tempo, within 40 to 320; nothing in Auto mode.");
     PanelInput& input = input_;
-    tempo.setNumber({tempoNow, tempoRange.low, tempoRange.high, [tempoNow, &input](int wanted) {
-                         if (wanted > tempoNow())
-                             input.activate(PanelControl::HalfDouble, 1);
-                         else if (wanted < tempoNow())
-                             input.activate(PanelControl::HalfDouble, -1);
-                     }});
+    tempo.setNumber(
+        {tempoNow, tempoRange.low, tempoRange.high, [&input](int wanted) { input.halveOrDoubleTowards(wanted); }});
     tempo.setValueText([tempoNow] { return QString::number(tempoNow()); });
-    tempo.addAction(decrease(input_, PanelControl::HalfDouble, "half", "Left"));
-    tempo.addAction(increase(input_, PanelControl::HalfDouble, "double", "Right"));
+    tempo.addAction(decrease(input_, PanelControl::HalfDouble, "half"));
+    tempo.addAction(increase(input_, PanelControl::HalfDouble, "double"));
     reportChanges(halfDouble, metronome_.panel().tempoCounter);
 
     // A hold of the rocker moves the volume a level a tick; one that cannot hold moves it
     // by single levels, each set as a tick sets it.
-    Metronome& metronome = metronome_;
     PictureButton* volume = widgets_.volumeRocker;
     AccessibleTraits& level = describe(volume, QAccessible::Slider, "vol - / vol +", "Volume, 0 to 40.");
     level.setNumber({[&settings] { return settings.volumeLevel; }, volumeRange.low, volumeRange.high,
-                     [&metronome](int wanted) { metronome.setVolume(wanted); }});
+                     [&input](int wanted) { input.setVolume(wanted); }});
     level.setValueText([&settings] { return QString::number(settings.volumeLevel); });
-    level.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("vol -"), QString(),
-                     [&metronome, &settings] { metronome.setVolume(int64_t{settings.volumeLevel} - 1); }});
-    level.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("vol +"), QString(),
-                     [&metronome, &settings] { metronome.setVolume(int64_t{settings.volumeLevel} + 1); }});
+    level.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("vol -"),
+                     keyFor(input_, PanelControl::Volume, -1), [&input] { input.stepVolume(-1); }});
+    level.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("vol +"),
+                     keyFor(input_, PanelControl::Volume, 1), [&input] { input.stepVolume(1); }});
     reportChanges(volume, metronome_.panel().volumeBar);
 }
 
@@ -230,7 +234,7 @@ void PanelAccessibility::describeRockers()
 void PanelAccessibility::describeModeSwitch()
 {
     StripView* modeSwitch = widgets_.modeSwitch;
-    Metronome& metronome = metronome_;
+    const Metronome& metronome = metronome_;
     PanelInput& input = input_;
     AccessibleTraits& traits = describe(modeSwitch, QAccessible::Slider, "Mode",
                                         "Stop, Start, Auto (the tempo trainer) or A440.");
@@ -238,10 +242,12 @@ void PanelAccessibility::describeModeSwitch()
     const auto position = [&metronome] { return static_cast<int>(metronome.mode()); };
     traits.setNumber({position, modeRange.low, modeRange.high, slideTo});
     traits.setValueText([position] { return modeNames[position()]; });
-    traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"), QString(),
-                      [slideTo, position] { slideTo(position() + 1); }});
-    traits.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("down"), QString(),
-                      [slideTo, position] { slideTo(position() - 1); }});
+    traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"), {}, [slideTo, position] {
+                          slideTo(position() + 1);
+                      }});
+    traits.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("down"), {}, [slideTo, position] {
+                          slideTo(position() - 1);
+                      }});
     reportChanges(modeSwitch, metronome_.panel().switchPicture);
 }
 

@@ -31,7 +31,7 @@ class PanelAccessibility : public QObject {
 public:
     // window is the panel's, widgets its controls; a number given to a counter puts
     // entry's box away.
-    PanelAccessibility(QWidget& window, const PanelWidgets& widgets, Metronome& metronome, PanelInput& input,
+    PanelAccessibility(QWidget& window, const PanelWidgets& widgets, const Metronome& metronome, PanelInput& input,
                        NumericEntry& entry);
 
 private:
@@ -40,7 +40,7 @@ private:
     void describeCounter(CounterView* view, PanelControl control, const Counter& counter, const char* name,
                          const char* description, ValueRange range);
     void describeButtons();
-    void describeLargeButton(PictureButton* button, PanelControl control, const char* upKey, const char* downKey);
+    void describeLargeButton(PictureButton* button, PanelControl control);
     void describeRockers();
     void describeModeSwitch();
     void nameForMode();
@@ -51,7 +51,7 @@ private:
 
     QWidget& window_;
     const PanelWidgets widgets_;
-    Metronome& metronome_;
+    const Metronome& metronome_;
     PanelInput& input_;
     NumericEntry& entry_;
     struct Reported {

@@ -25,18 +25,61 @@ std::optional<TrainerValue> trainerValueOf(PanelControl counter)
     }
 }
 
+// The button half each key works, as the pointer on it would.
+struct KeyedHalf {
+    PanelKey key;
+    PanelControl control;
+    int direction;
+};
+
+constexpr KeyedHalf keyedHalves[] = {
+    {PanelKey::Half, PanelControl::HalfDouble, -1},
+    {PanelKey::Double, PanelControl::HalfDouble, 1},
+    {PanelKey::TempoUp1, PanelControl::TempoStep1, 1},
+    {PanelKey::TempoDown1, PanelControl::TempoStep1, -1},
+    {PanelKey::TempoUp5, PanelControl::TempoStep5, 1},
+    {PanelKey::TempoDown5, PanelControl::TempoStep5, -1},
+    {PanelKey::Tap, PanelControl::Tap, 1}, // outside Auto mode a tap, whichever half
+};
+
+// The half a key works in the mode: half / double minds the mode itself, the other
+// button keys do nothing in Auto mode, and Space works no button.
+const KeyedHalf* halfWorkedBy(PanelKey key, bool autoMode)
+{
+    for (const KeyedHalf& half : keyedHalves)
+        if (half.key == key)
+            return autoMode && half.control != PanelControl::HalfDouble ? nullptr : &half;
+    return nullptr;
+}
+
 } // namespace
 
 PanelInput::PanelInput(Metronome& metronome, QObject* parent) : QObject(parent), metronome_(metronome)
 {
     tempoRepeatTimer_.setTickHandler([this] { repeatTempoStep(); });
     trainerHoldTimer_.setTickHandler([this] { repeatTrainerStep(); });
-    volumeRepeatTimer_.setTickHandler([this] { stepVolume(); });
+    volumeRepeatTimer_.setTickHandler([this] { repeatVolumeStep(); });
 }
 
 bool PanelInput::inAutoMode() const
 {
     return metronome_.mode() == Mode::Auto;
+}
+
+// Outside Auto mode these change how the beat sounds, and the mode restarts on their
+// release; in Auto mode Meter, Tuplet and half / double do nothing, and Sound starts the
+// exercise on its click and leaves the beat alone.
+bool PanelInput::changesTheBeat(PanelControl control) const
+{
+    switch (control) {
+    case PanelControl::HalfDouble:
+    case PanelControl::Sound:
+    case PanelControl::Meter:
+    case PanelControl::Tuplet:
+        return !inAutoMode();
+    default:
+        return false;
+    }
 }
 
 // In Auto mode each tempo button edits one of the trainer's tempos, whatever its step.
@@ -59,7 +102,7 @@ void PanelInput::press(PanelControl control, int direction)
             metronome_.tap();
         return;
     case PanelControl::HalfDouble:
-        if (inAutoMode())
+        if (!changesTheBeat(control))
             return;
         if (direction > 0)
             metronome_.doubleTempo();
@@ -75,7 +118,7 @@ void PanelInput::press(PanelControl control, int direction)
     case PanelControl::Sound:
     case PanelControl::Meter:
     case PanelControl::Tuplet:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.silenceBeat();
         return;
     case PanelControl::Help:
@@ -105,11 +148,11 @@ void PanelInput::click(PanelControl control)
             metronome_.cycleSoundSet();
         return;
     case PanelControl::Meter:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.cycleMeter();
         return;
     case PanelControl::Tuplet:
-        if (!inAutoMode())
+        if (changesTheBeat(control))
             metronome_.cycleTuplet();
         return;
     // Help: the manual, or in Auto mode the back of the device until it is dismissed.
@@ -140,17 +183,12 @@ void PanelInput::release(PanelControl control)
     case PanelControl::Tap:
         releaseLargeButton();
         return;
-    case PanelControl::HalfDouble:
-    case PanelControl::Sound:
-    case PanelControl::Meter:
-    case PanelControl::Tuplet:
-        if (!inAutoMode())
-            metronome_.restartMode();
-        return;
     case PanelControl::Volume:
         volumeRepeatTimer_.setEnabled(false);
         return;
     default:
+        if (changesTheBeat(control))
+            metronome_.restartMode();
         return;
     }
 }
@@ -217,65 +255,54 @@ void PanelInput::releaseLargeButton()
 }
 
 // At either end the level is set again all the same, on the bar and on the device.
-void PanelInput::stepVolume()
+void PanelInput::repeatVolumeStep()
 {
-    metronome_.setVolume(int64_t{metronome_.settings().volumeLevel} + volumeStep_);
+    stepVolume(volumeStep_);
 }
 
-// half / double minds the mode itself; the other button keys do nothing in Auto mode.
 bool PanelInput::pressKey(PanelKey key)
 {
-    switch (key) {
-    case PanelKey::Half:
-        press(PanelControl::HalfDouble, -1);
-        return true;
-    case PanelKey::Double:
-        press(PanelControl::HalfDouble, 1);
-        return true;
-    case PanelKey::StartStop:
+    const KeyedHalf* half = halfWorkedBy(key, inAutoMode());
+    if (!half)
         return false;
-    default:
-        break;
-    }
-    if (inAutoMode())
-        return false;
-    switch (key) {
-    case PanelKey::TempoUp1:
-        press(PanelControl::TempoStep1, 1);
-        break;
-    case PanelKey::TempoDown1:
-        press(PanelControl::TempoStep1, -1);
-        break;
-    case PanelKey::TempoUp5:
-        press(PanelControl::TempoStep5, 1);
-        break;
-    case PanelKey::TempoDown5:
-        press(PanelControl::TempoStep5, -1);
-        break;
-    case PanelKey::Tap:
-        press(PanelControl::Tap, 1); // outside Auto mode a tap, whichever half
-        break;
-    default:
-        return false;
-    }
+    press(half->control, half->direction);
     return true;
 }
 
 void PanelInput::releaseKey(PanelKey key)
 {
-    switch (key) {
-    case PanelKey::StartStop:
+    if (key == PanelKey::StartStop) {
         metronome_.setMode(metronome_.mode() == Mode::Start ? Mode::Stop : Mode::Start);
         return;
-    case PanelKey::Half:
-    case PanelKey::Double:
-        release(PanelControl::HalfDouble);
-        return;
-    default:
-        break;
     }
-    if (!inAutoMode())
-        releaseLargeButton();
+    if (const KeyedHalf* half = halfWorkedBy(key, inAutoMode()))
+        release(half->control);
+}
+
+std::optional<PanelKey> PanelInput::keyFor(PanelControl control, int direction) const
+{
+    for (const KeyedHalf& half : keyedHalves)
+        if (half.control == control && half.direction == (direction > 0 ? 1 : -1)
+            && halfWorkedBy(half.key, inAutoMode()) == &half)
+            return half.key;
+    return std::nullopt;
+}
+
+void PanelInput::stepVolume(int direction)
+{
+    metronome_.setVolume(int64_t{metronome_.settings().volumeLevel} + (direction > 0 ? 1 : -1));
+}
+
+void PanelInput::setVolume(int64_t level)
+{
+    metronome_.setVolume(level);
+}
+
+void PanelInput::halveOrDoubleTowards(int64_t tempo)
+{
+    const int32_t now = metronome_.settings().tempo;
+    if (tempo != now)
+        activate(PanelControl::HalfDouble, tempo > now ? 1 : -1);
 }
 
 void PanelInput::setMeterByKey(int meter)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 namespace tactavo {
 
@@ -40,6 +41,10 @@ public:
     // stops; answers whether the press acts, so a key that does not is left to the window.
     bool pressKey(PanelKey key);
     void releaseKey(PanelKey key);
+    // The key that works control's half now as the pointer does (direction as for
+    // press), so that pressing it does what a quick click there does; none where no key
+    // does, as for the large buttons in Auto mode.
+    std::optional<PanelKey> keyFor(PanelControl control, int direction) const;
     // The meter and tuplet keys set their value outright, outside Auto mode.
     void setMeterByKey(int meter);
     void setTupletByKey(int tuplet);
@@ -52,6 +57,14 @@ public:
 
     // The mode slide switch moved to mode's position.
     void slideSwitchTo(Mode mode);
+
+    // For a user who cannot hold the volume rocker: one level down or up, as one tick of
+    // a held rocker steps it, or a level chosen outright; either kept to the range.
+    void stepVolume(int direction);
+    void setVolume(int64_t level);
+    // half / double worked once, the way that takes the tempo towards the one wanted, as
+    // a slider of the tempo asks; not at all when the tempo is there.
+    void halveOrDoubleTowards(int64_t tempo);
 
     // A held tempo button steps again after 500 ms, then every 70 ms; a held trainer
     // button after 200 ms, then every 70 ms; a held volume rocker every 20 ms.
@@ -70,12 +83,13 @@ signals:
 
 private:
     bool inAutoMode() const;
+    bool changesTheBeat(PanelControl control) const;
     void pressTempoButton(int step, TrainerValue inAuto, int direction);
     void repeatTempoStep();
     void holdTrainerValue(TrainerValue value, int direction);
     void repeatTrainerStep();
     void releaseLargeButton();
-    void stepVolume();
+    void repeatVolumeStep();
 
     Metronome& metronome_;
     bool buttonHeld_ = false;

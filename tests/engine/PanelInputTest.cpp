@@ -2,7 +2,9 @@
 #include "engine/Metronome.h"
 #include "support/VirtualDevice.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,23 @@ protected:
         return joined.empty() ? "nothing" : joined;
     }
 
+    // The start-up settings, then mode.
+    void startAfresh(Mode mode)
+    {
+        metronome.setMode(Mode::Stop);
+        metronome.setTempo(100);
+        metronome.setMeter(1);
+        metronome.setTuplet(1);
+        metronome.setSoundSet(1);
+        const TrainerValues defaults;
+        metronome.setTrainerValue(TrainerValue::StartTempo, defaults.startTempo);
+        metronome.setTrainerValue(TrainerValue::PeakTempo, defaults.peakTempo);
+        metronome.setTrainerValue(TrainerValue::FinalTempo, defaults.finalTempo);
+        metronome.setTrainerValue(TrainerValue::Minutes, defaults.minutes);
+        metronome.setMode(mode);
+        requests.clear();
+    }
+
     VirtualDevice device;
     Metronome metronome{device};
     PanelInput input{metronome};
@@ -113,19 +132,7 @@ TEST_F(Input, EachControlDoesWhatItsModeMakesIt)
         const std::pair<Mode, const char*> modes[] = {
             {Mode::Stop, row.stop}, {Mode::Start, row.start}, {Mode::Auto, row.autoMode}, {Mode::A440, row.a440}};
         for (const auto& [mode, expected] : modes) {
-            // Each case from the start-up settings.
-            metronome.setMode(Mode::Stop);
-            metronome.setTempo(100);
-            metronome.setMeter(1);
-            metronome.setTuplet(1);
-            metronome.setSoundSet(1);
-            const TrainerValues defaults;
-            metronome.setTrainerValue(TrainerValue::StartTempo, defaults.startTempo);
-            metronome.setTrainerValue(TrainerValue::PeakTempo, defaults.peakTempo);
-            metronome.setTrainerValue(TrainerValue::FinalTempo, defaults.finalTempo);
-            metronome.setTrainerValue(TrainerValue::Minutes, defaults.minutes);
-            metronome.setMode(mode);
-            requests.clear();
+            startAfresh(mode); // each case from the start-up settings
             const Seen before = seen();
             input.activate(row.control);
             EXPECT_EQ(changes(before), expected) << "control " << int(row.control) << " in mode " << int(mode);
@@ -222,6 +229,67 @@ TEST_F(Input, EachKeyActsAsItsButtonHalf)
     input.setTupletByKey(10);
     EXPECT_EQ(metronome.settings().meter, 5);
     EXPECT_EQ(metronome.settings().tuplet, 10);
+}
+
+// The key named for a control's half, in each mode, does what a quick click there does:
+// the same change, the same requests, the beat silenced and restarted alike. In Auto
+// mode no key edits the exercise.
+TEST_F(Input, TheKeyNamedForAControlHalfDoesWhatAClickThereDoes)
+{
+    using Key = std::optional<PanelKey>;
+    const Key none;
+    const struct {
+        PanelControl control;
+        int direction;
+        Key outsideAuto;
+        Key inAuto;
+    } table[] = {
+        {TempoStep1, 1, PanelKey::TempoUp1, none},
+        {TempoStep1, -1, PanelKey::TempoDown1, none},
+        {TempoStep5, 1, PanelKey::TempoUp5, none},
+        {TempoStep5, -1, PanelKey::TempoDown5, none},
+        {TempoStep10, 1, none, none},
+        {TempoStep10, -1, none, none},
+        {Tap, 1, PanelKey::Tap, none},
+        {Tap, -1, none, none},
+        {HalfDouble, -1, PanelKey::Half, PanelKey::Half},
+        {HalfDouble, 1, PanelKey::Double, PanelKey::Double},
+        {Volume, -1, none, none},
+        {Volume, 1, none, none},
+        {Sound, 1, none, none},
+        {Meter, 1, none, none},
+        {Tuplet, 1, none, none},
+        {Help, 1, none, none},
+        {Visual, 1, none, none},
+        {Off, 1, none, none},
+        {TempoCounter, 1, none, none},
+        {TrainerMinutesCounter, 1, none, none},
+    };
+    for (const auto& row : table) {
+        for (const Mode mode : {Mode::Stop, Mode::Start, Mode::Auto, Mode::A440}) {
+            const std::string where = "control " + std::to_string(int(row.control)) + " direction "
+                + std::to_string(row.direction) + " in mode " + std::to_string(int(mode));
+            startAfresh(mode);
+            const Key key = input.keyFor(row.control, row.direction);
+            EXPECT_EQ(key, mode == Mode::Auto ? row.inAuto : row.outsideAuto) << where;
+            if (!key)
+                continue;
+            const auto outcome = [&](const std::function<void()>& work) {
+                startAfresh(mode);
+                const Seen before = seen();
+                const size_t opens = device.streams().size();
+                work();
+                return changes(before) + (device.streams().size() > opens ? ", restarts" : "")
+                    + (metronome.beatPlaying() ? ", plays" : "");
+            };
+            const std::string byClick = outcome([&] { input.activate(row.control, row.direction); });
+            const std::string byKey = outcome([&] {
+                input.pressKey(*key);
+                input.releaseKey(*key);
+            });
+            EXPECT_EQ(byKey, byClick) << where;
+        }
+    }
 }
 
 // A typed number is kept to its counter's range, and restarts the mode.

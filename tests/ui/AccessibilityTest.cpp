@@ -14,9 +14,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <tuple>
 #include <vector>
 
 namespace tactavo {
@@ -287,6 +290,77 @@ TEST_F(Accessible, ButtonsArePressedAsByAClick)
     }
     EXPECT_EQ(face(w.tempoStep1Button)->actionInterface()->keyBindingsForAction(up), QStringList{"Up"});
     EXPECT_EQ(face(w.halfDoubleRocker)->actionInterface()->localizedActionDescription(down), QStringLiteral("half"));
+}
+
+// In every mode, a key that an action names does to the panel what the action does.
+TEST_F(Accessible, EveryKeyAnActionNamesDoesWhatTheActionDoes)
+{
+    // The panel's controls that have actions, in the order assistive technology walks them.
+    const auto controlsWithActions = [this] {
+        std::vector<QAccessibleInterface*> found;
+        std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* child = iface->child(i);
+                if (child->actionInterface() && !child->actionInterface()->actionNames().isEmpty())
+                    found.push_back(child);
+                visit(child);
+            }
+        };
+        visit(face(window.get()));
+        return found;
+    };
+    // Opens are counted from opensBefore: every panel plays on the one device.
+    const auto observe = [this](size_t opensBefore) {
+        const FrontPanel& p = panel();
+        return std::tuple{settings().tempo,
+                          settings().meter,
+                          settings().tuplet,
+                          settings().soundSet,
+                          settings().volumeLevel,
+                          int(mode()),
+                          std::vector<uint32_t>{p.trainerStartCounter.value(), p.trainerPeakCounter.value(),
+                                                p.trainerFinalCounter.value(), p.trainerMinutesCounter.value()},
+                          metronome().trainer().rampTimer().enabled(),
+                          device.streams().size() - opensBefore,
+                          metronome().beatPlaying(),
+                          metronome().tonePlaying()};
+    };
+    const size_t controls = controlsWithActions().size();
+    ASSERT_GT(controls, 5u);
+    int keysNamed = 0;
+    for (const Mode m : {Mode::Stop, Mode::Start, Mode::Auto, Mode::A440}) {
+        for (size_t c = 0; c < controls; ++c) {
+            const QStringList actions = controlsWithActions()[c]->actionInterface()->actionNames();
+            for (const QString& action : actions) {
+                rebuild();
+                metronome().setMode(m);
+                QAccessibleActionInterface* acting = controlsWithActions()[c]->actionInterface();
+                const QStringList keys = acting->keyBindingsForAction(action);
+                const std::string where = name(controlsWithActions()[c]->object()).toStdString() + " "
+                    + action.toStdString() + " in mode " + std::to_string(int(m));
+                if (keys.isEmpty())
+                    continue;
+                ++keysNamed;
+                ASSERT_EQ(keys.size(), 1) << where;
+                size_t opensBefore = device.streams().size();
+                acting->doAction(action);
+                const auto byAction = observe(opensBefore);
+
+                rebuild();
+                metronome().setMode(m);
+                const int key = QKeySequence::fromString(keys[0])[0].key();
+                ASSERT_NE(key, Qt::Key_unknown) << where;
+                opensBefore = device.streams().size();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &release);
+                window->keyboard().releaseWait().tick();
+                EXPECT_EQ(observe(opensBefore), byAction) << where << " by " << keys[0].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(keysNamed, 0);
 }
 
 TEST_F(Accessible, AutoModeButtonsEditTheExercise)

@@ -4,6 +4,8 @@
 #include "support/PaintRecorder.h"
 #include "ui/CounterView.h"
 #include "ui/LevelBarView.h"
+#include "ui/NumberBox.h"
+#include "ui/NumericEntry.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -184,6 +186,47 @@ TEST_F(Panel, HiddenIndicatorsFollowTheirModels)
     EXPECT_TRUE(widgets().pendulum->isVisible());
     EXPECT_TRUE(widgets().trainerPeakCounter->isVisible());
     EXPECT_FALSE(widgets().soundSetName->isVisible());
+}
+
+// On X the pendulum's frames are a window of the server's own over the panel, which
+// hides whatever the panel draws beneath it: no control stacked over the pendulum, and
+// no number box wherever it opens, may reach its place.
+TEST_F(Panel, NothingIsDrawnOverThePendulum)
+{
+    window->show();
+    const QRect pendulum = widgets().pendulum->geometry();
+    const QWidget* client = widgets().pendulum->parentWidget();
+    const auto above = [&] {
+        const QObjectList stack = client->children();
+        return QObjectList(stack.begin() + stack.indexOf(widgets().pendulum) + 1, stack.end());
+    };
+    for (const QObject* child : above()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (!control)
+            continue; // what assistive technology is told of the panel
+        EXPECT_FALSE(control->geometry().intersects(pendulum))
+            << control->metaObject()->className() << " at " << control->x() << "," << control->y();
+    }
+
+    const PanelControl counters[] = {PanelControl::TempoCounter, PanelControl::TrainerStartCounter,
+                                     PanelControl::TrainerPeakCounter, PanelControl::TrainerFinalCounter,
+                                     PanelControl::TrainerMinutesCounter};
+    int opened = 0;
+    for (const Mode m : {Mode::Stop, Mode::Auto}) {
+        metronome().setMode(m);
+        for (const PanelControl counter : counters) {
+            input().press(counter);
+            if (!window->entry().open())
+                continue; // the tempo takes no number in Auto mode
+            ++opened;
+            const QWidget& box = window->entry().box();
+            EXPECT_TRUE(above().contains(&box)) << int(counter);
+            EXPECT_FALSE(box.geometry().intersects(pendulum))
+                << "box on counter " << int(counter) << " at " << box.x() << "," << box.y();
+            window->entry().close();
+        }
+    }
+    EXPECT_EQ(opened, 9);
 }
 
 TEST_F(Panel, VolumeBarIsClippedToTheLevel)
