@@ -3,7 +3,9 @@
 #include "app/TactavoApplication.h"
 #include "audio/OutputDevice.h"
 #include "resources/artwork/Artwork.h"
+#include "ui/MainWindow.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -42,7 +44,7 @@ void reportStartupFailure(const QString& text)
 {
     std::cerr << text.toStdString() << std::endl;
     if (!isatty(STDERR_FILENO))
-        QMessageBox::critical(nullptr, QStringLiteral("Tactavo"), text);
+        TactavoApplication::startupFailureBox(text)->exec();
 }
 
 } // namespace
@@ -62,6 +64,11 @@ int main(int argc, char** argv)
 
     preferX11();
     sendRepaintsOverTheConnection();
+    if (const QString missing = TactavoApplication::missingDisplay(); !missing.isEmpty()) {
+        std::cerr << QFileInfo(arguments.value(0, QStringLiteral("tactavo"))).fileName().toStdString() << ": "
+                  << missing.toStdString() << std::endl;
+        return EXIT_FAILURE;
+    }
     // Qt is shown the program name alone: its own options are not the program's.
     int qtArgc = argc > 0 ? 1 : 0;
     TactavoApplication app(qtArgc, argv);
@@ -70,6 +77,7 @@ int main(int argc, char** argv)
 
     try {
         Shell shell(outputDevice());
+        answer.startValues.applyTo(shell.mainWindow().metronome());
         shell.showMainWindow();
         return app.exec();
     } catch (const std::exception& error) {

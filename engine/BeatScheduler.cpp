@@ -29,6 +29,7 @@ void BeatScheduler::reopenOutput()
 void BeatScheduler::silence()
 {
     output_.close();
+    queued_.clear();
 }
 
 void BeatScheduler::stop()
@@ -37,52 +38,79 @@ void BeatScheduler::stop()
     silence();
 }
 
-void BeatScheduler::start(int primingSteps, Preparation preparation)
+void BeatScheduler::start(int primingSteps, Preparation preparation, const std::optional<TrainerValues>& stepsFrom)
 {
     preparation_ = preparation;
+    plan_.start(settings_, stepsFrom);
     sounds_.prepareBeatSounds(settings_.tuplet);
     // The first beat is about to play.
     beatPlaying_ = 0;
     pendulumSwing_ = 0;
-    upperLeftNext_ = false;
+    // With a count-in the first ordinary beat lights the first segment.
+    upperLeftNext_ = settings_.practice.countInBars > 0;
     pictures_.showBeatStart(settings_.meter);
     // Paints the indicators; notifications of blocks queued before the output last
     // closed arrive here while it is inactive, and so change nothing.
     QCoreApplication::processEvents();
     output_.open();
+    queued_.clear();
     beatPosition_ = settings_.meter > 1 ? 1 : 0;
-    for (int step = 0; step < primingSteps; ++step) {
-        if (preparation_ == Preparation::EveryBlock)
-            sounds_.prepareBeatSounds(settings_.tuplet);
+    for (int step = 0; step < primingSteps; ++step)
         primingStep();
-    }
+    if (const PlannedBeat* now = heard(); now && now->countIn())
+        showCountIn(*now);
 }
 
 // The device has played a block: the indicators move on to the beat now playing and
 // the next block is queued.
 void BeatScheduler::onBeatBlockPlayed()
 {
+    const PlannedBeat finished = queued_.pop();
+    if (!finished.countIn())
+        session_.hear(finished.bytes / 2);
+    if (onBeatHeard && !queued_.empty()) {
+        onBeatHeard(finished, queued_.front());
+        if (!playing())
+            return;
+    }
     beatPlaying_ = (beatPlaying_ + 1) % settings_.meter;
     pendulumSwing_ = pendulumSwing_ == 0 ? 1 : 0;
-    pictures_.showBeat(settings_.meter, beatPlaying_, pendulumSwing_, upperLeftNext_);
-    if (settings_.meter == 1)
-        upperLeftNext_ = !upperLeftNext_;
-
-    if (preparation_ == Preparation::EveryBlock)
-        sounds_.prepareBeatSounds(settings_.tuplet);
+    showHeard();
     writeNextBlock();
 }
 
-// The accent opens the measure; with one beat per measure every block is plain.
-void BeatScheduler::writeNextBlock()
+// The big digit's side segments swing only past the count-in.
+void BeatScheduler::showHeard()
 {
-    write(beatPosition_ == 1 ? sounds_.accentBlock() : sounds_.plainBlock());
-    advanceBeatPosition();
+    if (const PlannedBeat* now = heard(); now && now->countIn()) {
+        showCountIn(*now);
+        return;
+    }
+    pictures_.showBeat(settings_.meter, beatPlaying_, pendulumSwing_, upperLeftNext_);
+    if (settings_.meter == 1)
+        upperLeftNext_ = !upperLeftNext_;
 }
 
-void BeatScheduler::write(std::span<const char> block)
+// The count-in counts down the beats left of its bar, or with one beat per measure its
+// bars left.
+void BeatScheduler::showCountIn(const PlannedBeat& now)
 {
+    const int meter = settings_.meter;
+    pictures_.showCountIn(meter > 1 ? meter - now.beat : now.countInLeft, pendulumSwing_);
+}
+
+// Each block as the plan has it, prepared afresh first when the trainer runs.
+void BeatScheduler::writeNextBlock()
+{
+    PlannedBeat planned = plan_.next(settings_, beatPosition_ > 0 ? beatPosition_ - 1 : 0);
+    if (!planned.countIn() && session_.over(queued_.framesPastCountIn()))
+        planned.sound = BeatLevel::Silent;
+    if (preparation_ == Preparation::EveryBlock)
+        sounds_.prepareBeatSounds(settings_.tuplet, planned.bytes);
+    const std::span<const char> block = sounds_.block(planned.sound, planned.bytes);
     output_.write(block.data(), static_cast<int32_t>(block.size()));
+    queued_.push(planned);
+    advanceBeatPosition();
 }
 
 void BeatScheduler::advanceBeatPosition()
@@ -97,12 +125,9 @@ void BeatScheduler::advanceBeatPosition()
 // A step that starts a measure writes its accent and the first plain beat.
 void BeatScheduler::primingStep()
 {
-    if (beatPosition_ == 1) {
-        write(sounds_.accentBlock());
-        ++beatPosition_;
-    }
-    write(sounds_.plainBlock());
-    advanceBeatPosition();
+    if (beatPosition_ == 1)
+        writeNextBlock();
+    writeNextBlock();
 }
 
 } // namespace tactavo

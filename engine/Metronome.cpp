@@ -22,6 +22,9 @@ Metronome::Metronome(OutputDevice& device)
       trainer_(settings_, [this](int64_t tempo) { setTempo(tempo); })
 {
     modeSwitch_.setChangeHandler([this] { applyMode(); });
+    scheduler_.onBeatHeard = [this](const PlannedBeat& finished, const PlannedBeat& heard) {
+        onBeatHeard(finished, heard);
+    };
 }
 
 void Metronome::switchOn()
@@ -40,9 +43,14 @@ void Metronome::setMode(Mode mode)
 void Metronome::applyMode()
 {
     trainer_.stop();
+    rampsAfterCountIn_ = false;
     scheduler_.stop();
     tonePlayer_.stop();
     pictures_.showMode(mode());
+    if (mode() != sessionMode_) {
+        sessionMode_ = mode();
+        scheduler_.beginSession(settings_.practice.stopAfterMinutes);
+    }
 
     switch (mode()) {
     case Mode::Stop:
@@ -55,6 +63,7 @@ void Metronome::applyMode()
         tonePlayer_.play();
         break;
     }
+    showRun();
 }
 
 void Metronome::silenceBeat()
@@ -180,8 +189,39 @@ void Metronome::startTrainer()
     silenceBeat();
     trainer_.load(settings_.trainer);
     setTempo(trainer_.values().startTempo);
-    scheduler_.start(trainerPrimingSteps, BeatScheduler::Preparation::EveryBlock);
-    trainer_.startRamps();
+    const bool byBars = settings_.practice.trainerSteps.has_value();
+    scheduler_.start(trainerPrimingSteps, BeatScheduler::Preparation::EveryBlock,
+                     byBars ? std::optional(trainer_.values()) : std::nullopt);
+    rampsAfterCountIn_ = !byBars && settings_.practice.countInBars > 0;
+    if (byBars || rampsAfterCountIn_)
+        trainer_.stop();
+    else
+        trainer_.startRamps();
+    showRun();
+}
+
+// The last beat of a session ends it.
+void Metronome::onBeatHeard(const PlannedBeat& finished, const PlannedBeat& heard)
+{
+    if (!finished.countIn() && scheduler_.session().over()) {
+        setMode(Mode::Stop);
+        return;
+    }
+    if (rampsAfterCountIn_ && !heard.countIn()) {
+        rampsAfterCountIn_ = false;
+        trainer_.startRamps();
+    }
+    if (scheduler_.plan().stepsByBars())
+        setTempo(heard.tempo);
+    showRun();
+}
+
+void Metronome::showRun()
+{
+    const PlannedBeat* heard = scheduler_.playing() ? scheduler_.heard() : nullptr;
+    practice_.showCountIn(heard ? heard->countInLeft : 0);
+    const bool beatMode = mode() == Mode::Start || mode() == Mode::Auto;
+    practice_.showSessionLeft(beatMode ? scheduler_.session().secondsLeft() : std::nullopt);
 }
 
 BeatLevel Metronome::beatLevel(int beat) const
@@ -233,7 +273,9 @@ void Metronome::setCountInBars(int32_t bars)
 void Metronome::setStopAfterMinutes(int32_t minutes)
 {
     settings_.practice.stopAfterMinutes = minutes <= 0 ? 0 : stopAfterRange.clamp(minutes);
+    scheduler_.beginSession(settings_.practice.stopAfterMinutes);
     showPractice();
+    showRun();
 }
 
 void Metronome::setTrainerSteps(std::optional<BarSteps> steps)

@@ -31,6 +31,10 @@ namespace tactavo {
 // A change of how the beat sounds silences it when it begins (silenceBeat) and rebuilds
 // the mode from the new settings when it ends (restartMode); changeSetting does both
 // around one change.
+//
+// Practice: a count-in before the beat of Start and of the trainer, then the session,
+// which ends in Stop once its minutes of beats have been heard. The trainer steps by
+// bars when it has bar steps, its tempo shown as each bar is heard.
 class Metronome {
 public:
     // Plays on device, which must outlive the metronome.
@@ -97,6 +101,9 @@ public:
     // None: the trainer ramps over its minutes, as it always has.
     void setTrainerSteps(std::optional<BarSteps> steps);
 
+    // Bars are muted at random from this seed on; without it, from one the system gives.
+    void seedRandomMute(uint32_t seed) { scheduler_.seedRandomMute(seed); }
+
     // The clock taps are timed by.
     void setTapClock(TapClock clock) { tapTempo_.setClock(std::move(clock)); }
 
@@ -114,6 +121,8 @@ public:
 private:
     void showSettings();
     void showPractice();
+    void onBeatHeard(const PlannedBeat& finished, const PlannedBeat& heard);
+    void showRun();
 
     OutputDevice& device_;
     Settings settings_;
@@ -129,6 +138,10 @@ private:
     BeatScheduler scheduler_;
     TempoTrainer trainer_;
     TapTempo tapTempo_;
+    // A session lasts while its mode does, through the restarts of a change of setting.
+    Mode sessionMode_ = Mode::Stop;
+    // The trainer's minutes start once its count-in has been heard.
+    bool rampsAfterCountIn_ = false;
 };
 
 } // namespace tactavo

@@ -19,6 +19,7 @@ struct TrainerValues {
 
     int32_t& operator[](TrainerValue value);
     int32_t operator[](TrainerValue value) const;
+    friend bool operator==(const TrainerValues&, const TrainerValues&) = default;
 };
 
 // The tempos keep to the tempo range, the minutes to their own.

@@ -25,6 +25,8 @@ echo "== drawing the artwork at each device pixel ratio"
 build/bench/bench_artwork_ratios
 echo "== preparing the beat sounds"
 build/bench/bench_prepare_beat_sounds
+echo "== how long after a change while playing it is heard"
+build/bench/bench_practice_latency
 echo "== beat placement"
 build/bench/bench_scheduler "${2:-300}"
 echo "== audio streaming, the sound server's device"

@@ -1,5 +1,6 @@
 #include "ui/NumberBox.h"
 
+#include "resources/artwork/Fonts.h"
 #include "ui/DigitFilter.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,9 @@ constexpr int maxCharacters = 3;
 // paste short before the filter had dropped the characters it refuses.
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
 {
+    // Its digits are the first live text the panel draws: on a machine with no fonts of
+    // its own they must come from the program's faces.
+    artwork::Fonts::registerFaces();
     setValidator(new DigitFilter(maxCharacters, this));
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

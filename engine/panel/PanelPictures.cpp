@@ -55,10 +55,20 @@ void PanelPictures::showBeatStart(int meter)
 void PanelPictures::showBeat(int meter, int beat, int swing, bool leftBar)
 {
     panel_.beatNumber.setFrame(beat);
-    if (meter > 1)
+    if (meter > 1) {
         beatDigit_.showBeatNumber(static_cast<uint8_t>(beat + 1));
-    else
+    } else {
+        panel_.beatNumber.setVisible(false);
         beatDigit_.showSegments(leftBar ? BeatDigit::upperLeft : BeatDigit::upperRight);
+    }
+    panel_.pendulum.setFrame(swing);
+}
+
+void PanelPictures::showCountIn(int countdown, int swing)
+{
+    panel_.beatNumber.setFrame(countdown - 1);
+    panel_.beatNumber.setVisible(true);
+    beatDigit_.showBeatNumber(static_cast<uint8_t>(countdown));
     panel_.pendulum.setFrame(swing);
 }
 

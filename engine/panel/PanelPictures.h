@@ -27,8 +27,11 @@ public:
     void showBeatStart(int meter);
     // beat (0 the first) of the measure is playing, with the pendulum swung to
     // swing (0 or 1); with one beat per measure the big digit lights its left bar or
-    // its right one.
+    // its right one, and the beat number a count-in showed goes.
     void showBeat(int meter, int beat, int swing, bool leftBar);
+    // A beat of the count-in is playing: the beat number and the big digit count down
+    // (1 to 7), the pendulum swung to swing.
+    void showCountIn(int countdown, int swing);
     // The beat has stopped: the big digit dark, the beat number and the pendulum hidden.
     void hideBeat();
 

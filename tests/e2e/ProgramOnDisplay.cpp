@@ -31,11 +31,11 @@ QString run(const QString& program, const QStringList& arguments, int timeoutMs)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void ProgramOnDisplay::SetUp()
+void ProgramOnDisplay::launch(const QStringList& arguments)
 {
     ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(TACTAVO_BINARY), {});
+    app.start(QStringLiteral(TACTAVO_BINARY), arguments);
     ASSERT_TRUE(app.waitForStarted());
     panel = run("xdotool", {"search", "--sync", "--onlyvisible", "--class", "tactavo"}).section('\n', 0, 0);
     ASSERT_FALSE(panel.isEmpty()) << "the panel never showed";

@@ -18,8 +18,11 @@ QString run(const QString& program, const QStringList& arguments, int timeoutMs 
 // where a user would click.
 class ProgramOnDisplay : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override { launch({}); }
     void TearDown() override;
+
+    // Starts recording and the program with these options, and finds its panel.
+    void launch(const QStringList& arguments);
 
     // Where the panel's client area (inside the 1-pixel border) is now: dragging the
     // panel and the visual button move it.

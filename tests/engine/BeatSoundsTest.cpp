@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -141,6 +142,50 @@ TEST_F(BeatSoundsMixing, BlocksAreTheFirstBeatBytesOfTheData)
     }
     EXPECT_EQ(bytesOf(sounds.plainBlock()), waveImage(constant(Beat)).substr(44, 129073));
     EXPECT_EQ(bytesOf(sounds.accentBlock()), waveImage(constant(Accent)).substr(44, 129073));
+}
+
+// Soft and silent blocks of every length, the soft one the beat (clicks and all) 9 to
+// 12 dB down, from memory taken once.
+TEST_F(BeatSoundsMixing, LevelBlocksAreOneBeatLongAndSoftFollowsTheMixedBeat)
+{
+    setTempo(41); // odd: each block ends in half a sample
+    sounds.prepareBeatSounds(3);
+    const char* softMemory = sounds.block(BeatLevel::Soft, settings.beatBytes).data();
+    const char* silentMemory = sounds.block(BeatLevel::Silent, settings.beatBytes).data();
+    for (const int count : {3, 2}) {
+        for (const int tempo : {41, 320, 40}) {
+            SCOPED_TRACE("tempo " + std::to_string(tempo) + ", count " + std::to_string(count));
+            setTempo(tempo);
+            sounds.prepareBeatSounds(count);
+            const auto bytes = static_cast<std::size_t>(settings.beatBytes);
+            const std::span<const char> soft = sounds.block(BeatLevel::Soft, settings.beatBytes);
+            const std::span<const char> silent = sounds.block(BeatLevel::Silent, settings.beatBytes);
+            EXPECT_EQ(sounds.block(BeatLevel::Accent, settings.beatBytes).size(), bytes);
+            EXPECT_EQ(bytesOf(sounds.block(BeatLevel::Beat, settings.beatBytes)), bytesOf(sounds.plainBlock()));
+            ASSERT_EQ(soft.size(), bytes);
+            ASSERT_EQ(silent.size(), bytes);
+            EXPECT_EQ(soft.data(), softMemory);
+            EXPECT_EQ(silent.data(), silentMemory);
+            EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](char c) { return c == 0; }));
+            for (std::size_t i = 0; i < bytes / 2; ++i) {
+                const double below = 20 * std::log10(double(plainSample(i)) / sampleAt(soft.data(), i));
+                ASSERT_GE(below, 9) << "sample " << i;
+                ASSERT_LE(below, 12) << "sample " << i;
+            }
+        }
+    }
+}
+
+TEST_F(BeatSoundsMixing, BlocksOfAnotherLengthThanTheSettingsHaveTheirOwnClicks)
+{
+    const auto mixed = [](int click) { return static_cast<int16_t>((click + Beat) / 2); };
+    setTempo(100);
+    sounds.prepareBeatSounds(2, beatBytesForTempo(200)); // 26460 bytes, a click every 13230
+    const std::span<const char> block = sounds.block(BeatLevel::Beat, beatBytesForTempo(200));
+    ASSERT_EQ(block.size(), 26460u);
+    EXPECT_EQ(sampleAt(block.data(), 6614), mixed(rampAt(6614)));
+    EXPECT_EQ(sampleAt(block.data(), 6615), mixed(rampAt(0)));
+    EXPECT_EQ(sounds.plainBlock().size(), 52920u);
 }
 
 TEST(BeatSoundsArithmetic, AveragesIn32BitsTruncatingTowardZero)

@@ -23,8 +23,10 @@ echo "built $(basename "$deb")"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 
-# Exactly these files: the program, its menu entry, its icons and its description.
-expected=./usr/bin/tactavo$'\n'./usr/share/applications/$id.desktop$'\n'./usr/share/metainfo/$id.metainfo.xml
+# Exactly these files: the program, its manual page, its menu entry, its icons and its
+# description.
+expected=./usr/bin/tactavo$'\n'./usr/share/man/man1/tactavo.1.gz
+expected+=$'\n'./usr/share/applications/$id.desktop$'\n'./usr/share/metainfo/$id.metainfo.xml
 for size in 16 22 24 32 48 64 128 256; do
   expected+=$'\n'./usr/share/icons/hicolor/${size}x${size}/apps/$id.png
 done
@@ -54,6 +56,25 @@ svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
 if [ -f "$svg" ]; then
   grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 32 32"' "$svg" || fail "the scalable icon is not a 32-unit SVG"
 fi
+
+# The manual page: roff that man formats without a warning, naming every option the
+# program's --help lists, with the values each allows.
+check_man_page() {
+  local page=$1 option help text
+  LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$page" >"$scratch/man.txt" 2>"$scratch/man.log" \
+    || fail "man cannot format the manual page"
+  [ -s "$scratch/man.log" ] && { fail "man warns of the manual page:"; cat "$scratch/man.log"; }
+  help=$("$root/usr/bin/tactavo" --help) || fail "tactavo --help ends with $?"
+  text=$(tr -s ' \n' ' ' <"$scratch/man.txt" | sed 's/\xe2\x80\x90 //g')
+  for option in $(grep -oE '^  (-[a-z], )?--[a-z-]+' <<<"$help" | grep -oE -- '--[a-z-]+'); do
+    grep -q -- "$option" <<<"$text" || fail "the manual page does not name $option"
+  done
+  while read -r allowed; do
+    grep -qF -- "$allowed" <<<"$text" || fail "the manual page does not say: $allowed"
+  done < <(tr -s ' \n' ' ' <<<"$help" | grep -oE 'Allowed: [^.]*\.')
+}
+page=$root/usr/share/man/man1/tactavo.1.gz
+if [ -f "$page" ]; then check_man_page "$page"; fi
 
 # The control data: name, version, and dependencies found by dpkg-shlibdeps, which
 # come with version bounds.
