@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     try {
         Shell shell(outputDevice());
-        answer.startValues.applyTo(shell.mainWindow().metronome());
+        answer.startValues.applyTo(shell.metronome());
         shell.showMainWindow();
         return app.exec();
     } catch (const std::exception& error) {

@@ -34,12 +34,12 @@ void describeChoice(ChoiceField* choice, const QString& name, const char* descri
 {
     AccessibleTraits& traits = describe(choice, QAccessible::Button, name, description);
     traits.setValueText([choice, names] { return names[choice->choice()]; });
-    traits.addAction({QAccessibleActionInterface::pressAction(), QStringLiteral("next"), QStringLiteral("Space"),
-                      [choice] { choice->next(); }});
-    traits.addAction({QAccessibleActionInterface::increaseAction(), QString::fromUtf8(before), QStringLiteral("Up"),
-                      [choice] { choice->choose(choice->choice() - 1); }});
-    traits.addAction({QAccessibleActionInterface::decreaseAction(), QString::fromUtf8(after), QStringLiteral("Down"),
-                      [choice] { choice->choose(choice->choice() + 1); }});
+    traits.addAction({QAccessibleActionInterface::pressAction(), QStringLiteral("next"),
+                      [] { return QStringLiteral("Space"); }, [choice] { choice->next(); }});
+    traits.addAction({QAccessibleActionInterface::increaseAction(), QString::fromUtf8(before),
+                      [] { return QStringLiteral("Up"); }, [choice] { choice->choose(choice->choice() - 1); }});
+    traits.addAction({QAccessibleActionInterface::decreaseAction(), QString::fromUtf8(after),
+                      [] { return QStringLiteral("Down"); }, [choice] { choice->choose(choice->choice() + 1); }});
 }
 
 } // namespace
@@ -97,17 +97,17 @@ NumberField* PracticePanel::field(const char* name, const char* description, con
     AccessibleTraits& traits = describe(f, QAccessible::SpinBox, QString::fromUtf8(name), description);
     traits.setValueText([f] { return f->showsOff() ? QStringLiteral("off") : QString::number(f->value()); });
     traits.setNumber({current, range.low, range.high, [f](int wanted) { f->step(wanted - f->value()); }});
-    traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"), QStringLiteral("Up"),
-                      [f] { f->step(1); }});
-    traits.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("down"), QStringLiteral("Down"),
-                      [f] { f->step(-1); }});
+    traits.addAction({QAccessibleActionInterface::increaseAction(), QStringLiteral("up"),
+                      [] { return QStringLiteral("Up"); }, [f] { f->step(1); }});
+    traits.addAction({QAccessibleActionInterface::decreaseAction(), QStringLiteral("down"),
+                      [] { return QStringLiteral("Down"); }, [f] { f->step(-1); }});
     AccessibleTraits& stepper = describe(knob, QAccessible::Button,
                                          QString::fromUtf8(name) + QStringLiteral(" up / down"),
                                          "The upper half raises the number, the lower half lowers it; hold to repeat.");
     stepper.addAction(
-        {QAccessibleActionInterface::increaseAction(), QStringLiteral("upper half"), QString(), [f] { f->step(1); }});
+        {QAccessibleActionInterface::increaseAction(), QStringLiteral("upper half"), {}, [f] { f->step(1); }});
     stepper.addAction(
-        {QAccessibleActionInterface::decreaseAction(), QStringLiteral("lower half"), QString(), [f] { f->step(-1); }});
+        {QAccessibleActionInterface::decreaseAction(), QStringLiteral("lower half"), {}, [f] { f->step(-1); }});
     return f;
 }
 
@@ -164,8 +164,8 @@ void PracticePanel::buildTrainer()
                    wayNames, "Time", "bars");
     trainerWayKnob = new PictureButton(&artwork::smallButton, at::trainerWayKnob, this);
     describe(trainerWayKnob, QAccessible::Button, QStringLiteral("trainer steps"), "Changes how the trainer steps.")
-        .addAction({QAccessibleActionInterface::pressAction(), QStringLiteral("change"), QString(),
-                    [this] { trainerWay->next(); }});
+        .addAction(
+            {QAccessibleActionInterface::pressAction(), QStringLiteral("change"), {}, [this] { trainerWay->next(); }});
     connect(trainerWayKnob, &SkinWidget::clicked, trainerWay, &ChoiceField::next);
 
     stepTempo = field(

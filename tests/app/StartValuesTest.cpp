@@ -15,7 +15,7 @@ namespace {
 struct Started {
     VirtualDevice device;
     Shell shell{device};
-    Metronome& metronome = shell.mainWindow().metronome();
+    Metronome& metronome = shell.metronome();
 
     explicit Started(const char* options)
     {
@@ -116,7 +116,7 @@ TEST(StartValues, TheModeStartsFromTheValues)
     // The same settings given by hand, then the switch moved, make the same beats.
     VirtualDevice device;
     Shell shell(device);
-    Metronome& byHand = shell.mainWindow().metronome();
+    Metronome& byHand = shell.metronome();
     byHand.setTempo(240);
     const BeatLevel levels[] = {BeatLevel::Accent, BeatLevel::Soft};
     byHand.setBeatLevels(levels);
