@@ -14,18 +14,22 @@ FocusableControl::FocusableControl(QWidget* parent) : SkinWidget(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+// The model changes often (the session's clock every second) and mostly elsewhere: only
+// a change of what this control shows repaints it.
 void FocusableControl::follow()
 {
-    update();
     const AccessibleTraits* traits = AccessibleTraits::of(this);
-    if (!traits)
+    if (!traits) {
+        update();
         return;
+    }
     const QVariant now = traits->value();
-    if (now == reported_)
+    if (now == shown_)
         return;
     // The first value is the one the control starts with, not a change.
-    const bool first = !reported_.isValid();
-    reported_ = now;
+    const bool first = !shown_.isValid();
+    shown_ = now;
+    update();
     if (!first && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, now);
         QAccessible::updateAccessibility(&event);

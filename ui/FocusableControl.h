@@ -14,7 +14,8 @@ class FocusableControl : public SkinWidget {
 public:
     explicit FocusableControl(QWidget* parent);
 
-    // Repaints with what the control's model now holds, and reports a changed value.
+    // Repaints with what the control's model now holds, and reports a changed value, when
+    // what it shows has changed.
     void follow();
 
 protected:
@@ -23,7 +24,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QVariant reported_;
+    QVariant shown_;
 };
 
 } // namespace tactavo

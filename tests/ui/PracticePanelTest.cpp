@@ -3,6 +3,7 @@
 #include "WindowSystemInput.h"
 #include "engine/Metronome.h"
 #include "layout/PracticeLayout.h"
+#include "support/PaintRecorder.h"
 #include "support/VirtualDevice.h"
 #include "ui/ChoiceField.h"
 #include "ui/FieldStepper.h"
@@ -262,6 +263,36 @@ TEST_F(Practice, TabGoesThroughTheControlsInReadingOrder)
         visited.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(visited, order);
+}
+
+// The clock counts the session down while the beat plays, and is blank otherwise.
+TEST_F(Practice, TheTimeLeftIsShownWhileTheSessionRuns)
+{
+    const auto playBlocks = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            VirtualDevice::Stream& stream = *device.streams().back();
+            ASSERT_FALSE(stream.queue.empty());
+            device.advance(stream.queue.front().header->size / 2);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    key(panel.stopAfter, Qt::Key_Up);
+    EXPECT_EQ(panel.sessionClock->text(), QString());
+    metronome.setMode(Mode::Start);
+    EXPECT_EQ(panel.sessionClock->text(), QStringLiteral("1:00"));
+    // Each second repaints the clock, and no control whose value stays.
+    PaintRecorder clockPaints, fieldPaints;
+    panel.sessionClock->installEventFilter(&clockPaints);
+    panel.playBars->installEventFilter(&fieldPaints);
+    QCoreApplication::processEvents(); // the repaints still due from the start
+    clockPaints.painted = fieldPaints.painted = QRegion();
+    playBlocks(2); // 1.2 s at 100 BPM
+    EXPECT_EQ(panel.sessionClock->text(), QStringLiteral("0:59"));
+    EXPECT_FALSE(clockPaints.painted.isEmpty());
+    EXPECT_TRUE(fieldPaints.painted.isEmpty());
+    metronome.setMode(Mode::Stop);
+    EXPECT_EQ(panel.sessionClock->text(), QString());
 }
 
 // How many pixels the view paints, on nothing.
