@@ -34,22 +34,28 @@ PracticeWindow::PracticeWindow(Metronome& metronome, QWidget* mainWindow, Manual
                                           "shows its page of the manual."));
 }
 
-// Under the panel, its left edges lined up; above it where the screen ends first; and
-// never off the screen.
+// Under the panel, its left edges lined up; else above it, else beside it, right or
+// left, its top edges lined up: the first place where the whole window is on the screen,
+// or, where none is, the first, moved onto the screen.
 QPoint PracticeWindow::besideMainWindow() const
 {
-    const QRect panelFrame = mainWindow_->frameGeometry();
-    const QRect frame = frameGeometry();
-    QPoint at(panelFrame.left(), panelFrame.bottom() + 1 + gap);
+    const QRect panel = mainWindow_->frameGeometry();
+    const QSize frame = frameGeometry().size();
+    const QPoint places[] = {
+        {panel.left(), panel.bottom() + 1 + gap},
+        {panel.left(), panel.top() - gap - frame.height()},
+        {panel.right() + 1 + gap, panel.top()},
+        {panel.left() - gap - frame.width(), panel.top()},
+    };
     const QScreen* screen = mainWindow_->screen();
     if (!screen)
-        return at;
+        return places[0];
     const QRect desktop = screen->availableGeometry();
-    if (at.y() + frame.height() > desktop.bottom() + 1)
-        at.setY(panelFrame.top() - gap - frame.height());
-    at.setX(qBound(desktop.left(), at.x(), desktop.right() + 1 - frame.width()));
-    at.setY(qBound(desktop.top(), at.y(), desktop.bottom() + 1 - frame.height()));
-    return at;
+    for (const QPoint& place : places)
+        if (desktop.contains(QRect(place, frame)))
+            return place;
+    return {qBound(desktop.left(), places[0].x(), desktop.right() + 1 - frame.width()),
+            qBound(desktop.top(), places[0].y(), desktop.bottom() + 1 - frame.height())};
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)

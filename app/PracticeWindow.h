@@ -10,8 +10,8 @@ class PracticePanel;
 
 // The practice settings in an ordinary window that belongs to the panel (no taskbar
 // entry of its own), drawn as a second face of the device. Each time it opens it comes up
-// under the panel, or above it where the screen has no room below; closing it, or
-// Escape, only hides it. F1 opens the manual at its page.
+// under the panel, or above or beside it where the screen has no room below; closing it,
+// or Escape, only hides it. F1 opens the manual at its page.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:

@@ -58,8 +58,8 @@ TEST_F(PracticeWindowTest, IsThePanelsOwnWindowStartingHidden)
     EXPECT_FALSE(practice().windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-// It opens under the panel, or above it where the screen ends first; while open it stays
-// where it was put, and it comes back beside the panel when opened again.
+// It opens under the panel, or above or beside it where the screen ends first; while
+// open it stays where it was put, and it comes back beside the panel when opened again.
 TEST_F(PracticeWindowTest, OpensBesideThePanel)
 {
     const QRect desktop = panel().screen()->availableGeometry();
@@ -71,12 +71,33 @@ TEST_F(PracticeWindowTest, OpensBesideThePanel)
     practice().close();
     EXPECT_FALSE(practice().isVisible());
 
-    panel().move(desktop.right() - 100, desktop.bottom() - 250);
-    openPractice();
-    EXPECT_LT(practice().frameGeometry().bottom(), panel().frameGeometry().top());
-    EXPECT_LE(practice().frameGeometry().right(), desktop.right());
-    key(&practice(), Qt::Key_Escape);
-    EXPECT_FALSE(practice().isVisible());
+    // A screen too low for the window both above and below the panel, as a laptop's is.
+    ASSERT_LT(desktop.height(), 2 * practice().frameGeometry().height() + 2 * 8 + panel().frameGeometry().height());
+    const struct {
+        const char* where;
+        QPoint panelAt;
+        std::function<bool(const QRect& practice, const QRect& panel)> placed;
+    } cases[] = {
+        {"at the bottom: above",
+         {300, desktop.bottom() - 250},
+         [](const QRect& w, const QRect& p) { return w.bottom() < p.top() && w.left() == p.left(); }},
+        {"in the middle of a low screen: to the right",
+         {desktop.left() + 20, desktop.center().y() - 120},
+         [](const QRect& w, const QRect& p) { return w.left() > p.right() && w.top() == p.top(); }},
+        {"at the right of it: to the left",
+         {desktop.right() - 370, desktop.center().y() - 120},
+         [](const QRect& w, const QRect& p) { return w.right() < p.left() && w.top() == p.top(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        panel().move(c.panelAt);
+        openPractice();
+        const QRect shown = practice().frameGeometry();
+        EXPECT_TRUE(c.placed(shown, panel().frameGeometry()));
+        EXPECT_TRUE(desktop.contains(shown));
+        key(&practice(), Qt::Key_Escape);
+        EXPECT_FALSE(practice().isVisible());
+    }
 }
 
 // The Meter button on the panel gives the window a cell for each beat.
