@@ -8,8 +8,12 @@
 
 namespace tactavo::artwork {
 
-void mouldedCase(QPainter& p, QSize size)
+QImage mouldedCase(QSize size, qreal ratio)
 {
+    QImage image = draw::blank(size, ratio);
+    image.fill(palette::caseEdgeShadow);
+    QPainter p(&image);
+    draw::prepare(p);
     const QRect all(QPoint(0, 0), size);
     QLinearGradient plastic(all.topLeft(), all.bottomRight());
     plastic.setColorAt(0, palette::caseLight);
@@ -35,6 +39,7 @@ void mouldedCase(QPainter& p, QSize size)
     p.setPen(QPen(draw::shade(palette::caseEdgeShadow, 0.15), 1));
     p.drawLine(QPointF(all.width() - 1.5, 1.5), QPointF(all.width() - 1.5, all.height() - 1.5));
     p.drawLine(QPointF(1.5, all.height() - 1.5), QPointF(all.width() - 1.5, all.height() - 1.5));
+    return draw::finished(p);
 }
 
 void lcdWindow(QPainter& p, const QRect& bezel, const QRect& screen, qreal bezelRadius)

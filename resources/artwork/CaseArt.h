@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -7,9 +8,10 @@
 // set into it.
 namespace tactavo::artwork {
 
-// The case's navy plastic over a whole picture of the given size, lit from the top left,
-// with its rounded edge.
-void mouldedCase(QPainter& painter, QSize size);
+// A picture of the case's navy plastic alone, of the given size, lit from the top left,
+// with its rounded edge; pixels that reach past its last logical row or column, at a
+// fractional ratio, continue its shaded outer edge.
+QImage mouldedCase(QSize size, qreal ratio);
 
 // An LCD screen behind a dark bezel recessed into the case; the bezel's edge casts a
 // thin shadow on the screen.

@@ -42,13 +42,9 @@ void grille(QPainter& p)
 
 QImage panel(qreal ratio)
 {
-    QImage image = draw::blank(layout::panelSize, ratio);
-    // Pixels that reach past the panel's last logical row or column, at a fractional
-    // ratio, continue its shaded outer edge.
-    image.fill(palette::caseEdgeShadow);
+    QImage image = mouldedCase(layout::panelSize, ratio);
     QPainter p(&image);
     draw::prepare(p);
-    mouldedCase(p, layout::panelSize);
     lcdWindow(p, layout::lcdBezel, layout::lcdScreen, 6);
     wells(p);
     grille(p);

@@ -130,12 +130,9 @@ void levelBlock(QPainter& p, int step, bool lit)
 
 QImage practicePanel(qreal ratio)
 {
-    QImage image = draw::blank(at::size, ratio);
-    // As on the panel: pixels past the last logical row or column continue the edge.
-    image.fill(palette::caseEdgeShadow);
+    QImage image = mouldedCase(at::size, ratio);
     QPainter p(&image);
     draw::prepare(p);
-    mouldedCase(p, at::size);
     header(p);
     beatLevels(p);
     silentBars(p);

@@ -1,5 +1,6 @@
 // The Practice window on a screen of ratio 2: the same logical size and places as at
 // ratio 1, every picture drawn for the ratio it is shown at.
+#include "RatioPictures.h"
 #include "app/ManualWindow.h"
 #include "app/PracticeWindow.h"
 #include "engine/Metronome.h"
@@ -17,28 +18,9 @@
 namespace tactavo {
 namespace {
 
+using namespace ratioPictures;
+
 namespace at = layout::practice;
-
-QImage argb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// A logical rectangle of a picture, in the picture's own pixels.
-QImage part(const QImage& image, const QRect& logical)
-{
-    const qreal r = image.devicePixelRatio();
-    return argb(image.copy(QRect(logical.topLeft() * r, logical.size() * r)));
-}
-
-QImage renderAt(QWidget* view, qreal r)
-{
-    QImage image(view->size() * r, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(r);
-    image.fill(Qt::transparent);
-    view->render(&image);
-    return argb(image);
-}
 
 class PracticeAtRatio : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -88,6 +89,24 @@ protected:
         return false;
     }
 
+    // A control with the name, role and value assistive technology should read.
+    struct Described {
+        QWidget* control;
+        const char* name;
+        QAccessible::Role role;
+        const char* value;
+    };
+    static void expectDescribed(std::span<const Described> controls)
+    {
+        for (const Described& c : controls) {
+            QAccessibleInterface* iface = face(c.control);
+            ASSERT_NE(iface, nullptr) << c.name;
+            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+            EXPECT_EQ(iface->role(), c.role) << c.name;
+            EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
+        }
+    }
+
     std::vector<Posted> posted;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };
@@ -96,12 +115,7 @@ TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
 {
     using enum QAccessible::Role;
     const PanelWidgets& w = widgets();
-    const struct {
-        QWidget* control;
-        const char* name;
-        QAccessible::Role role;
-        const char* value;
-    } controls[] = {
+    const Described controls[] = {
         {window.get(), "Tactavo", Window, ""},
         {w.modeSwitch, "Mode", Slider, "Stop"},
         {w.tempoCounter, "Tempo", StaticText, "100"},
@@ -127,13 +141,7 @@ TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
         {w.visualButton, "visual", Button, ""},
         {w.offButton, "off", Button, ""},
     };
-    for (const auto& c : controls) {
-        QAccessibleInterface* iface = face(c.control);
-        ASSERT_NE(iface, nullptr) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(iface->role(), c.role) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
-    }
+    expectDescribed(controls);
 }
 
 // A control added to the panel later without a name or a role of its own shows up here.
@@ -473,12 +481,7 @@ TEST_F(AccessiblePractice, EveryControlHasItsNameRoleAndValue)
     metronome().setMeter(3);
     metronome().setSilentBars({3, 1});
     PracticePanel& p = practice;
-    const struct {
-        QWidget* control;
-        const char* name;
-        QAccessible::Role role;
-        const char* value;
-    } controls[] = {
+    const Described controls[] = {
         {p.casePicture, "practice panel", Graphic, ""},
         {p.sessionClock, "time left", StaticText, "off"},
         {p.beatCells[0], "Beat 1", Button, "accent"},
@@ -494,13 +497,7 @@ TEST_F(AccessiblePractice, EveryControlHasItsNameRoleAndValue)
         {p.stopAfter, "stop after", SpinBox, "off"},
         {p.stepperOf(p.playBars), "play bars up / down", Button, ""},
     };
-    for (const auto& c : controls) {
-        QAccessibleInterface* iface = face(c.control);
-        ASSERT_NE(iface, nullptr) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(iface->role(), c.role) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
-    }
+    expectDescribed(controls);
     const QAccessibleValueInterface* stop = face(p.stopAfter)->valueInterface();
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->minimumValue(), 0);
