@@ -265,6 +265,33 @@ TEST_F(Practice, TabGoesThroughTheControlsInReadingOrder)
     EXPECT_EQ(visited, order);
 }
 
+// A change made while the beat plays is the metronome's to take up at its next beat or
+// bar: the beat goes on, with no restart of the mode.
+TEST_F(Practice, ChangesWhilePlayingLeaveTheBeatRunning)
+{
+    metronome.setMeter(4);
+    metronome.setMode(Mode::Start);
+    ASSERT_TRUE(metronome.beatPlaying());
+    const size_t opens = device.streams().size();
+    const size_t queued = device.streams().back()->queue.size();
+    const struct {
+        QWidget* control;
+        int key;
+    } changes[] = {
+        {panel.beatCells[1], Qt::Key_Space}, {panel.playBars, Qt::Key_Down},   {panel.silentBars, Qt::Key_Up},
+        {panel.randomMute, Qt::Key_PageUp},  {panel.countIn, Qt::Key_Up},      {panel.trainerWay, Qt::Key_Space},
+        {panel.stepTempo, Qt::Key_Up},       {panel.stepBars, Qt::Key_PageUp}, {panel.stopAfter, Qt::Key_End},
+    };
+    for (const auto& c : changes) {
+        key(c.control, c.key);
+        EXPECT_TRUE(metronome.beatPlaying()) << c.control->accessibleName().toStdString();
+        EXPECT_EQ(device.streams().size(), opens) << c.control->accessibleName().toStdString();
+        EXPECT_EQ(device.streams().back()->queue.size(), queued) << c.control->accessibleName().toStdString();
+    }
+    EXPECT_EQ(metronome.mode(), Mode::Start);
+    EXPECT_EQ(practice().silentBars, (SilentBarCycle{3, 1}));
+}
+
 // The clock counts the session down while the beat plays, and is blank otherwise.
 TEST_F(Practice, TheTimeLeftIsShownWhileTheSessionRuns)
 {
