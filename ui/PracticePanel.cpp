@@ -17,7 +17,6 @@ namespace tactavo {
 namespace {
 
 namespace at = layout::practice;
-using Action = AccessibleTraits::Action;
 
 const QString levelNames[] = {QStringLiteral("accent"), QStringLiteral("beat"), QStringLiteral("soft"),
                               QStringLiteral("silent")};

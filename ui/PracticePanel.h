@@ -4,6 +4,9 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tactavo {
 
