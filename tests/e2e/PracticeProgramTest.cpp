@@ -7,6 +7,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ namespace {
 // The practice settings as a user gives them on the command line, heard in the recording
 // and seen on the screen. Every click starts after digital silence, so onsets are exact
 // to the sample; the first may be heard up to 20 ms late (a sink's monitor misses the
-// start of a stream), so intervals are taken from the second click on.
+// start of a stream), so intervals are taken from the second click on. To look and
+// listen: TACTAVO_E2E_DUMP names a file for the raw recording (16-bit mono 44100),
+// TACTAVO_E2E_SHOTS a folder for every screenshot taken.
 class PracticeProgram : public ProgramOnDisplay {
 protected:
     void SetUp() override {}
@@ -35,6 +38,11 @@ protected:
         app.kill();
         app.waitForFinished();
         samples = recorder.stop();
+        if (const QByteArray dump = qgetenv("TACTAVO_E2E_DUMP"); !dump.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(dump));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+        }
         return findClicks(samples);
     }
 
@@ -74,7 +82,7 @@ constexpr size_t beat100 = 26460;
 
 TEST_F(PracticeProgram, LevelsGiveAccentBeatSilenceAndSoftInEveryBar)
 {
-    const std::vector<Click> clicks = clicksOf({"--levels", "ab-s", "--mode", "start"}, 9000);
+    const std::vector<Click> clicks = clicksOf({"--levels", "ab-s", "--mode", "start"}, 11000); // four bars and more
     ASSERT_GE(clicks.size(), 9u);
     // From the first accent after the first click: bars of accent, beat, (silence), soft.
     size_t first = 1;
@@ -119,16 +127,22 @@ TEST_F(PracticeProgram, SilentBarsLeaveEveryThirdBarSilentWhileThePendulumSwings
         EXPECT_EQ(isAccent(clicks[i]), i % 2 == 0) << "click " << i;
 
     // The pendulum shows one of its frames throughout and never holds one for much more
-    // than a beat, silent bars (two beats) included.
+    // than a beat, silent bars (two beats) included. Only screenshots less than 0.7 s
+    // apart tell: a busy machine may take longer over one, and then nothing is known of
+    // the time between.
     ASSERT_GE(shown.size(), 20u);
     qint64 heldSince = shown.front().first;
     qint64 longest = 0;
+    int closePairs = 0;
     for (size_t i = 1; i < shown.size(); ++i) {
         EXPECT_GE(shown[i].second, 0) << "at " << shown[i].first << " ms";
-        if (shown[i].second != shown[i - 1].second)
+        const bool close = shown[i].first - shown[i - 1].first < 700;
+        closePairs += close;
+        if (!close || shown[i].second != shown[i - 1].second)
             heldSince = shown[i].first;
         longest = std::max(longest, shown[i].first - heldSince);
     }
+    EXPECT_GE(closePairs, 40);
     EXPECT_LT(longest, 1600) << "the pendulum stood still for " << longest << " ms";
 }
 
@@ -151,7 +165,7 @@ TEST_F(PracticeProgram, TheTrainerStepsByBarsExactlyAtBarLines)
     launch({"--meter", "2", "--trainer", "100,130,100,5", "--trainer-steps", "10/1", "--mode", "auto"});
     wait(500);
     click(layout::soundButton.center()); // Start, in Auto
-    wait(9000);
+    wait(10500);                         // the eight bars and a beat take 8.7 s
     const std::vector<Click> clicks = stopAndListen();
 
     const int barTempos[] = {100, 110, 120, 130, 120, 110, 100, 100};
