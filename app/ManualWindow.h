@@ -6,19 +6,33 @@ namespace tactavo {
 
 class PictureView;
 
-// The manual: one picture of the controls and the keyboard shortcuts in an ordinary
-// window that belongs to the panel (no taskbar entry of its own). It opens at the
-// screen's top-left corner each time it is shown again; closing it only hides it.
+// The manual: its pictures, one page at a time, in an ordinary window that belongs to the
+// panel (no taskbar entry of its own): the controls and the keyboard shortcuts first,
+// then the Practice window. Page Down and Page Up turn the pages. It opens at the
+// screen's top-left corner, on the first page, each time it is shown again; closing it
+// only hides it.
 class ManualWindow : public QWidget {
     Q_OBJECT
 public:
+    enum class Page { Controls, Practice };
+
     explicit ManualWindow(QWidget* mainWindow);
 
-    PictureView* picture = nullptr;
+    // Shows the manual at that page, bringing it to the front.
+    void openAt(Page page);
+    Page page() const { return page_; }
+    void showPage(Page page);
+
+    PictureView* picture = nullptr;      // the first page
+    PictureView* practicePage = nullptr; // the second
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Page page_ = Page::Controls;
 };
 
 } // namespace tactavo

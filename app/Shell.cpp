@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/BeatDisplayWindow.h"
 #include "app/ManualWindow.h"
+#include "app/PracticeWindow.h"
 #include "audio/AudioOutputError.h"
 #include "audio/OutputDevice.h"
 #include "ui/MainWindow.h"
@@ -37,13 +38,16 @@ Shell::Shell(OutputDevice& device)
       mainWindow_(buildMainWindow(device, metronome_, input_)),
       aboutWindow_(std::make_unique<AboutWindow>(mainWindow_.get())),
       beatDisplayWindow_(std::make_unique<BeatDisplayWindow>(metronome_.beatDigit(), mainWindow_.get())),
-      manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get()))
+      manualWindow_(std::make_unique<ManualWindow>(mainWindow_.get())),
+      practiceWindow_(std::make_unique<PracticeWindow>(metronome_, mainWindow_.get(), manualWindow_.get()))
 {
-    mainWindow_->setCompanions({aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get()});
+    mainWindow_->setCompanions(
+        {aboutWindow_.get(), beatDisplayWindow_.get(), manualWindow_.get(), practiceWindow_.get()});
 }
 
 Shell::~Shell()
 {
+    practiceWindow_.reset();
     manualWindow_.reset();
     beatDisplayWindow_.reset();
     aboutWindow_.reset();

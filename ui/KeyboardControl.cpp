@@ -79,6 +79,10 @@ bool KeyboardControl::keyPressed(int key, Qt::KeyboardModifiers modifiers, const
         return true;
     if (ignoredKey_ == key)
         return true;
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && (modifiers & Qt::ShiftModifier))) {
+        emit menuWanted();
+        return true;
+    }
     const bool taken = actOnPress(key);
     for (const QChar character : text)
         characterTyped(character);

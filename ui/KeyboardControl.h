@@ -18,8 +18,8 @@ class PanelInput;
 // The keys of the panel, seen before the window's own handling of them. The tempo
 // keys, the arrows and Enter press and release the panel's buttons through the panel's
 // input, so a key behaves exactly like the mouse on that button; F1..F7 set the meter,
-// the digits the tuplet, Space starts and stops. While a number is being typed the keys
-// serve the number box only.
+// the digits the tuplet, Space starts and stops; the Menu key and Shift+F10 ask for the
+// panel's menu. While a number is being typed the keys serve the number box only.
 //
 // A held key repeats its press only: the window system may report each repeat as a
 // release followed at once by a press, whatever it flags, so a release waits briefly
@@ -44,6 +44,9 @@ public:
     // How long a release waits for the press that would make it a repeat.
     static constexpr uint32_t repeatPairWait = 30;
     const Timer& releaseWait() const { return releaseWait_; }
+
+signals:
+    void menuWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

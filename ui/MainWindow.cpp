@@ -4,6 +4,7 @@
 
 #include "layout/PanelLayout.h"
 #include "resources/artwork/Artwork.h"
+#include "resources/artwork/Palette.h"
 #include "ui/CounterView.h"
 #include "ui/FramePlacement.h"
 #include "ui/KeyboardControl.h"
@@ -12,6 +13,7 @@
 #include "ui/NumericEntry.h"
 #include "ui/PanelAccessibility.h"
 #include "ui/PanelButtons.h"
+#include "ui/PanelMenu.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
 #include "ui/StripView.h"
@@ -29,8 +31,6 @@ namespace tactavo {
 namespace {
 constexpr int borderWidth = 1;
 const QColor borderColour(24, 24, 26);
-// The border lights while the keys go to the panel itself.
-const QColor keyboardBorderColour(120, 200, 90);
 
 StripView::Render onLcd(QList<QImage> (*frames)(qreal))
 {
@@ -54,6 +54,8 @@ MainWindow::MainWindow(const Metronome& metronome, PanelInput& input)
     entry_ = new NumericEntry(*this, w, metronome.panel(), input);
     requests_ = new WindowRequests(*this, *entry_, input);
     keyboard_ = new KeyboardControl(*this, *entry_, input);
+    menu_ = new PanelMenu(*this, *w.panelPicture, *entry_, *requests_, input);
+    connect(keyboard_, &KeyboardControl::menuWanted, menu_, &PanelMenu::popUpFromKeyboard);
     new PanelAccessibility(*this, w, metronome, input, *entry_);
     // The panel takes the keys when it is activated and when a number box closes, never
     // from a click: a click on any of its pictures would otherwise reach the window itself
@@ -149,7 +151,8 @@ bool MainWindow::focusNextPrevChild(bool)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), hasFocus() ? keyboardBorderColour : borderColour);
+    // The border lights while the keys go to the panel itself.
+    painter.fillRect(rect(), hasFocus() ? artwork::palette::keyboardFocus : borderColour);
 }
 
 // Only the off button ends the program; the window manager's close is refused.

@@ -11,6 +11,7 @@ class KeyboardControl;
 class Metronome;
 class NumericEntry;
 class PanelInput;
+class PanelMenu;
 
 // The front panel: a frameless window with a 1-pixel border around the panel
 // picture, every control laid over it at its place, dragged by the panel itself. It
@@ -26,8 +27,8 @@ public:
     void setCompanions(const CompanionWindows& companions);
     NumericEntry& entry() { return *entry_; }
     KeyboardControl& keyboard() { return *keyboard_; }
-    // Where the panel opens (centred on the desktop) and where the big display's opening
-    // moves it (the screen's top-right corner); its top-left stays on the screen's
+    PanelMenu& menu() { return *menu_; }
+    // Where the panel opens (centred on the desktop); its top-left stays on the screen's
     // available area all the same.
     void centreOnScreen();
     // Where the panel's keys go: the number box while it is open, else the panel itself.
@@ -48,6 +49,7 @@ private:
     NumericEntry* entry_ = nullptr;
     KeyboardControl* keyboard_ = nullptr;
     WindowRequests* requests_ = nullptr;
+    PanelMenu* menu_ = nullptr;
 };
 
 } // namespace tactavo

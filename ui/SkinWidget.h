@@ -5,9 +5,9 @@
 namespace tactavo {
 
 // Base of every control on the panel: a picture that paints itself through draw(),
-// never takes the keyboard focus, and reports the mouse the way the panel's handlers
-// want it: press, move and release with the button and the position in its own
-// pixels, and a click for a left press released inside it (the click comes first).
+// takes no keyboard focus unless a control that is worked by keys asks for it, and reports the mouse the way the
+// panel's handlers want it: press, move and release with the button and the position in its own pixels, and a click for
+// a left press released inside it (the click comes first).
 class SkinWidget : public QWidget {
     Q_OBJECT
 public:

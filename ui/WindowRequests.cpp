@@ -19,13 +19,32 @@ WindowRequests::WindowRequests(QWidget& window, NumericEntry& entry, PanelInput&
     connect(&input, &PanelInput::switchOffWanted, this, &WindowRequests::switchOff);
 }
 
+namespace {
+
+void bringUp(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void WindowRequests::showManual()
 {
-    if (QWidget* manual = companions_.manual) {
-        manual->show();
-        manual->raise();
-        manual->activateWindow();
-    }
+    bringUp(companions_.manual);
+}
+
+void WindowRequests::showPractice()
+{
+    bringUp(companions_.practice);
+}
+
+bool WindowRequests::beatDisplayShown() const
+{
+    return companions_.beatDisplay && companions_.beatDisplay->isVisible();
 }
 
 // The back of the device, until it is dismissed.
@@ -55,7 +74,7 @@ void WindowRequests::toggleBeatDisplay()
 void WindowRequests::switchOff()
 {
     window_.hide();
-    for (QWidget* other : {companions_.beatDisplay, companions_.manual})
+    for (QWidget* other : {companions_.beatDisplay, companions_.manual, companions_.practice})
         if (other)
             other->hide();
     QCoreApplication::quit();

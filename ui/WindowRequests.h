@@ -14,10 +14,11 @@ struct CompanionWindows {
     QWidget* about = nullptr;
     QWidget* beatDisplay = nullptr;
     QWidget* manual = nullptr;
+    QWidget* practice = nullptr;
 };
 
 // What the panel's input asks of the windows: the manual, About, the big beat display
-// and switching off.
+// and switching off; and what the panel's menu asks beside them: the Practice window.
 class WindowRequests : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +28,12 @@ public:
 
     void setCompanions(const CompanionWindows& companions) { companions_ = companions; }
 
-private:
     void showManual();
     void showAbout();
+    void showPractice();
+    bool beatDisplayShown() const;
+
+private:
     void toggleBeatDisplay();
     void switchOff();
 

@@ -40,17 +40,28 @@ QImage volumeTicks(qreal ratio = 1);             // 51 x 10: ticks 1 px wide, 6 
 // The frames laid on the LCD's bare screen, with no transparency left: for views wholly
 // inside the screen, clear of its shaded edge, which then hide what lies beneath them.
 QList<QImage> onLcd(QList<QImage> frames);
-ButtonPictures largeButton(qreal ratio = 1);  // 42 x 42
-ButtonPictures rockerButton(qreal ratio = 1); // 43 x 17
-ButtonPictures smallButton(qreal ratio = 1);  // 21 x 21
-ButtonPictures tinyButton(qreal ratio = 1);   // 13 x 13
-QImage appIcon(int size = 32);                // size x size, a miniature of the panel
+ButtonPictures largeButton(qreal ratio = 1);   // 42 x 42
+ButtonPictures rockerButton(qreal ratio = 1);  // 43 x 17
+ButtonPictures smallButton(qreal ratio = 1);   // 21 x 21
+ButtonPictures tinyButton(qreal ratio = 1);    // 13 x 13
+ButtonPictures stepperButton(qreal ratio = 1); // 15 x 26: up above, down below
+QImage appIcon(int size = 32);                 // size x size, a miniature of the panel
 // The same miniature painted on a grid of appIconGrid x appIconGrid units, for
 // painters that are not pictures of pixels (a scalable icon).
 constexpr int appIconGrid = 32;
 void paintAppIcon(QPainter& painter);
-QImage aboutPicture(qreal ratio = 1);  // 360 x 237, the back of the device
-QImage manualPicture(qreal ratio = 1); // 738 x 639, controls and keyboard shortcuts
+QImage aboutPicture(qreal ratio = 1);       // 360 x 237, the back of the device
+QImage manualPicture(qreal ratio = 1);      // 738 x 639, controls and keyboard shortcuts
+QImage manualPracticePage(qreal ratio = 1); // 738 x 639, the Practice window and its keys
+
+// The Practice window (layout/PracticeLayout.h): its case with the LCD fields' windows
+// and all its printing, and what its LCDs show, on a transparent ground.
+QImage practicePanel(qreal ratio = 1);                    // 360 x 272
+QImage fieldDigitStrip(qreal ratio = 1);                  // 110 x 18: glyphs 0..9 of 11 x 18
+QImage fieldColon(qreal ratio = 1);                       // 5 x 18, between minutes and seconds
+QImage fieldOffWord(int digits, qreal ratio = 1);         // "off", as wide as that many digits and their inset
+QList<QImage> trainerWayFrames(qreal ratio = 1);          // 2 x (52 x 22): "Time", "bars"
+QList<QImage> beatLevelFrames(int beat, qreal ratio = 1); // 4 x (28 x 36): accent, beat, soft, silent
 
 // Draws the part of a picture given in logical pixels (a glyph of a strip, the left
 // columns of the volume ticks) with its top-left corner at the given point.

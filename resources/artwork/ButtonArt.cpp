@@ -109,6 +109,21 @@ ButtonPictures smallButton(qreal ratio)
     });
 }
 
+ButtonPictures stepperButton(qreal ratio)
+{
+    // A narrow upright knob of two halves, as the large buttons have: up above, down below.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(1.5, 1.5, 11, 22), 3.5, 3.5);
+    return knobPair(QSize(15, 26), ratio, body, [](QPainter& p, const QColor& mark) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        p.drawPolygon(QPolygonF({{7, 4.5}, {10.5, 9.5}, {3.5, 9.5}}));
+        p.drawPolygon(QPolygonF({{7, 20.5}, {10.5, 15.5}, {3.5, 15.5}}));
+        p.setPen(QPen(QColor(0, 0, 0, 110), 1));
+        p.drawLine(QPointF(3, 12.5), QPointF(11, 12.5));
+    });
+}
+
 ButtonPictures tinyButton(qreal ratio)
 {
     return knobPair(QSize(13, 13), ratio, circle({6, 6}, 5), {});

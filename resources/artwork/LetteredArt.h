@@ -18,6 +18,11 @@ QList<QImage> soundSetFrames(const TextPrinter& printer, qreal ratio);
 QImage volCaption(const TextPrinter& printer, qreal ratio);
 QImage aboutPicture(const TextPrinter& printer, qreal ratio);
 QImage manualPicture(const TextPrinter& printer, qreal ratio);
+QImage manualPracticePage(const TextPrinter& printer, qreal ratio);
+QImage practicePanel(const TextPrinter& printer, qreal ratio);
+QImage fieldOffWord(const TextPrinter& printer, int digits, qreal ratio);
+QList<QImage> trainerWayFrames(const TextPrinter& printer, qreal ratio);
+QList<QImage> beatLevelFrames(const TextPrinter& printer, int beat, qreal ratio);
 
 } // namespace lettered
 } // namespace tactavo::artwork

@@ -26,4 +26,7 @@ inline const QColor knobLight{0x4a, 0x4e, 0x56};
 inline const QColor knobDark{0x1c, 0x1e, 0x22};
 inline const QColor knobMark{0xe6, 0xe9, 0xee};
 
+// What lights around the control the keys go to.
+inline const QColor keyboardFocus{120, 200, 90};
+
 } // namespace tactavo::artwork::palette

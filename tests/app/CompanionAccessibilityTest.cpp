@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 #include "app/BeatDisplayWindow.h"
 #include "app/ManualWindow.h"
+#include "app/PracticeWindow.h"
 #include "app/Shell.h"
 #include "support/VirtualDevice.h"
 #include "ui/BeatDigitView.h"
@@ -37,6 +38,8 @@ TEST_F(CompanionsRead, EveryWindowAndPictureIsNamed)
         {shell.manualWindow().picture, "Tactavo Manual", QAccessible::Graphic},
         {&shell.beatDisplayWindow(), "Beat display", QAccessible::Window},
         {shell.beatDisplayWindow().digitView, "Beat", QAccessible::StaticText},
+        {shell.manualWindow().practicePage, "Tactavo Manual: Practice", QAccessible::Graphic},
+        {&shell.practiceWindow(), "Tactavo Practice", QAccessible::Window},
     };
     for (const auto& p : parts) {
         QAccessibleInterface* iface = face(p.widget);
@@ -46,6 +49,7 @@ TEST_F(CompanionsRead, EveryWindowAndPictureIsNamed)
     }
     // The manual's words, for a reader who cannot see its picture.
     EXPECT_TRUE(face(shell.manualWindow().picture)->text(QAccessible::Description).contains("Space is Stop/Start"));
+    EXPECT_TRUE(face(shell.manualWindow().practicePage)->text(QAccessible::Description).contains("Shift+F10"));
 }
 
 TEST_F(CompanionsRead, TheBigDigitReadsAsTheBeatItShows)

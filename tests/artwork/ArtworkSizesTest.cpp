@@ -1,5 +1,6 @@
 #include "Artwork.h"
 #include "layout/PanelLayout.h"
+#include "layout/PracticeLayout.h"
 
 #include <QtMath>
 #include <functional>
@@ -36,6 +37,9 @@ const StripCase strips[] = {
     {"tuplet", artwork::tupletFrames, 10, layout::tupletPicture.size()},
     {"beat number", artwork::beatNumberFrames, 7, layout::beatNumber.size()},
     {"sound set", artwork::soundSetFrames, 5, layout::soundSetName.size()},
+    {"trainer way", artwork::trainerWayFrames, 2, layout::practice::screenOf(layout::practice::trainerWay).size()},
+    {"beat levels", [](qreal r) { return artwork::beatLevelFrames(0, r); }, 4, layout::practice::beatCell},
+    {"beat levels of beat 7", [](qreal r) { return artwork::beatLevelFrames(6, r); }, 4, layout::practice::beatCell},
 };
 
 TEST(ArtworkStrips, EachStripHasItsFramesAtTheSizeOfItsViewAtEveryRatio)
@@ -80,6 +84,16 @@ TEST(ArtworkPictures, EachPictureHasTheSizeItIsShownAtAtEveryRatio)
          {10 * layout::trainerStartCounter.width() / 3, layout::trainerStartCounter.height()}},
         {"vol caption", artwork::volCaption, layout::volCaption.size()},
         {"volume ticks", artwork::volumeTicks, layout::volumeBar.size()},
+        {"practice panel", artwork::practicePanel, layout::practice::size},
+        {"manual's practice page", artwork::manualPracticePage, {738, 639}},
+        {"field digits",
+         artwork::fieldDigitStrip,
+         {10 * layout::practice::digit.width(), layout::practice::digit.height()}},
+        {"field colon", artwork::fieldColon, layout::practice::colon},
+        // "off" fills the screen of a one-digit field as far as its digit would.
+        {"off",
+         [](qreal r) { return artwork::fieldOffWord(1, r); },
+         {layout::practice::fieldWidth(1) - 2 * layout::practice::bezelWidth, layout::practice::digit.height()}},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
@@ -103,6 +117,8 @@ TEST(ArtworkButtons, BothPicturesOfAButtonHaveTheSizeOfItsPlaceAtEveryRatio)
         {"rocker", artwork::rockerButton, layout::halfDoubleRocker},
         {"small", artwork::smallButton, layout::soundButton},
         {"tiny", artwork::tinyButton, layout::visualButton},
+        {"stepper", artwork::stepperButton, layout::practice::stepperBeside(layout::practice::playBars)},
+        {"trainer's way", artwork::smallButton, layout::practice::trainerWayKnob},
     };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);

@@ -91,6 +91,16 @@ protected:
         wait(20);
     }
 
+    // A right click on the bare panel opens the panel's menu, whose Quit is the off
+    // button's: the menu is put away at once, as the off button is kept clear of.
+    void putAwayMenu(const QString& button)
+    {
+        if (button != "3")
+            return;
+        note("Escape, for the panel's menu");
+        xdotool({"key", "Escape"});
+    }
+
     void randomClick()
     {
         const QPoint at = target();
@@ -98,6 +108,7 @@ protected:
         note(QString("click %1 at %2,%3").arg(button).arg(at.x()).arg(at.y()));
         moveTo(at);
         xdotool({"click", button});
+        putAwayMenu(button);
     }
     // Pressed for a while, perhaps moved away (or back) before the release.
     void hold()
@@ -118,6 +129,7 @@ protected:
         wait(ms);
         moveTo(release);
         xdotool({"mouseup", button});
+        putAwayMenu(button);
     }
     // The mode switch dragged through its quarters, or the panel dragged by its picture.
     void drag()
@@ -138,6 +150,7 @@ protected:
             wait(pick(10, 120));
         }
         xdotool({"mouseup", button});
+        putAwayMenu(button);
     }
     void key()
     {
@@ -180,7 +193,10 @@ protected:
         const QString ending = oneOf(endings);
         note(QString("type at %1,%2: %3, then %4").arg(at.x()).arg(at.y()).arg(typed.join(' '), ending));
         moveTo(at);
-        xdotool({"click", chance(0.8) ? "1" : "3"});
+        const QString button = chance(0.8) ? "1" : "3";
+        xdotool({"click", button});
+        // A hidden counter's place is the bare panel.
+        putAwayMenu(button);
         focusPanel();
         if (!typed.isEmpty())
             xdotool(QStringList{"key", "--delay", "30"} + typed);

@@ -1,6 +1,7 @@
 // The panel and the picture windows on a screen of ratio 2: the same logical size and
 // hit areas as at ratio 1, every picture drawn for ratio 2 rather than enlarged.
 #include "../ui/PanelFixture.h"
+#include "RatioPictures.h"
 #include "app/AboutWindow.h"
 #include "app/ManualWindow.h"
 #include "layout/PanelLayout.h"
@@ -19,17 +20,7 @@
 namespace tactavo {
 namespace {
 
-QImage argb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// A logical rectangle of a picture, in the picture's own pixels.
-QImage part(const QImage& image, const QRect& logical)
-{
-    const qreal r = image.devicePixelRatio();
-    return argb(image.copy(QRect(logical.topLeft() * r, logical.size() * r)));
-}
+using namespace ratioPictures;
 
 class PanelAtRatio : public PanelFixture {
 protected:
@@ -83,16 +74,6 @@ TEST_F(PanelAtRatio, ShowsThePicturesDrawnForItsRatio)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(onScreen(c.place), part(c.expected, c.place));
     }
-}
-
-// A widget painted into a picture of another ratio, as on a screen of that ratio.
-QImage renderAt(QWidget* view, qreal r)
-{
-    QImage image(view->size() * r, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(r);
-    image.fill(Qt::transparent);
-    view->render(&image);
-    return argb(image);
 }
 
 TEST_F(PanelAtRatio, ThePanelFollowsTheRatioItIsPaintedAt)

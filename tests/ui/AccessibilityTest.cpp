@@ -1,11 +1,15 @@
 #include "PanelFixture.h"
+#include "ui/ChoiceField.h"
 #include "ui/CounterView.h"
 #include "ui/KeyboardControl.h"
 #include "ui/LevelBarView.h"
 #include "ui/NumberBox.h"
+#include "ui/NumberField.h"
 #include "ui/NumericEntry.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureView.h"
+#include "ui/PracticePanel.h"
+#include "ui/SessionClockView.h"
 #include "ui/StripView.h"
 
 #include <QAccessible>
@@ -15,6 +19,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -84,6 +89,24 @@ protected:
         return false;
     }
 
+    // A control with the name, role and value assistive technology should read.
+    struct Described {
+        QWidget* control;
+        const char* name;
+        QAccessible::Role role;
+        const char* value;
+    };
+    static void expectDescribed(std::span<const Described> controls)
+    {
+        for (const Described& c : controls) {
+            QAccessibleInterface* iface = face(c.control);
+            ASSERT_NE(iface, nullptr) << c.name;
+            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+            EXPECT_EQ(iface->role(), c.role) << c.name;
+            EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
+        }
+    }
+
     std::vector<Posted> posted;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };
@@ -92,12 +115,7 @@ TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
 {
     using enum QAccessible::Role;
     const PanelWidgets& w = widgets();
-    const struct {
-        QWidget* control;
-        const char* name;
-        QAccessible::Role role;
-        const char* value;
-    } controls[] = {
+    const Described controls[] = {
         {window.get(), "Tactavo", Window, ""},
         {w.modeSwitch, "Mode", Slider, "Stop"},
         {w.tempoCounter, "Tempo", StaticText, "100"},
@@ -123,13 +141,7 @@ TEST_F(Accessible, EveryControlHasItsNameRoleAndValue)
         {w.visualButton, "visual", Button, ""},
         {w.offButton, "off", Button, ""},
     };
-    for (const auto& c : controls) {
-        QAccessibleInterface* iface = face(c.control);
-        ASSERT_NE(iface, nullptr) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(iface->role(), c.role) << c.name;
-        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.name;
-    }
+    expectDescribed(controls);
 }
 
 // A control added to the panel later without a name or a role of its own shows up here.
@@ -455,6 +467,99 @@ TEST_F(Accessible, TheKeyboardsPlaceIsShown)
     EXPECT_EQ(border(), lit);
     window->clearFocus();
     EXPECT_EQ(border(), whileTyping);
+}
+
+// The Practice window's face over the same metronome, with assistive technology listening.
+class AccessiblePractice : public Accessible {
+protected:
+    PracticePanel practice{metronome(), nullptr};
+};
+
+TEST_F(AccessiblePractice, EveryControlHasItsNameRoleAndValue)
+{
+    using enum QAccessible::Role;
+    metronome().setMeter(3);
+    metronome().setSilentBars({3, 1});
+    PracticePanel& p = practice;
+    const Described controls[] = {
+        {p.casePicture, "practice panel", Graphic, ""},
+        {p.sessionClock, "time left", StaticText, "off"},
+        {p.beatCells[0], "Beat 1", Button, "accent"},
+        {p.beatCells[2], "Beat 3", Button, "beat"},
+        {p.playBars, "play bars", SpinBox, "3"},
+        {p.silentBars, "silent bars", SpinBox, "1"},
+        {p.randomMute, "random mute", SpinBox, "off"},
+        {p.countIn, "count-in", SpinBox, "off"},
+        {p.trainerWay, "trainer steps by", Button, "Time"},
+        {p.trainerWayKnob, "trainer steps", Button, ""},
+        {p.stepTempo, "BPM per step", SpinBox, "5"},
+        {p.stepBars, "bars per step", SpinBox, "4"},
+        {p.stopAfter, "stop after", SpinBox, "off"},
+        {p.stepperOf(p.playBars), "play bars up / down", Button, ""},
+    };
+    expectDescribed(controls);
+    const QAccessibleValueInterface* stop = face(p.stopAfter)->valueInterface();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->minimumValue(), 0);
+    EXPECT_EQ(stop->maximumValue(), 180);
+    EXPECT_EQ(face(p.beatCells[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{"Space"});
+}
+
+// What assistive technology asks of a control is what its keys do.
+TEST_F(AccessiblePractice, ValuesAndActionsGoThroughTheControls)
+{
+    metronome().setMeter(4);
+    PracticePanel& p = practice;
+    const PracticeSettings& s = settings().practice;
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString up = QAccessibleActionInterface::increaseAction();
+    const QString down = QAccessibleActionInterface::decreaseAction();
+    setValue(p.playBars, 7);
+    setValue(p.stopAfter, 500);
+    setValue(p.randomMute, -3);
+    act(p.countIn, up);
+    act(p.beatCells[1], press); // beat -> soft
+    act(p.beatCells[3], down);  // beat -> soft
+    act(p.beatCells[2], up);    // beat -> accent
+    act(p.trainerWay, press);
+    act(p.stepperOf(p.stepTempo), up);
+    EXPECT_EQ(s.silentBars.play, 7);
+    EXPECT_EQ(s.stopAfterMinutes, 180);
+    EXPECT_EQ(s.randomMutePercent, 0);
+    EXPECT_EQ(s.countInBars, 1);
+    EXPECT_EQ(metronome().beatLevel(1), BeatLevel::Soft);
+    EXPECT_EQ(metronome().beatLevel(2), BeatLevel::Accent);
+    EXPECT_EQ(metronome().beatLevel(3), BeatLevel::Soft);
+    EXPECT_EQ(s.trainerSteps, (BarSteps{6, 4}));
+    EXPECT_EQ(value(p.stepTempo), QStringLiteral("6"));
+}
+
+TEST_F(AccessiblePractice, ValueChangesAreReportedForTheControlsThatShowThem)
+{
+    PracticePanel& p = practice;
+    using Changes = std::vector<std::pair<QObject*, QVariant>>;
+    const auto practiceChanges = [&] {
+        Changes changes;
+        for (const auto& change : valueChanges())
+            if (practice.isAncestorOf(qobject_cast<QWidget*>(change.first)))
+                changes.push_back(change);
+        return changes;
+    };
+    metronome().setSilentBars({6, 0});
+    EXPECT_EQ(practiceChanges(), (Changes{{p.playBars, 6}}));
+    posted.clear();
+    // The second beat comes into the meter as "beat", the first becomes the accent.
+    metronome().setMeter(2);
+    metronome().cycleBeatLevel(1);
+    EXPECT_EQ(practiceChanges(),
+              (Changes{{p.beatCells[0], QStringLiteral("accent")},
+                       {p.beatCells[1], QStringLiteral("beat")},
+                       {p.beatCells[1], QStringLiteral("soft")}}));
+    // The trainer's steps change in the window alone while it ramps.
+    posted.clear();
+    p.stepTempo->step(1);
+    EXPECT_EQ(practiceChanges(), (Changes{{p.stepTempo, 6}}));
 }
 
 } // namespace

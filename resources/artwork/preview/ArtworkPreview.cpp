@@ -102,6 +102,10 @@ int main(int argc, char** argv)
     save(assembled(true, 3), QStringLiteral("panel-composite-auto"));
     save(aboutPicture(), QStringLiteral("about"));
     save(manualPicture(), QStringLiteral("manual"));
+    save(manualPracticePage(), QStringLiteral("manual-practice"));
+    save(manualPracticePage(2), QStringLiteral("manual-practice-2x"));
+    save(practicePanel(), QStringLiteral("practice"));
+    save(practicePanel(3), QStringLiteral("practice-3x"));
     save(appIcon(), QStringLiteral("icon"));
     save(enlarged(appIcon(), 8), QStringLiteral("icon-8x"));
     save(bigDigitStrip(), QStringLiteral("digits-big"));
@@ -118,6 +122,9 @@ int main(int argc, char** argv)
     saveButtons(rockerButton(), QStringLiteral("button-rocker"));
     saveButtons(smallButton(), QStringLiteral("button-small"));
     saveButtons(tinyButton(), QStringLiteral("button-tiny"));
+    saveButtons(stepperButton(), QStringLiteral("button-stepper"));
+    saveFrames(beatLevelFrames(0, 3), QStringLiteral("beat-level"));
+    saveFrames(trainerWayFrames(), QStringLiteral("trainer-way"));
     std::printf("wrote the artwork to %s\n", qPrintable(out.absolutePath()));
     return 0;
 }

@@ -48,4 +48,29 @@ QImage manualPicture(qreal ratio)
     return lettered::manualPicture(builtInTextPrinter(), ratio);
 }
 
+QImage manualPracticePage(qreal ratio)
+{
+    return lettered::manualPracticePage(builtInTextPrinter(), ratio);
+}
+
+QImage practicePanel(qreal ratio)
+{
+    return lettered::practicePanel(builtInTextPrinter(), ratio);
+}
+
+QImage fieldOffWord(int digits, qreal ratio)
+{
+    return lettered::fieldOffWord(builtInTextPrinter(), digits, ratio);
+}
+
+QList<QImage> trainerWayFrames(qreal ratio)
+{
+    return lettered::trainerWayFrames(builtInTextPrinter(), ratio);
+}
+
+QList<QImage> beatLevelFrames(int beat, qreal ratio)
+{
+    return lettered::beatLevelFrames(builtInTextPrinter(), beat, ratio);
+}
+
 } // namespace tactavo::artwork
