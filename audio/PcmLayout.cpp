@@ -31,8 +31,7 @@ int32_t scale(int32_t sample, uint32_t level)
     return sample < 0 ? -magnitude : magnitude;
 }
 
-template <size_t Channels>
-void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&levels)[2])
+template <size_t Channels> void scale16(const uint8_t* in, uint8_t* out, size_t frames, const uint32_t (&levels)[2])
 {
     static_assert(std::endian::native == std::endian::little, "samples are read in place as little-endian");
     for (size_t frame = 0; frame < frames; ++frame) {

@@ -40,7 +40,8 @@ void StripView::follow()
 void StripView::drawPictures(qreal ratio)
 {
     frames_ = render_(ratio);
-    const bool opaque = std::none_of(frames_.cbegin(), frames_.cend(), [](const QImage& f) { return f.hasAlphaChannel(); });
+    const bool opaque = std::none_of(frames_.cbegin(), frames_.cend(),
+                                     [](const QImage& f) { return f.hasAlphaChannel(); });
     setAttribute(Qt::WA_TranslucentBackground, !opaque);
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     // Only for the screen: a rendering into a picture of another ratio keeps them.

@@ -22,8 +22,7 @@ public:
     // which then shows a change of frame with no repaint at all.
     enum class Frames { Painted, KeptByTheServer };
 
-    StripView(const Strip& model, Render render, const QRect& place, QWidget* parent,
-              Frames frames = Frames::Painted);
+    StripView(const Strip& model, Render render, const QRect& place, QWidget* parent, Frames frames = Frames::Painted);
 
 protected:
     void drawPictures(qreal ratio) override;

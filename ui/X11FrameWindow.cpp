@@ -12,8 +12,7 @@ namespace tactavo {
 
 namespace {
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // Whether pixels of the given depth are 32 bits each and a visual of the window's is
 // red, green and blue in the usual places, as QImage's 32-bit formats hold them.
@@ -77,8 +76,8 @@ std::unique_ptr<X11FrameWindow> X11FrameWindow::over(const QWidget& view, const 
         const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
         const auto pixmap = xcb_generate_id(c);
         xcb_create_pixmap(c, geometry->depth, pixmap, window, uint16_t(pixels.width()), uint16_t(pixels.height()));
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(pixels.width()), uint16_t(pixels.height()),
-                      0, 0, 0, geometry->depth, uint32_t(pixels.sizeInBytes()), pixels.constBits());
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(pixels.width()), uint16_t(pixels.height()), 0,
+                      0, 0, geometry->depth, uint32_t(pixels.sizeInBytes()), pixels.constBits());
         shown->pixmaps_.push_back(pixmap);
     }
     xcb_free_gc(c, gc);

@@ -35,11 +35,11 @@ QImage volumeTicks(qreal ratio = 1);             // 51 x 10: ticks 1 px wide, 6 
 // The frames laid on the LCD's bare screen, with no transparency left: for views wholly
 // inside the screen, clear of its shaded edge, which then hide what lies beneath them.
 QList<QImage> onLcd(QList<QImage> frames);
-ButtonPictures largeButton(qreal ratio = 1);     // 42 x 42
-ButtonPictures rockerButton(qreal ratio = 1);    // 43 x 17
-ButtonPictures smallButton(qreal ratio = 1);     // 21 x 21
-ButtonPictures tinyButton(qreal ratio = 1);      // 13 x 13
-QImage appIcon(int size = 32);                   // size x size, a miniature of the panel
+ButtonPictures largeButton(qreal ratio = 1);  // 42 x 42
+ButtonPictures rockerButton(qreal ratio = 1); // 43 x 17
+ButtonPictures smallButton(qreal ratio = 1);  // 21 x 21
+ButtonPictures tinyButton(qreal ratio = 1);   // 13 x 13
+QImage appIcon(int size = 32);                // size x size, a miniature of the panel
 // The same miniature painted on a grid of appIconGrid x appIconGrid units, for
 // painters that are not pictures of pixels (a scalable icon).
 constexpr int appIconGrid = 32;

@@ -153,7 +153,7 @@ TEST_F(Panel, TheBeatsIndicatorsRepaintAloneAndShowTheScreenBeneathThem)
     window->panelPicture->installEventFilter(&beneath);
     window->pendulum->installEventFilter(&moved);
 
-    device.advance(30000); // a beat at 100 BPM and a little more
+    device.advance(30000);             // a beat at 100 BPM and a little more
     QCoreApplication::processEvents(); // the report
     QCoreApplication::processEvents(); // the repaint it asks for
     EXPECT_EQ(panel().beatNumber.frame(), 1);
