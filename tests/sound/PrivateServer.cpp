@@ -7,6 +7,23 @@
 
 #include <csignal>
 
+namespace {
+
+// This process's environment without the caller's sound-server variables: a desktop's
+// PULSE_RUNTIME_PATH or PIPEWIRE_REMOTE would lead a daemon of ours, or pactl, to the
+// desktop's own sockets and state.
+QProcessEnvironment ownEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys()) {
+        if (name.startsWith("PULSE_") || name.startsWith("PIPEWIRE_"))
+            env.remove(name);
+    }
+    return env;
+}
+
+} // namespace
+
 PrivateServer::PrivateServer() : pipeWire_(qgetenv("TACTAVO_SOUND_SERVER") == "pipewire")
 {
     QDir(dir_.path()).mkpath("home");
@@ -38,7 +55,7 @@ bool PrivateServer::startPulseAudio(const QStringList& sinks)
     for (const QString& sink : sinks)
         args << "--load=module-null-sink rate=44100 sink_name=" + sink;
     args << "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket("control");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
     daemon_.setProcessEnvironment(env);
@@ -62,7 +79,7 @@ bool PrivateServer::startPipeWire(const QStringList& sinks)
 bool PrivateServer::pipeWireScript(const QString& command)
 {
     QProcess script;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("TACTAVO_SOUND_SERVER", "pipewire");
     env.insert("TACTAVO_SOUND_DIR", dir_.filePath("server"));
     script.setProcessEnvironment(env);
@@ -76,7 +93,7 @@ bool PrivateServer::openProgramSocket()
 {
     if (!pipeWire_)
         return pactl({"load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native")});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("PIPEWIRE_RUNTIME_DIR", pipeWireState() + "/run");
     env.insert("PULSE_RUNTIME_PATH", dir_.path());
@@ -89,7 +106,7 @@ bool PrivateServer::openProgramSocket()
 bool PrivateServer::pactl(const QStringList& args)
 {
     QProcess pactl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("PULSE_SERVER", control());
     pactl.setProcessEnvironment(env);
     pactl.start("pactl", args);
