@@ -3,7 +3,9 @@
 #include "SoundTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include <csignal>
 
@@ -101,6 +103,28 @@ bool PrivateServer::openProgramSocket()
     daemon_.setProcessEnvironment(env);
     daemon_.start("pipewire-pulse", {});
     return daemon_.waitForStarted(5000) && pumpUntil([this] { return QFile::exists(socket("native")); }, 10000);
+}
+
+std::unique_ptr<Recorder> PrivateServer::startRecorded(double* backAtMs)
+{
+    if (!start(false)) {
+        ADD_FAILURE() << "the server did not start again";
+        return nullptr;
+    }
+    auto recorder = std::make_unique<Recorder>(ProbeSink, control());
+    if (!recorder->start()) {
+        ADD_FAILURE() << recorder->error().toStdString();
+        return nullptr;
+    }
+    QElapsedTimer recording;
+    recording.start();
+    if (!openProgramSocket()) {
+        ADD_FAILURE() << "the program's socket did not open";
+        return nullptr;
+    }
+    if (backAtMs)
+        *backAtMs = double(recording.elapsed());
+    return recorder;
 }
 
 bool PrivateServer::pactl(const QStringList& args)
