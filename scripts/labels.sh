@@ -10,14 +10,20 @@ if [ "${1:-}" = --names ]; then
   names_only=1
   shift
 fi
-build="${1:-build}"
-mapfile -t labels < <(ctest --test-dir "$build" --print-labels | sed -n 's/^  //p')
+build="$(realpath "${1:-build}")"
+# ctest writes a log into the folder it lists, even for a listing: it lists a scratch
+# folder whose tests are the build folder's, so that the log of a run there (which may be
+# running now, as when the check of CONTRIBUTING's table runs) stays whole.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+echo "subdirs(\"$build\")" >"$scratch/CTestTestfile.cmake"
+mapfile -t labels < <(ctest --test-dir "$scratch" --print-labels | sed -n 's/^  //p')
 [ ${#labels[@]} -gt 0 ] || { echo "labels.sh: ctest lists no labels in $build: is it built with the tests?" >&2; exit 1; }
 if [ -n "$names_only" ]; then
   printf '%s\n' "${labels[@]}"
   exit 0
 fi
-count() { ctest --test-dir "$build" -N "$@" | sed -n 's/^Total Tests: //p'; }
+count() { ctest --test-dir "$scratch" -N "$@" | sed -n 's/^Total Tests: //p'; }
 echo "| Label | Tests |"
 echo "|---|---|"
 for label in "${labels[@]}"; do
