@@ -8,7 +8,9 @@ source=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake -S "$source" -B "$scratch" -DTACTAVO_BENCHMARKS=OFF >/dev/null
-ctest --test-dir "$scratch" -N -L package | grep -q 'font_lookup' || { echo "FAIL: the tests were not listed at first"; exit 1; }
+# Read whole before grep: under pipefail, grep -q ending the pipe early fails ctest's write.
+listed=$(ctest --test-dir "$scratch" -N -L package)
+grep -q 'font_lookup' <<<"$listed" || { echo "FAIL: the tests were not listed at first"; exit 1; }
 cmake -S "$source" -B "$scratch" -DBUILD_TESTING=OFF >/dev/null
 for labels in package 'engine|audio|artwork|ui|fuzz|app|hidpi' sound; do
   if ctest --test-dir "$scratch" -L "$labels" --output-on-failure >"$scratch/ctest.log" 2>&1; then
