@@ -1,8 +1,8 @@
 #include "app/PracticeWindow.h"
 
-#include "ui/FramePlacement.h"
 #include "app/ManualWindow.h"
 #include "ui/AccessibleTraits.h"
+#include "ui/FramePlacement.h"
 #include "ui/PracticePanel.h"
 
 #include <QCloseEvent>

@@ -9,21 +9,17 @@
 #include "engine/Settings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using namespace tactavo;
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE BPM\n", argv[0]);
-        return 2;
-    }
-    std::vector<int16_t> samples;
-    if (!readRawRecording(argv[1], samples))
-        return 1;
-    const size_t period = size_t(beatBytesForTempo(std::atoi(argv[2])) / 2);
+    TempoRecording recording;
+    if (const int failed = readTempoRecording(argc, argv, recording))
+        return failed;
+    const std::vector<int16_t>& samples = recording.samples;
+    const size_t period = size_t(beatBytesForTempo(int(recording.bpm)) / 2);
 
     const BeatPeriodCheck check = checkBeatPeriod(samples, period);
     if (check.beats == 0) {

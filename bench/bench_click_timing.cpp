@@ -10,19 +10,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE BPM\n", argv[0]);
-        return 2;
-    }
-    std::vector<int16_t> samples;
-    if (!readRawRecording(argv[1], samples))
-        return 1;
-    const double nominal = 44100.0 * 60 / std::atof(argv[2]);
+    TempoRecording recording;
+    if (const int failed = readTempoRecording(argc, argv, recording))
+        return failed;
+    const std::vector<int16_t>& samples = recording.samples;
+    const double nominal = 44100.0 * 60 / recording.bpm;
 
     // Clicks ring down to near silence well within a beat at 320 BPM (187 ms); anything
     // under 1 % of full scale counts as quiet, for players that dither their silence.

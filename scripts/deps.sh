@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libasound2-dev libpulse-dev libxcb1-dev
   libgtest-dev fonts-dejavu-core fontconfig fonttools dpkg-dev file)
 run=(libqt6widgets6 qt6-wayland libasound2 libasound2-plugins libpulse0)
-test=(xvfb xauth xdotool pulseaudio pulseaudio-utils pipewire pipewire-bin pipewire-pulse wireplumber sox
+test=(clang-format xvfb xauth xdotool pulseaudio pulseaudio-utils pipewire pipewire-bin pipewire-pulse wireplumber sox
   x11-utils imagemagick openbox weston desktop-file-utils appstream)
 fuzz=(clang libclang-rt-14-dev llvm-14)
 

@@ -2,7 +2,7 @@
 # Builds Tactavo with AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan and
 # runs every test there, with the same virtual display and sound server as scripts/test.sh.
 # Any memory error, leak or undefined behaviour stops the test it happens in, so it fails.
-# Usage: scripts/sanitize.sh [ctest arguments]
+# Usage: scripts/sanitize.sh [ctest arguments]   (TACTAVO_BUILD_JOBS: the build's jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -18,6 +18,6 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build build-asan -j"$(nproc)"
+cmake --build build-asan -j"${TACTAVO_BUILD_JOBS:-$(nproc)}"
 
 TACTAVO_TEST_BUILD_DIR=build-asan exec scripts/test.sh "$@"

@@ -66,13 +66,21 @@ ours_running() {
   done <"$pidfile"
 }
 
+# The caller's own sound-server variables (a desktop's PULSE_RUNTIME_PATH, PULSE_SERVER,
+# PIPEWIRE_RUNTIME_DIR, PIPEWIRE_REMOTE, ...) would lead our daemons and clients to the
+# desktop's sockets and state: "env" is handed these to drop them.
+unset_callers=()
+for name in $(compgen -e); do
+  case "$name" in PULSE_* | PIPEWIRE_* | WIREPLUMBER_*) unset_callers+=(-u "$name") ;; esac
+done
+
 # on_ours COMMAND...: a sound client against our daemon, or against whatever the
 # caller's environment reaches.
 on_ours() {
   if [ "$server" = session ]; then
     "$@"
   else
-    XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" "$@"
+    env "${unset_callers[@]}" XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native" "$@"
   fi
 }
 
@@ -93,12 +101,14 @@ lock() {
 }
 
 # daemon NAME ARGS...: runs a daemon of ours in its own session, with a home and runtime
-# directory of its own, away from the caller's desktop: no display, no D-Bus session.
+# directory of its own, away from the caller's desktop: no display, no D-Bus session,
+# none of the caller's sound-server variables.
 daemon() {
   local name=$1
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: \
+  env -u DISPLAY -u WAYLAND_DISPLAY "${unset_callers[@]}" DBUS_SESSION_BUS_ADDRESS=disabled: \
     HOME="$state/home" XDG_CONFIG_HOME="$state/home/.config" XDG_STATE_HOME="$state/home/.local/state" \
+    XDG_DATA_HOME="$state/home/.local/share" XDG_CACHE_HOME="$state/home/.cache" \
     XDG_RUNTIME_DIR="$runtime" PIPEWIRE_RUNTIME_DIR="$runtime" \
     setsid "$name" "$@" </dev/null >>"$state/$name.log" 2>&1 9>&- &
   echo "$! $name" >>"$pidfile"
@@ -151,13 +161,13 @@ pulse.rules = [
 ]
 EOF
   daemon pipewire
-  until_up "PipeWire" env PIPEWIRE_RUNTIME_DIR="$runtime" pw-cli info 0 || return 1
+  until_up "PipeWire" env "${unset_callers[@]}" PIPEWIRE_RUNTIME_DIR="$runtime" pw-cli info 0 || return 1
   # The graph runs at the sinks' rate, so that what a test plays reaches the monitor
   # sample for sample (a resampler changes every sample), in quanta of 1024 frames.
-  env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null || return 1
+  env "${unset_callers[@]}" PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-rate 44100 >/dev/null || return 1
   local quantum="${TACTAVO_PW_QUANTUM:-1024}"
   if [ "$quantum" != default ]; then
-    env PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null || return 1
+    env "${unset_callers[@]}" PIPEWIRE_RUNTIME_DIR="$runtime" pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null || return 1
   fi
   daemon wireplumber
   daemon pipewire-pulse

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 bool readRawRecording(const char* path, std::vector<int16_t>& samples)
@@ -16,4 +17,16 @@ bool readRawRecording(const char* path, std::vector<int16_t>& samples)
     samples.resize(size_t(bytes.size()) / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return true;
+}
+
+int readTempoRecording(int argc, char** argv, TempoRecording& recording)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FILE BPM\n", argv[0]);
+        return 2;
+    }
+    if (!readRawRecording(argv[1], recording.samples))
+        return 1;
+    recording.bpm = std::atof(argv[2]);
+    return 0;
 }

@@ -14,15 +14,20 @@
 namespace tactavo {
 namespace {
 
-// Every test of the program runs on an X display; without one all are skipped, loudly
-// (see SoundServerRequired in SoundTestSupport.cpp, which this program also links).
+// Every test of the program runs on the X display named for the tests, never on the one
+// the caller happens to sit at: they click, type and move the pointer there. Without it
+// all are skipped, loudly (see SoundServerRequired in SoundTestSupport.cpp, which this
+// program also links). Everything the tests start gets that display.
 class DisplayRequired : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "[  SKIPPED ] needs an X display, and DISPLAY is not set: scripts/test.sh runs these "
-                            "tests on a virtual display of its own";
+        const QByteArray display = qgetenv("TACTAVO_TEST_DISPLAY");
+        if (display.isEmpty())
+            GTEST_SKIP() << "[  SKIPPED ] needs an X display for the tests, and TACTAVO_TEST_DISPLAY names none: "
+                            "scripts/test.sh starts a virtual one; TACTAVO_TEST_DISPLAY=$DISPLAY gives them yours, "
+                            "where they click, type and move the pointer";
+        qputenv("DISPLAY", display);
     }
 };
 

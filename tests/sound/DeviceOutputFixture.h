@@ -73,20 +73,38 @@ inline void PrintTo(Device device, std::ostream* os)
     *os << (device == Device::Server ? "the sound server's device" : "the ALSA device");
 }
 
-class DeviceOutput : public ::testing::TestWithParam<Device> {
+// The whole of reference, heard in one piece (but for the start a monitor misses).
+inline void expectHeardWhole(const Alignment& heard, const std::vector<int16_t>& reference)
+{
+    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
+    EXPECT_LE(heard.segments[0].referenceAt, StartLoss) << describe(heard);
+    EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, reference.size()) << describe(heard);
+    EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
+}
+
+// An output on the device under test, whose reports the test collects.
+class OutputOnDevice : public ::testing::TestWithParam<Device> {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        // The recorder first: it chooses the sink this process plays into.
-        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+        out.close();
+        setOutputDevice(nullptr);
+    }
+
+    // The device under test plays on the server this process reaches from now on.
+    void useDevice()
+    {
         if (GetParam() == Device::Server) {
             ASSERT_TRUE(PulseDevice::instance().reachable()) << "no sound server";
             setOutputDevice(&PulseDevice::instance());
         } else {
             setOutputDevice(&AlsaDevice::instance());
         }
-        out.setFormat(metronomeFormat());
-        warmUp();
+    }
+
+    // From now on each report is added to reported, and then onPlayed runs.
+    void collectReports()
+    {
         out.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
             reported.push_back(size);
             if (onPlayed)
@@ -94,11 +112,28 @@ protected:
         };
     }
 
+    AudioOutput out;
+    std::vector<int32_t> reported;
+    std::function<void()> onPlayed;
+};
+
+class DeviceOutput : public OutputOnDevice {
+protected:
+    void SetUp() override
+    {
+        // The recorder first: it chooses the sink this process plays into.
+        ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(useDevice());
+        out.setFormat(metronomeFormat());
+        warmUp();
+        collectReports();
+    }
+
     void TearDown() override
     {
         out.close();
         outputDevice().setVolume(defaultDevice, OutputVolume{});
-        setOutputDevice(nullptr);
+        OutputOnDevice::TearDown();
     }
 
     // The sink settles its latency when a playback stream first starts after the
@@ -137,19 +172,7 @@ protected:
         return pumpUntil([&] { return reported.size() >= count; }, timeoutMs);
     }
 
-    // The whole of reference, heard in one piece (but for the start a monitor misses).
-    static void expectHeardWhole(const Alignment& heard, const std::vector<int16_t>& reference)
-    {
-        ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
-        EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
-        EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, reference.size());
-        EXPECT_EQ(heard.unmatched, 0u);
-    }
-
     Recorder recorder;
-    AudioOutput out;
-    std::vector<int32_t> reported;
-    std::function<void()> onPlayed;
 };
 
 } // namespace tactavo

@@ -4,7 +4,6 @@
 #include "audio/PulseDevice.h"
 #include "engine/Metronome.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -57,13 +56,8 @@ TEST(MetronomeOnALostServer, TheBeatAndTheToneComeBackByThemselves)
     const auto restart = [&](double& backAtMs) {
         server.kill();
         pumpFor(1000);
-        ASSERT_TRUE(server.start(false));
-        recorder = std::make_unique<Recorder>(ProbeSink, server.control());
-        ASSERT_TRUE(recorder->start()) << recorder->error().toStdString();
-        QElapsedTimer recording;
-        recording.start();
-        ASSERT_TRUE(server.openProgramSocket());
-        backAtMs = double(recording.elapsed());
+        recorder = server.startRecorded(&backAtMs);
+        ASSERT_TRUE(recorder);
         pumpFor(2500);
     };
     double backAtMs = 0;

@@ -3,9 +3,28 @@
 #include "SoundTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include <csignal>
+
+namespace {
+
+// This process's environment without the caller's sound-server variables: a desktop's
+// PULSE_RUNTIME_PATH or PIPEWIRE_REMOTE would lead a daemon of ours, or pactl, to the
+// desktop's own sockets and state.
+QProcessEnvironment ownEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys()) {
+        if (name.startsWith("PULSE_") || name.startsWith("PIPEWIRE_"))
+            env.remove(name);
+    }
+    return env;
+}
+
+} // namespace
 
 PrivateServer::PrivateServer() : pipeWire_(qgetenv("TACTAVO_SOUND_SERVER") == "pipewire")
 {
@@ -38,7 +57,7 @@ bool PrivateServer::startPulseAudio(const QStringList& sinks)
     for (const QString& sink : sinks)
         args << "--load=module-null-sink rate=44100 sink_name=" + sink;
     args << "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket("control");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
     daemon_.setProcessEnvironment(env);
@@ -62,7 +81,7 @@ bool PrivateServer::startPipeWire(const QStringList& sinks)
 bool PrivateServer::pipeWireScript(const QString& command)
 {
     QProcess script;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("TACTAVO_SOUND_SERVER", "pipewire");
     env.insert("TACTAVO_SOUND_DIR", dir_.filePath("server"));
     script.setProcessEnvironment(env);
@@ -76,7 +95,7 @@ bool PrivateServer::openProgramSocket()
 {
     if (!pipeWire_)
         return pactl({"load-module", "module-native-protocol-unix", "auth-anonymous=1", "socket=" + socket("native")});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("PIPEWIRE_RUNTIME_DIR", pipeWireState() + "/run");
     env.insert("PULSE_RUNTIME_PATH", dir_.path());
@@ -86,10 +105,32 @@ bool PrivateServer::openProgramSocket()
     return daemon_.waitForStarted(5000) && pumpUntil([this] { return QFile::exists(socket("native")); }, 10000);
 }
 
+std::unique_ptr<Recorder> PrivateServer::startRecorded(double* backAtMs)
+{
+    if (!start(false)) {
+        ADD_FAILURE() << "the server did not start again";
+        return nullptr;
+    }
+    auto recorder = std::make_unique<Recorder>(ProbeSink, control());
+    if (!recorder->start()) {
+        ADD_FAILURE() << recorder->error().toStdString();
+        return nullptr;
+    }
+    QElapsedTimer recording;
+    recording.start();
+    if (!openProgramSocket()) {
+        ADD_FAILURE() << "the program's socket did not open";
+        return nullptr;
+    }
+    if (backAtMs)
+        *backAtMs = double(recording.elapsed());
+    return recorder;
+}
+
 bool PrivateServer::pactl(const QStringList& args)
 {
     QProcess pactl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ownEnvironment();
     env.insert("PULSE_SERVER", control());
     pactl.setProcessEnvironment(env);
     pactl.start("pactl", args);

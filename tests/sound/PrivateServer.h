@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // A sound server of a test's own, with the null sinks the recorders listen to, that
 // the test can kill and start again: a PulseAudio daemon, or with TACTAVO_SOUND_SERVER
 // set to pipewire, PipeWire with its session manager and pulse server (started by
@@ -27,6 +29,11 @@ public:
     bool start(bool programSocket = true, const QStringList& sinks = {ProbeSink});
     // This process can connect from now on.
     bool openProgramSocket();
+    // Starts the server again (after kill) with a recorder of the probe sink running before
+    // this process can connect, so that it hears the program's first sound once the server
+    // is back. Null, with a test failure saying why, when a step fails. backAtMs, when
+    // given: when this process could connect, in milliseconds after the recording began.
+    std::unique_ptr<Recorder> startRecorded(double* backAtMs = nullptr);
     bool pactl(const QStringList& args);
     // As a crash would: no goodbye to the clients.
     void kill();

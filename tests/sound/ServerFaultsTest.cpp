@@ -76,37 +76,16 @@ void expectContinuous(const Alignment& heard)
     }
 }
 
-class ServerFaults : public ::testing::TestWithParam<Device> {
+// The device under test is chosen once the test's server has started (useDevice).
+class ServerFaults : public OutputOnDevice {
 protected:
     void SetUp() override
     {
         out.setFormat(metronomeFormat());
-        out.onAudioPlayed = [this](QObject*, const uint8_t*, int32_t size) {
-            reported.push_back(size);
-            if (onPlayed)
-                onPlayed();
-        };
-    }
-    void TearDown() override
-    {
-        out.close();
-        setOutputDevice(nullptr);
-    }
-    // After the server has started: the device under test plays on it from now on.
-    void useDevice()
-    {
-        if (GetParam() == Device::Server) {
-            ASSERT_TRUE(PulseDevice::instance().reachable());
-            setOutputDevice(&PulseDevice::instance());
-        } else {
-            setOutputDevice(&AlsaDevice::instance());
-        }
+        collectReports();
     }
 
     PrivateServer server;
-    AudioOutput out;
-    std::vector<int32_t> reported;
-    std::function<void()> onPlayed;
 };
 
 } // namespace
@@ -140,13 +119,9 @@ TEST_P(ServerFaults, TheOutputPlaysOnByItselfOnceTheServerIsBack)
     pumpFor(200);
     EXPECT_EQ(reported, blocks.reported(0, 0));
 
-    ASSERT_TRUE(server.start(false));
-    recorder = std::make_unique<Recorder>(ProbeSink, server.control());
-    ASSERT_TRUE(recorder->start()) << recorder->error().toStdString();
-    QElapsedTimer recording;
-    recording.start();
-    ASSERT_TRUE(server.openProgramSocket());
-    const double backAtMs = double(recording.elapsed());
+    double backAtMs = 0;
+    recorder = server.startRecorded(&backAtMs);
+    ASSERT_TRUE(recorder);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 5 + end.size(); }, 10000)) << reported.size() << " reported";
     EXPECT_EQ(reported, followedBy(blocks.reported(0, 4), end));
     const Alignment heard = align(recorder->stop(), blocks.reference);
@@ -254,17 +229,13 @@ TEST(ServerEvents, AnOpenWhileTheServerIsAwayPlaysOnceItIsBack)
     pumpFor(300);
     EXPECT_TRUE(reported.empty());
 
-    ASSERT_TRUE(server.start(false));
-    Recorder recorder(ProbeSink, server.control());
-    ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    ASSERT_TRUE(server.openProgramSocket());
+    const auto recorder = server.startRecorded();
+    ASSERT_TRUE(recorder);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3 + end.size(); }, 10000)) << reported.size() << " reported";
     EXPECT_EQ(reported, followedBy(played.reported(0, 2), end));
-    const Alignment heard = align(recorder.stop(), played.reference);
-    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
-    EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
-    EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, played.reference.size());
-    EXPECT_EQ(heard.unmatched, 0u) << "a discarded block was heard: " << describe(heard);
+    const Alignment heard = align(recorder->stop(), played.reference);
+    // Whole, and nothing of the discarded blocks.
+    expectHeardWhole(heard, played.reference);
     out.close();
     setOutputDevice(nullptr);
 }
@@ -291,10 +262,8 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
 
     server.kill();
     pumpFor(300);
-    ASSERT_TRUE(server.start(false));
-    Recorder recorder(ProbeSink, server.control());
-    ASSERT_TRUE(recorder.start()) << recorder.error().toStdString();
-    ASSERT_TRUE(server.openProgramSocket());
+    const auto recorder = server.startRecorded();
+    ASSERT_TRUE(recorder);
     ASSERT_TRUE(PulseDevice::instance().reachable());
     const NoiseBlocks played(3, Rate / 2, 71);
     out.open();
@@ -303,10 +272,8 @@ TEST(ServerEvents, AnOutputClosedBeforeARestartPlaysAfterIt)
     const auto end = letTheEndOut(out);
     ASSERT_TRUE(pumpUntil([&] { return reported.size() == 3 + end.size(); }, 10000)) << reported.size() << " reported";
     EXPECT_EQ(reported, followedBy(played.reported(0, 2), end));
-    const Alignment heard = align(recorder.stop(), played.reference);
-    ASSERT_EQ(heard.segments.size(), 1u) << describe(heard);
-    EXPECT_LE(heard.segments[0].referenceAt, StartLoss);
-    EXPECT_EQ(heard.segments[0].referenceAt + heard.segments[0].length, played.reference.size());
+    const Alignment heard = align(recorder->stop(), played.reference);
+    expectHeardWhole(heard, played.reference);
     out.close();
     setOutputDevice(nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tactavo {
@@ -48,10 +49,20 @@ TEST(TonePlayerSound, LoopsThe440HzToneSeamlessly)
     }
     ASSERT_LT(offset, loop) << "the recording does not match the tone";
 
+    // Where the recording first leaves the tone, and how much of what differs is silence,
+    // tell a gap in what the server played from a recording that lost or repeated samples.
     size_t mismatches = 0;
-    for (size_t k = first; k < last; ++k)
-        mismatches += heard[k] != tone[(offset + k - first) % loop];
-    EXPECT_EQ(mismatches, 0u);
+    size_t silentMismatches = 0;
+    size_t firstMismatch = last;
+    for (size_t k = first; k < last; ++k) {
+        if (heard[k] == tone[(offset + k - first) % loop])
+            continue;
+        ++mismatches;
+        silentMismatches += heard[k] == 0;
+        firstMismatch = std::min(firstMismatch, k);
+    }
+    EXPECT_EQ(mismatches, 0u) << "from sample " << firstMismatch - first << " of " << last - first << " heard, "
+                              << silentMismatches << " of them silent";
 
     size_t rising = 0;
     for (size_t k = first + 1; k < last; ++k)
