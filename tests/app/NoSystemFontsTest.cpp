@@ -41,6 +41,14 @@ protected:
             qunsetenv("FONTCONFIG_FILE");
     }
 
+    // How a case's process ends. Each runs the fixture afresh, so it removes its own
+    // folder: ending with exit skips the destructors that would.
+    [[noreturn]] void exitWith(int code)
+    {
+        dir.remove();
+        std::exit(code);
+    }
+
     QTemporaryDir dir;
     QByteArray previous;
     bool hadPrevious = false;
@@ -83,7 +91,7 @@ TEST_F(NoSystemFontsDeathTest, TheNumberBoxShowsTheDigitsTyped)
                 }
                 return pictureOf(box);
             };
-            std::exit(differingPixels(typed, QStringLiteral("123"), QStringLiteral("456")) > 20 ? 0 : 1);
+            exitWith(differingPixels(typed, QStringLiteral("123"), QStringLiteral("456")) > 20 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -93,18 +101,18 @@ TEST_F(NoSystemFontsDeathTest, TheStartupErrorBoxCanBeRead)
     EXPECT_EXIT(
         {
             // The words as the box lays them out, in a place of the same size for both.
-            const auto shown = [](const QString& text) {
+            const auto shown = [this](const QString& text) {
                 const std::unique_ptr<QMessageBox> box = TactavoApplication::startupFailureBox(text);
                 QLabel* words = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                 if (!words)
-                    std::exit(2);
+                    exitWith(2);
                 return pictureOf(*words);
             };
-            std::exit(differingPixels(shown, QStringLiteral("Erroropeningaudiodevice"),
-                                      QStringLiteral("Mistakeinmakingsoundset"))
-                              > 20
-                          ? 0
-                          : 1);
+            exitWith(differingPixels(shown, QStringLiteral("Erroropeningaudiodevice"),
+                                     QStringLiteral("Mistakeinmakingsoundset"))
+                             > 20
+                         ? 0
+                         : 1);
         },
         testing::ExitedWithCode(0), "");
 }
