@@ -2,9 +2,8 @@
 
 #include "ui/SkinWidget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QWidget>
 #include <QWindow>
 
 namespace tactavo {
@@ -21,9 +20,11 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        grab(*static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        press(*static_cast<QWidget*>(watched), mouse->button(), mouse->globalPosition().toPoint());
         break;
+    }
     case QEvent::MouseMove:
         dragTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
@@ -36,7 +37,18 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// Asked while the press is being handled, as the window system wants it.
+void WindowDrag::press(QWidget& handle, Qt::MouseButton button, QPoint global)
+{
+    if (button != Qt::RightButton) {
+        grab(handle, global);
+        return;
+    }
+    rightPressedOn_ = &handle;
+    pressedAt_ = global;
+}
+
+// Asked while the press, or the travel of a right press, is being handled, as the window
+// system wants it: with the button held.
 void WindowDrag::grab(QWidget& handle, QPoint global)
 {
     QWindow* system = window_.windowHandle();
@@ -59,6 +71,12 @@ void WindowDrag::grab(QWidget& handle, QPoint global)
 
 void WindowDrag::dragTo(QPoint global)
 {
+    if (rightPressedOn_ && (global - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        QWidget& handle = *rightPressedOn_;
+        const QPoint pressedAt = pressedAt_;
+        rightPressedOn_ = nullptr;
+        grab(handle, pressedAt);
+    }
     if (!dragging_)
         return;
     const QPoint wanted = windowAt_ + global - pressedAt_;
@@ -67,6 +85,7 @@ void WindowDrag::dragTo(QPoint global)
 
 void WindowDrag::release()
 {
+    rightPressedOn_ = nullptr;
     if (!dragging_)
         return;
     dragging_ = false;

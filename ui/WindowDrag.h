@@ -2,11 +2,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
-
-class QWidget;
 
 namespace tactavo {
 
@@ -17,7 +17,10 @@ namespace tactavo {
 // at once as if released where they were made. Where the system refuses (X with no
 // window manager), every move while the button is held puts the window where it was at
 // the press plus the pointer's travel on the screen since, which stays right even where
-// the window system let an earlier move go unheeded; a release lets go.
+// the window system let an earlier move go unheeded; a release lets go. The right button
+// opens the panel's menu when it is let go where it was pressed, so it grabs the window
+// only once the pointer has travelled: a system move taken at its press would swallow the
+// release the menu waits for.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void press(QWidget& handle, Qt::MouseButton button, QPoint global);
     void grab(QWidget& handle, QPoint global);
     void dragTo(QPoint global);
     void release();
@@ -42,8 +46,9 @@ private:
     QWidget& window_;
     Rest rest_;
     bool dragging_ = false;
-    QPoint pressedAt_; // the pointer on the screen at the press
-    QPoint windowAt_;  // the window's place at the press
+    QPointer<QWidget> rightPressedOn_; // the handle a right press waits on for travel
+    QPoint pressedAt_;                 // the pointer on the screen at the press
+    QPoint windowAt_;                  // the window's place at the press
 };
 
 } // namespace tactavo

@@ -53,9 +53,15 @@ QString property(const QString& window, const char* name)
     return output("xprop", {"-id", window, name}).trimmed();
 }
 
+// A window manager names a window of its own on the root window while it runs; the name
+// stays behind when it ends, the window does not.
 bool windowManagerRuns()
 {
-    return output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    const QString check = output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    if (!check.contains("window id"))
+        return false;
+    const QString id = check.section('#', 1).trimmed();
+    return output("xprop", {"-id", id, "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 // A window manager places windows by its own rules; the program's windows must land
@@ -168,6 +174,47 @@ TEST_F(UnderAWindowManager, TheManualAndTheBigDisplayOpenAtTheTopLeftAsThePanels
     EXPECT_TRUE(property(display, "WM_TRANSIENT_FOR").contains("window id"));
     EXPECT_TRUE(property(display, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"));
     EXPECT_FALSE(property(panel, "WM_TRANSIENT_FOR").contains("window id"));
+}
+
+// Under a window manager a press on the panel picture hands the move to it, which keeps
+// the release; the menu opens on a right click's release, so a right click must still
+// open it, and a right drag still move the panel.
+TEST_F(UnderAWindowManager, ARightClickOnTheBarePanelOpensItsMenuAndARightDragMovesIt)
+{
+    const QPoint bare(240, 135);
+    // The menu: the one window of the program's that the window manager does not manage.
+    const auto menuShown = [this] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3000) {
+            for (const QString& id : output("xdotool", {"search", "--onlyvisible", "--class", "tactavo"}).split('\n'))
+                if (!id.isEmpty() && id != panel
+                    && output("xwininfo", {"-id", id}).contains("Override Redirect State: yes"))
+                    return true;
+            QThread::msleep(50);
+        }
+        return false;
+    };
+
+    const QPoint from = positionOf(panel);
+    const QPoint at = from + bare;
+    output("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+    EXPECT_TRUE(menuShown()) << "no menu after a right click on the bare panel";
+    output("xdotool", {"key", "Escape"});
+    QThread::msleep(300);
+
+    output("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "mousedown", "3"});
+    for (int step = 1; step <= 10; ++step)
+        output("xdotool", {"mousemove", QString::number(at.x() + 6 * step), QString::number(at.y() + 4 * step)});
+    output("xdotool", {"mouseup", "3"});
+    QElapsedTimer waited;
+    waited.start();
+    while (positionOf(panel) == from && waited.elapsed() < 3000)
+        QThread::msleep(50);
+    // The window manager moves it from where the pointer was when it took the move, a
+    // drag distance (Qt's default, 10 pixels) into the travel.
+    const QPoint moved = positionOf(panel) - from;
+    EXPECT_LE((moved - QPoint(60, 40)).manhattanLength(), 20) << moved.x() << "," << moved.y();
 }
 
 } // namespace
