@@ -117,7 +117,7 @@ std::span<const char> BeatSounds::block(BeatLevel level, int32_t beatBytes)
     case BeatLevel::Silent:
         break;
     }
-    return std::span<const char>(silence_).first(std::min(blockBytes(beatBytes), silence_.size()));
+    return silence_.first(blockBytes(beatBytes));
 }
 
 std::span<const char> BeatSounds::blockOf(const WaveStream& wave, int32_t beatBytes) const
@@ -137,7 +137,7 @@ std::span<const char> BeatSounds::softBlock(int32_t beatBytes)
         scaleSoft(beatWave_.dataPointer() + softBytes_, soft_.data() + softBytes_, (wanted - softBytes_) / 2);
         softBytes_ = wanted;
     }
-    return std::span<const char>(soft_).first(std::min(beat.size(), softBytes_));
+    return soft_.first(std::min(beat.size(), softBytes_));
 }
 
 } // namespace tactavo

@@ -4,6 +4,7 @@
 #include "engine/practice/PracticeValues.h"
 #include "engine/sounds/SoundBank.h"
 #include "engine/sounds/WaveStream.h"
+#include "engine/sounds/ZeroedBuffer.h"
 
 #include <span>
 #include <vector>
@@ -55,9 +56,9 @@ private:
     // Rebuilt by every preparation; kept between calls only so that its memory is reused.
     std::vector<char> clickPattern_;
     // The beat's block made quieter, valid for its first softBytes_ bytes; and silence.
-    std::vector<char> soft_;
+    ZeroedBuffer soft_;
     std::size_t softBytes_ = 0;
-    std::vector<char> silence_;
+    ZeroedBuffer silence_;
 };
 
 } // namespace tactavo
