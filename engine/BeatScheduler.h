@@ -54,8 +54,6 @@ public:
     const BeatPlan& plan() const { return plan_; }
     // What the block now playing is; nothing while none is queued.
     const PlannedBeat* heard() const { return queued_.empty() ? nullptr : &queued_.front(); }
-    // The blocks queued and not yet reported played, the one playing first.
-    const QueuedBeats& queued() const { return queued_; }
 
     // A session of that many minutes (0: without an end) counts from the beat now heard.
     void beginSession(int32_t minutes) { session_.begin(minutes); }
