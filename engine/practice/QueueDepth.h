@@ -22,12 +22,12 @@ namespace tactavo {
 // nothing queued is ever rewritten.
 class QueueDepth {
 public:
-    // The sound server holds half a second at the least, and writes more when it is down
-    // to that (PulseStream), so that a program that gets no processor for half a second
-    // is not heard. Behind the block playing, which is all there is to hear while its
-    // report is awaited, the queue keeps that half second and a tenth more for a report
-    // that comes late or a window thread busy with something else (reports come up to
-    // 40 ms after the block's end, docs/benchmarks.md).
+    // The sound server's stream is refilled when the server is down to half a second, so
+    // that a program that gets no processor for half a second is not heard. Behind the
+    // block playing, which is all there is to hear while its report is awaited, the queue
+    // keeps that half second and a tenth more for a report that comes late or a window
+    // thread busy with something else (reports come up to 40 ms after the block's end,
+    // docs/benchmarks.md).
     static constexpr int64_t leadFrames = 44100 * 6 / 10;
 
     // A start: the plain metronome primes `primingSteps` steps at `meter`, a step that
