@@ -2,6 +2,8 @@
 // queued, the trainer's bar steps at the next bar line queued. Measured on the virtual
 // output device, whose queue plays as the sound server's does, at 40, 100 and 320 BPM, for
 // changes made at twenty moments spread over a bar; the server's own latency comes on top.
+// A level is changed with a practice option on from the start (every beat soft), and as
+// the first option of all, over the plain metronome's queue.
 //   bench_practice_latency
 #include "engine/Metronome.h"
 #include "support/VirtualDevice.h"
@@ -99,12 +101,18 @@ int main(int argc, char** argv)
                 m.setMeter(meter);
                 m.setMode(Mode::Start);
             };
-            const auto allSilent = [&](Metronome& m) {
+            const auto allAt = [&](Metronome& m, BeatLevel level) {
                 for (int beat = 0; beat < meter; ++beat)
-                    m.setBeatLevel(beat, BeatLevel::Silent);
+                    m.setBeatLevel(beat, level);
             };
-            const Spread level = measure(meter, startAt, allSilent,
-                                         [](const BlockHeader& b, uint32_t) { return silent(b); });
+            const auto softStart = [&](Metronome& m) {
+                allAt(m, BeatLevel::Soft);
+                startAt(m);
+            };
+            const auto allSilent = [&](Metronome& m) { allAt(m, BeatLevel::Silent); };
+            const auto heardSilent = [](const BlockHeader& b, uint32_t) { return silent(b); };
+            const Spread level = measure(meter, softStart, allSilent, heardSilent);
+            const Spread first = measure(meter, startAt, allSilent, heardSilent);
 
             const auto trainAt = [&](Metronome& m) {
                 m.setMeter(meter);
@@ -120,9 +128,9 @@ int main(int argc, char** argv)
                     m.setTrainerSteps(BarSteps{20, 1});
                 },
                 [](const BlockHeader& b, uint32_t before) { return b.size != before; });
-            std::printf(
-                "%3d BPM  meter %d:  a level, Start: %6.2f to %6.2f s   a bar step, trainer: %6.2f to %6.2f s\n", tempo,
-                meter, level.least, level.most, step.least, step.most);
+            std::printf("%3d BPM  meter %d:  a level, Start: %5.2f to %5.2f s   the first option: %5.2f to %5.2f s   "
+                        "a bar step, trainer: %5.2f to %5.2f s\n",
+                        tempo, meter, level.least, level.most, first.least, first.most, step.least, step.most);
         }
     }
     return 0;

@@ -55,8 +55,8 @@ void BeatScheduler::start(int primingSteps, Preparation preparation, const std::
     output_.open();
     queued_.clear();
     beatPosition_ = settings_.meter > 1 ? 1 : 0;
-    for (int step = 0; step < primingSteps; ++step)
-        primingStep();
+    depth_.start(primingSteps, settings_.meter);
+    queueAhead();
     if (const PlannedBeat* now = heard(); now && now->countIn())
         showCountIn(*now);
 }
@@ -76,7 +76,7 @@ void BeatScheduler::onBeatBlockPlayed()
     beatPlaying_ = (beatPlaying_ + 1) % settings_.meter;
     pendulumSwing_ = pendulumSwing_ == 0 ? 1 : 0;
     showHeard();
-    writeNextBlock();
+    queueAhead();
 }
 
 // The big digit's side segments swing only past the count-in.
@@ -97,6 +97,14 @@ void BeatScheduler::showCountIn(const PlannedBeat& now)
 {
     const int meter = settings_.meter;
     pictures_.showCountIn(meter > 1 ? meter - now.beat : now.countInLeft, pendulumSwing_);
+}
+
+// The settings of this moment say which rule keeps the queue.
+void BeatScheduler::queueAhead()
+{
+    const bool byTime = settings_.practice.inUse(settings_.meter);
+    for (int written = 0; depth_.wantsAnother(queued_, byTime, written); ++written)
+        writeNextBlock();
 }
 
 // Each block as the plan has it, prepared afresh first when the trainer runs.
@@ -120,14 +128,6 @@ void BeatScheduler::advanceBeatPosition()
         beatPosition_ = 1;
     if (settings_.meter == 1)
         beatPosition_ = 0;
-}
-
-// A step that starts a measure writes its accent and the first plain beat.
-void BeatScheduler::primingStep()
-{
-    if (beatPosition_ == 1)
-        writeNextBlock();
-    writeNextBlock();
 }
 
 } // namespace tactavo

@@ -5,6 +5,7 @@
 #include "engine/TrainerValues.h"
 #include "engine/panel/PanelPictures.h"
 #include "engine/practice/BeatPlan.h"
+#include "engine/practice/QueueDepth.h"
 #include "engine/practice/QueuedBeats.h"
 #include "engine/practice/SessionClock.h"
 #include "engine/sounds/BeatSounds.h"
@@ -15,9 +16,9 @@
 
 namespace tactavo {
 
-// The click track: one block per beat on the beat output, a fixed number queued at the
-// start and one more each time the device has played one, so the beat is timed by the
-// device's sample clock alone. Silent beats are blocks of silence, timed the same way.
+// The click track: one block per beat on the beat output, queued ahead at the start and
+// more each time the device has played one (as QueueDepth has it), so the beat is timed
+// by the device's sample clock alone. Silent beats are blocks of silence, timed the same way.
 // It moves the beat indicators (pendulum, beat number, big digit) with every block
 // played, and shows the count-in's countdown on them while it is heard. It counts the
 // session's time in the beats heard past the count-in, a session lasting through its
@@ -39,8 +40,9 @@ public:
     // Silences the beat and puts its indicators away.
     void stop();
     // Starts the beat at beat 1 with freshly prepared sounds, writing primingSteps
-    // priming steps (a step that starts a measure writes the accent and a plain block).
-    // With trainer values the tempo steps by bars from their start tempo.
+    // priming steps (a step that starts a measure writes the accent and a plain block),
+    // or while a practice option is on as much as QueueDepth keeps. With trainer values
+    // the tempo steps by bars from their start tempo.
     void start(int primingSteps, Preparation preparation, const std::optional<TrainerValues>& stepsFrom = {});
 
     bool playing() const { return output_.active(); }
@@ -69,9 +71,9 @@ private:
     void onBeatBlockPlayed();
     void showHeard();
     void showCountIn(const PlannedBeat& now);
+    void queueAhead();
     void writeNextBlock();
     void advanceBeatPosition();
-    void primingStep();
 
     const Settings& settings_;
     BeatSounds& sounds_;
@@ -79,6 +81,7 @@ private:
     AudioOutput output_;
     BeatPlan plan_;
     QueuedBeats queued_;
+    QueueDepth depth_;
     SessionClock session_;
     Preparation preparation_ = Preparation::Once;
     int beatPosition_ = 0;

@@ -9,7 +9,7 @@ namespace tactavo {
 namespace {
 
 // Start mode queues five steps ahead; the trainer three, so that its tempo steps are
-// heard sooner.
+// heard sooner. While a practice option is on, the queue is kept in time instead.
 constexpr int startPrimingSteps = 5;
 constexpr int trainerPrimingSteps = 3;
 

@@ -19,6 +19,10 @@ struct PracticeSettings {
     int32_t stopAfterMinutes = 0;         // 0: the session never ends by itself
     std::optional<BarSteps> trainerSteps; // none: the trainer ramps over its minutes
 
+    // Whether any of them is away from its default at this meter: a level other than the
+    // meter's own, silent or randomly muted bars, a count-in, a session length or bar steps.
+    bool inUse(int meter) const;
+
     friend bool operator==(const PracticeSettings&, const PracticeSettings&) = default;
 };
 

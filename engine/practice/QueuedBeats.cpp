@@ -31,4 +31,12 @@ int64_t QueuedBeats::framesPastCountIn() const
     return frames;
 }
 
+int64_t QueuedBeats::framesBehindFront() const
+{
+    int64_t frames = 0;
+    for (std::size_t i = 1; i < size_; ++i)
+        frames += ring_[(head_ + i) % capacity].bytes / 2;
+    return frames;
+}
+
 } // namespace tactavo

@@ -9,7 +9,7 @@
 namespace tactavo {
 
 // The blocks queued at the device and not yet reported played, oldest first, in a ring
-// of fixed size: more than the longest priming ever queues.
+// of fixed size: more than the scheduler ever queues (10 blocks at the most).
 class QueuedBeats {
 public:
     static constexpr std::size_t capacity = 16;
@@ -24,6 +24,8 @@ public:
     PlannedBeat pop();
     // The samples of the queued blocks past the count-in.
     int64_t framesPastCountIn() const;
+    // The samples queued behind the block playing: what is still to be heard when it ends.
+    int64_t framesBehindFront() const;
 
 private:
     std::array<PlannedBeat, capacity> ring_{};

@@ -88,8 +88,10 @@ TEST_F(PracticeBeat, ALevelChangedWhilePlayingIsHeardFromTheNextBeatQueued)
     metronome.setBeatLevel(0, Soft);
     play(14);
     EXPECT_EQ(heard(), "abbb abbb ab-b sb-b");
-    // One block a report and each one beat long: no gap, no beat twice.
-    EXPECT_EQ(stream().queue.size(), 7u);
+    // The levels turned the queue from the plain metronome's seven blocks to the block
+    // playing and one beat (0.6 s) behind it, by reports that wrote nothing; each block
+    // one beat long: no gap, no beat twice.
+    EXPECT_EQ(stream().queue.size(), 2u);
     EXPECT_EQ(stream().played.size(), played.size() * size_t(settings.beatBytes));
 }
 

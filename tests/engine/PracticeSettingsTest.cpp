@@ -1,6 +1,7 @@
 #include "engine/Metronome.h"
 #include "support/VirtualDevice.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -156,6 +157,50 @@ TEST_F(PracticeSettingsTest, EverySettingKeepsToItsRange)
         metronome.setTrainerSteps(s.asked);
         EXPECT_EQ(practice.trainerSteps, s.kept);
     }
+}
+
+// Each option alone is in use; each back at its default, or a level set back to the
+// meter's own, is not. A silent-bar cycle of no silent bars is none.
+TEST_F(PracticeSettingsTest, AnyOptionAwayFromItsDefaultIsInUse)
+{
+    const struct {
+        const char* option;
+        std::function<void(PracticeSettings&)> set;
+        bool inUse;
+    } cases[] = {
+        {"nothing", [](PracticeSettings&) {}, false},
+        {"a soft beat", [](PracticeSettings& p) { p.levels.set(2, Soft); }, true},
+        {"the first beat at beat", [](PracticeSettings& p) { p.levels.set(0, Beat); }, true},
+        {"the first beat chosen as the accent", [](PracticeSettings& p) { p.levels.set(0, Accent); }, false},
+        {"a cycle without silent bars",
+         [](PracticeSettings& p) {
+             p.silentBars = {2, 0};
+         },
+         false},
+        {"silent bars",
+         [](PracticeSettings& p) {
+             p.silentBars = {4, 1};
+         },
+         true},
+        {"random mute", [](PracticeSettings& p) { p.randomMutePercent = 1; }, true},
+        {"a count-in", [](PracticeSettings& p) { p.countInBars = 1; }, true},
+        {"a session length", [](PracticeSettings& p) { p.stopAfterMinutes = 1; }, true},
+        {"bar steps", [](PracticeSettings& p) { p.trainerSteps = BarSteps{}; }, true},
+    };
+    for (const auto& c : cases) {
+        PracticeSettings practice;
+        c.set(practice);
+        EXPECT_EQ(practice.inUse(3), c.inUse) << c.option;
+    }
+    // A beat beyond the meter plays no part, and a meter of one has no accent.
+    PracticeSettings practice;
+    practice.levels.set(4, Silent);
+    EXPECT_FALSE(practice.inUse(4));
+    EXPECT_TRUE(practice.inUse(5));
+    EXPECT_FALSE(PracticeSettings{}.inUse(1));
+    practice = {};
+    practice.levels.set(0, Accent);
+    EXPECT_TRUE(practice.inUse(1));
 }
 
 TEST_F(PracticeSettingsTest, TheModelShowsTheSettingsAndSaysWhenTheyChange)

@@ -138,9 +138,10 @@ TEST_F(PracticeSession, StopsOnceItsMinutesOfBeatsHaveBeenHeard)
     EXPECT_TRUE(metronome.beatPlaying());
     EXPECT_EQ(secondsLeft(), 1);
     // Past the last beat only silence is queued: the click ends with the session, even
-    // where the stop comes once the next block has begun.
-    ASSERT_EQ(stream().queue.size(), 7u);
-    for (size_t i = 0; i < 7; ++i) {
+    // where the stop comes once the next block has begun. The session keeps the queue at
+    // the block playing and one beat (0.6 s) behind it.
+    ASSERT_EQ(stream().queue.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
         const BlockHeader& block = *stream().queue[i].header;
         EXPECT_EQ(std::all_of(block.data, block.data + block.size, [](uint8_t b) { return b == 0; }), i > 0)
             << "queued block " << i;
