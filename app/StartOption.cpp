@@ -13,10 +13,8 @@ namespace {
 using Fault = StartOption::Fault;
 using Reader = StartOption::Reader;
 
-// The names a start value is given by, in the order of its numbers: the sound sets from
-// 1, the modes from 0 (Stop).
-constexpr const char* soundNames[] = {"metro1", "metro2", "wood", "bongo", "drum"};
-static_assert(std::size(soundNames) == soundSetRange.count());
+// The names a mode is given by, in the order of its numbers from 0 (Stop); the sound
+// sets take the names they have everywhere (soundSetNames).
 constexpr const char* modeNames[] = {"stop", "start", "auto", "a440"};
 static_assert(std::size(modeNames) == modeRange.count());
 constexpr std::array<std::pair<QChar, BeatLevel>, 4> levelLetters{
@@ -94,7 +92,7 @@ Reader numberInto(std::optional<int32_t> StartValues::*field, const ValueRange& 
 // A sound set by its name or its number.
 Fault readSound(const QString& text, StartValues& values)
 {
-    if (const std::optional<int32_t> index = indexOf(soundNames, text)) {
+    if (const std::optional<int32_t> index = indexOf(soundSetNames, text)) {
         values.soundSet = soundSetRange.low + *index;
         return std::nullopt;
     }
@@ -204,8 +202,8 @@ const QList<StartOption>& StartOption::all()
              {},
              QStringLiteral("SOUND"),
              QStringLiteral("The sound set (default %1).")
-                 .arg(QLatin1String(soundNames[defaults.soundSet - soundSetRange.low])),
-             listed(soundNames) + QStringLiteral(", or its number, ") + span(soundSetRange),
+                 .arg(QLatin1String(soundSetNames[defaults.soundSet - soundSetRange.low])),
+             listed(soundSetNames) + QStringLiteral(", or its number, ") + span(soundSetRange),
              readSound},
             {QStringLiteral("volume"),
              {},

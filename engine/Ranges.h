@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tactavo {
 
@@ -22,6 +23,10 @@ inline constexpr ValueRange trainerMinutesRange{1, 60}; // length of a trainer e
 inline constexpr ValueRange meterRange{1, 7};           // beats per measure
 inline constexpr ValueRange tupletRange{1, 10};         // clicks per beat
 inline constexpr ValueRange soundSetRange{1, 5};
+// The sound sets' names, from set 1: what the LCD prints, what assistive technology says
+// and what the command line takes.
+inline constexpr const char* soundSetNames[] = {"metro1", "metro2", "wood", "bongo", "drum"};
+static_assert(std::size(soundSetNames) == soundSetRange.count());
 inline constexpr ValueRange volumeRange{0, 40};
 inline constexpr ValueRange modeRange{0, 3}; // the slide switch's positions, Stop at the bottom
 

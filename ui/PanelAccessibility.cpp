@@ -1,6 +1,7 @@
 #include "ui/PanelAccessibility.h"
 
 #include "engine/Metronome.h"
+#include "engine/Ranges.h"
 #include "engine/input/PanelInput.h"
 #include "ui/AccessibleSkinControl.h"
 #include "ui/AccessibleTraits.h"
@@ -22,9 +23,7 @@ using Action = AccessibleTraits::Action;
 
 const QString modeNames[] = {QStringLiteral("Stop"), QStringLiteral("Start"), QStringLiteral("Auto"),
                              QStringLiteral("A440")};
-// What the LCD prints for each sound set and each pendulum frame.
-const QString soundSetNames[] = {QStringLiteral("metro1"), QStringLiteral("metro2"), QStringLiteral("wood"),
-                                 QStringLiteral("bongo"), QStringLiteral("drum")};
+// What the LCD shows for each pendulum frame.
 const QString pendulumNames[] = {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("A440 Hz")};
 
 AccessibleTraits& describe(QWidget* control, QAccessible::Role role, const char* name, const char* description)
@@ -122,7 +121,7 @@ void PanelAccessibility::describeReadouts()
     reportChanges(widgets_.tupletPicture, panel.tupletPicture);
 
     AccessibleTraits& sound = describe(widgets_.soundSetName, QAccessible::StaticText, "Sound", "The sound set.");
-    sound.setValueText([&settings] { return soundSetNames[settings.soundSet - 1]; });
+    sound.setValueText([&settings] { return QString::fromLatin1(soundSetNames[settings.soundSet - 1]); });
     reportChanges(widgets_.soundSetName, panel.soundSetName);
 
     AccessibleTraits& vol = describe(widgets_.volCaption, QAccessible::StaticText, "vol", "Volume, 0 to 40.");
