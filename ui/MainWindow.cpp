@@ -48,13 +48,14 @@ MainWindow::MainWindow(const Metronome& metronome, PanelInput& input)
     client_->setGeometry(QRect(QPoint(borderWidth, borderWidth), layout::panelSize));
     buildPanel(metronome);
     const PanelWidgets& w = widgets_;
-    new WindowDrag(*this, {w.panelPicture});
+    auto* drag = new WindowDrag(*this, {w.panelPicture});
     new SwitchSlider(*w.modeSwitch, input);
     new PanelButtons(w, input, this);
     entry_ = new NumericEntry(*this, w, metronome.panel(), input);
     requests_ = new WindowRequests(*this, *entry_, input);
     keyboard_ = new KeyboardControl(*this, *entry_, input);
     menu_ = new PanelMenu(*this, *w.panelPicture, *entry_, *requests_, input);
+    connect(drag, &WindowDrag::rightClicked, menu_, &PanelMenu::popUp);
     connect(keyboard_, &KeyboardControl::menuWanted, menu_, &PanelMenu::popUpFromKeyboard);
     new PanelAccessibility(*this, w, metronome, input, *entry_);
     // The panel takes the keys when it is activated and when a number box closes, never

@@ -5,13 +5,11 @@
 #include "ui/SkinWidget.h"
 #include "ui/WindowRequests.h"
 
-#include <QApplication>
-
 namespace tactavo {
 
 PanelMenu::PanelMenu(QWidget& window, SkinWidget& picture, const NumericEntry& entry, WindowRequests& requests,
                      PanelInput& input)
-    : QObject(&window), window_(window), picture_(picture), entry_(entry), menu_(&window)
+    : QObject(&window), picture_(picture), entry_(entry), menu_(&window)
 {
     menu_.setTitle(QStringLiteral("Tactavo"));
     menu_.setAccessibleName(QStringLiteral("Tactavo menu"));
@@ -25,16 +23,6 @@ PanelMenu::PanelMenu(QWidget& window, SkinWidget& picture, const NumericEntry& e
     menu_.addAction(QStringLiteral("&Quit"), &input, [&input] { input.activate(PanelControl::Off); });
     connect(&menu_, &QMenu::aboutToShow, this,
             [this, &requests] { beatDisplay_->setChecked(requests.beatDisplayShown()); });
-
-    connect(&picture, &SkinWidget::pressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-        if (button == Qt::RightButton)
-            rightPressed(pos);
-    });
-    connect(&picture, &SkinWidget::moved, this, &PanelMenu::pointerMoved);
-    connect(&picture, &SkinWidget::released, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-        if (button == Qt::RightButton)
-            rightReleased(pos);
-    });
 }
 
 void PanelMenu::popUp(QPoint global)
@@ -47,35 +35,6 @@ void PanelMenu::popUp(QPoint global)
 void PanelMenu::popUpFromKeyboard()
 {
     popUp(picture_.mapToGlobal(QPoint(picture_.width() / 2, picture_.height() / 4)));
-}
-
-// Where the pointer is on the screen: the window moves under it while the panel is
-// dragged, so a point on the picture alone does not tell.
-QPoint PanelMenu::onScreen(QPoint pos) const
-{
-    return window_.pos() + picture_.mapTo(&window_, pos);
-}
-
-void PanelMenu::rightPressed(QPoint pos)
-{
-    rightHeld_ = true;
-    dragged_ = false;
-    pressedAt_ = onScreen(pos);
-}
-
-void PanelMenu::pointerMoved(QPoint pos)
-{
-    if (rightHeld_ && (onScreen(pos) - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
-        dragged_ = true;
-}
-
-void PanelMenu::rightReleased(QPoint pos)
-{
-    pointerMoved(pos);
-    const bool click = rightHeld_ && !dragged_;
-    rightHeld_ = false;
-    if (click)
-        popUp(picture_.mapToGlobal(pos));
 }
 
 } // namespace tactavo

@@ -16,8 +16,8 @@ class WindowRequests;
 
 // The front panel's context menu: the Practice window, the windows the panel's buttons
 // open (the manual, the big beat display, About) and Quit, which does what the off button
-// does. A right click on the panel picture opens it where the pointer is; a right press
-// that drags the panel does not, as the panel is dragged by any button. The panel's keys
+// does. A right click on the panel picture opens it where the pointer is (the panel's
+// drag tells a click from a drag, as the panel is dragged by any button). The panel's keys
 // open it too (popUpFromKeyboard). While a number is being typed it stays shut: the
 // panel then serves the number box only.
 class PanelMenu : public QObject {
@@ -34,19 +34,10 @@ public:
     void popUpFromKeyboard();
 
 private:
-    void rightPressed(QPoint pos);
-    void pointerMoved(QPoint pos);
-    void rightReleased(QPoint pos);
-    QPoint onScreen(QPoint pos) const;
-
-    QWidget& window_;
     SkinWidget& picture_;
     const NumericEntry& entry_;
     QMenu menu_;
     QAction* beatDisplay_ = nullptr;
-    bool rightHeld_ = false;
-    bool dragged_ = false;
-    QPoint pressedAt_; // on the screen
 };
 
 } // namespace tactavo

@@ -29,7 +29,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         dragTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
     case QEvent::MouseButtonRelease:
-        release();
+        release(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
     default:
         break;
@@ -83,9 +83,12 @@ void WindowDrag::dragTo(QPoint global)
     window_.move(rest_ ? rest_(wanted) : wanted);
 }
 
-void WindowDrag::release()
+void WindowDrag::release(QPoint global)
 {
-    rightPressedOn_ = nullptr;
+    if (rightPressedOn_) {
+        rightPressedOn_ = nullptr;
+        emit rightClicked(global);
+    }
     if (!dragging_)
         return;
     dragging_ = false;

@@ -17,10 +17,10 @@ namespace tactavo {
 // at once as if released where they were made. Where the system refuses (X with no
 // window manager), every move while the button is held puts the window where it was at
 // the press plus the pointer's travel on the screen since, which stays right even where
-// the window system let an earlier move go unheeded; a release lets go. The right button
-// opens the panel's menu when it is let go where it was pressed, so it grabs the window
-// only once the pointer has travelled: a system move taken at its press would swallow the
-// release the menu waits for.
+// the window system let an earlier move go unheeded; a release lets go. A right press
+// grabs the window only once the pointer has travelled, and let go before that it is a
+// right click (the panel's menu opens on it): a system move taken at its press would
+// swallow that release.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ public:
 signals:
     // The drag is over: the button was released, or the window system took the move.
     void letGo();
+    // A right press was let go where it was made, at that point of the screen.
+    void rightClicked(QPoint global);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +42,7 @@ private:
     void press(QWidget& handle, Qt::MouseButton button, QPoint global);
     void grab(QWidget& handle, QPoint global);
     void dragTo(QPoint global);
-    void release();
+    void release(QPoint global);
     void pressTakenBySystem(QWidget& handle);
 
     QWidget& window_;
