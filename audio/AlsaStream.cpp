@@ -367,10 +367,7 @@ bool AlsaStream::produce(int64_t count)
     int64_t done = feed_.produce(scratch_.get(), count, volume_.load(std::memory_order_relaxed));
     started_ = started_ || pending || done > 0;
     if (started_ && done < count) {
-        const uint32_t frameBytes = layout_.frameBytes();
-        const uint8_t silence = layout_.bytesPerSample == 1 ? 0x80 : 0;
-        std::memset(scratch_.get() + done * frameBytes, silence, size_t(count - done) * frameBytes);
-        feed_.setPosition(feed_.position() + count - done);
+        feed_.produceSilence(scratch_.get() + done * layout_.frameBytes(), count - done);
         done = count;
     }
     scratchOffset_ = 0;

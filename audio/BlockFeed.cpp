@@ -1,6 +1,7 @@
 #include "audio/BlockFeed.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tactavo {
 
@@ -52,21 +53,38 @@ int64_t BlockFeed::produce(uint8_t* out, int64_t count, OutputVolume volume)
     return done;
 }
 
+void BlockFeed::produceSilence(uint8_t* out, int64_t count)
+{
+    silence(out, count);
+    position_ += count;
+}
+
 void BlockFeed::reproduce(uint8_t* out, int64_t from, int64_t count, OutputVolume volume)
 {
     const uint32_t frameBytes = layout_.frameBytes();
     size_t index = blocks_.tail();
     int64_t done = 0;
     while (done < count) {
+        const int64_t at = from + done;
+        if (!placed(index)) {
+            silence(out + done * frameBytes, count - done);
+            return;
+        }
         const BlockQueue::Block& block = blocks_[index];
         const int64_t end = index == cursor_ ? block.start + cursorOffset_ : block.end;
-        if (end <= from + done) {
+        if (end <= at) {
             ++index;
             continue;
         }
-        const int64_t offset = from + done - block.start;
-        const int64_t n = std::min(count - done, end - (from + done));
-        layout_.applyVolume(block.data + size_t(offset) * frameBytes, out + done * frameBytes, size_t(n), volume);
+        if (at < block.start) {
+            const int64_t n = std::min(count - done, block.start - at);
+            silence(out + done * frameBytes, n);
+            done += n;
+            continue;
+        }
+        const int64_t n = std::min(count - done, end - at);
+        layout_.applyVolume(block.data + size_t(at - block.start) * frameBytes, out + done * frameBytes, size_t(n),
+                            volume);
         done += n;
     }
 }
@@ -86,6 +104,11 @@ void BlockFeed::rewindTo(int64_t played)
     const BlockQueue::Block& block = blocks_[tail];
     cursorOffset_ = uint32_t(std::clamp<int64_t>(played - block.start, 0, block.frames));
     cursor_ = tail;
+}
+
+void BlockFeed::silence(uint8_t* out, int64_t count) const
+{
+    std::memset(out, layout_.bytesPerSample == 1 ? 0x80 : 0, size_t(count) * layout_.frameBytes());
 }
 
 void BlockFeed::rewindToOldest()

@@ -46,9 +46,12 @@ public:
     // back, each from its own first sample (an odd byte at the end of a block is left
     // out). Answers how many, fewer when the queue runs dry.
     int64_t produce(uint8_t* out, int64_t count, OutputVolume volume);
+    // Places count frames of silence in out, between blocks: the stream's position moves
+    // on past them. Only with nothing pending, so no block is left placed in part.
+    void produceSilence(uint8_t* out, int64_t count);
     // Copies count placed frames from stream position `from` on into out again, at the
-    // given volume; from is no earlier than the start of the oldest block not reported
-    // and from + count no later than position().
+    // given volume, and silence where silence was placed; from is no earlier than the
+    // start of the oldest block not reported and from + count no later than position().
     void reproduce(uint8_t* out, int64_t from, int64_t count, OutputVolume volume);
 
     // Reports, in order, every placed block whose end the listener has heard.
@@ -63,6 +66,9 @@ public:
     void rewindToOldest();
 
 private:
+    void silence(uint8_t* out, int64_t count) const;
+    bool placed(size_t index) const { return index < cursor_ || (index == cursor_ && cursorOffset_ > 0); }
+
     const PcmLayout layout_;
     BlockQueue blocks_;
     size_t cursor_ = 0;

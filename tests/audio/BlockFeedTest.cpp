@@ -228,4 +228,28 @@ TEST_F(BlockFeedTest, ReproducesPlacedFramesFromAnyPositionAtANewVolume)
     EXPECT_EQ(out, (std::vector<int16_t>{500, 501, 1000, 1000}));
 }
 
+// Silence placed after a block that ran dry, and before the next: the positions step
+// over it, and it is reproduced as silence, in the gap and after the last block alike.
+TEST_F(BlockFeedTest, SilencePlacedBetweenBlocksMovesThePositionsOnAndIsReproducedAsSilence)
+{
+    queue(3);
+    EXPECT_EQ(produce(8), frames(1, 0, 3));
+    std::vector<int16_t> silence(2, 0x7777);
+    feed.produceSilence(reinterpret_cast<uint8_t*>(silence.data()), 2);
+    EXPECT_EQ(silence, (std::vector<int16_t>{0, 0}));
+    EXPECT_EQ(feed.position(), 5);
+    queue(2);
+    EXPECT_EQ(produce(8), frames(2, 0, 2));
+    feed.produceSilence(reinterpret_cast<uint8_t*>(silence.data()), 2);
+    EXPECT_EQ(feed.position(), 9);
+
+    std::vector<int16_t> out(8, 0x7777);
+    feed.reproduce(reinterpret_cast<uint8_t*>(out.data()), 1, 8, OutputVolume{0x8000, 0x8000});
+    EXPECT_EQ(out, (std::vector<int16_t>{500, 501, 0, 0, 1000, 1000, 0, 0}));
+    retire(5);
+    ASSERT_EQ(reported.size(), 1u);
+    retire(7);
+    EXPECT_EQ(reported.size(), 2u);
+}
+
 } // namespace tactavo
