@@ -308,13 +308,13 @@ void PulseStream::onWriteRequest(pa_stream*, size_t, void* self)
     static_cast<PulseStream*>(self)->fill();
 }
 
-// The server has played everything it was given. (PipeWire's says so while it still
-// holds the part of a period that would not fill one, which it plays only with what
-// comes after it.) The window's thread times its reports anew.
+// The server has played everything it was given (PipeWire's, all but the part of a
+// period it keeps back: the timing model asks how much). The window's thread times its
+// reports anew.
 void PulseStream::onUnderflow(pa_stream*, void* self)
 {
     auto* s = static_cast<PulseStream*>(self);
-    s->timing_.underflow(s->feed_.position(), pa_rtclock_now());
+    s->send(s->timing_.underflow(s->feed_.position(), pa_rtclock_now()));
     s->reportPlanned_ = false;
     s->askForReport();
 }
@@ -419,9 +419,29 @@ void PulseStream::fill()
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
             firstWriteAt_.store(nowNs(), std::memory_order_release);
         send(timing_.wrote(before, feed_.position(), pa_rtclock_now()));
+    } else if (const int64_t silence = timing_.silenceToFinish()) {
+        writeSilence(silence);
     }
     planFill();
     askForReport();
+}
+
+// Locked, with nothing queued: the server plays out what it kept back when it ran dry.
+void PulseStream::writeSilence(int64_t frames)
+{
+    const int64_t from = feed_.position();
+    const size_t wanted = size_t(frames) * layout_.frameBytes();
+    void* buffer = nullptr;
+    size_t bytes = wanted;
+    if (pa_stream_begin_write(stream_, &buffer, &bytes) < 0)
+        return;
+    if (bytes < wanted) {
+        pa_stream_cancel_write(stream_);
+        return;
+    }
+    feed_.produceSilence(static_cast<uint8_t*>(buffer), frames);
+    pa_stream_write(stream_, buffer, wanted, nullptr, 0, PA_SEEK_RELATIVE);
+    send(timing_.wroteSilence(from, pa_rtclock_now()));
 }
 
 // Wakes the loop when the server will be down to its low water. Not while it holds less:

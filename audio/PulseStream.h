@@ -91,6 +91,7 @@ private:
     static void onWake(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags, void* self);
     static void onFillDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
     void fill();
+    void writeSilence(int64_t frames);
     void planFill();
     void rewrite();
     void askForReport();

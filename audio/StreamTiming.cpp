@@ -56,8 +56,10 @@ void StreamTiming::newStream(bool onPipeWire)
     answers_ = 0;
     timingAwaited_ = 1;
     resyncAwaited_.reset();
+    takenAwaited_.reset();
     lastRequestAt_ = 0;
     unplayedFrom_ = 0;
+    soundEnd_ = 0;
 }
 
 bool StreamTiming::startsCorked() const
@@ -110,7 +112,27 @@ void StreamTiming::flushed()
     resyncAwaited_ = requests_ + 1;
 }
 
-StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t now)
+StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t to, uint64_t now)
+{
+    soundEnd_ = to;
+    return placed(from, now);
+}
+
+StreamTiming::Commands StreamTiming::wroteSilence(int64_t from, uint64_t now)
+{
+    return placed(from, now);
+}
+
+// Two periods as the server last said them: what it keeps back is less than one, and
+// the graph's period may have grown since. Afterwards the server keeps back silence only.
+int64_t StreamTiming::silenceToFinish() const
+{
+    if (!onPipeWire_ || state_ != State::Drained || takenAwaited_ || drainedAt_ >= soundEnd_)
+        return 0;
+    return 2 * frames(graphPeriodUs());
+}
+
+StreamTiming::Commands StreamTiming::placed(int64_t from, uint64_t now)
 {
     switch (state_) {
     case State::Parked:
@@ -128,9 +150,9 @@ StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t now)
         const std::optional<int64_t> at = reported(now);
         if (!at || *at + frames(deviceLeadUs()) < from)
             return {};
-        drainedAt_ = from;
+        drainedAt_ = heardBeforeDry(from);
         drainHeardAt_ = now + (*at < from ? micros(from - *at) : 0);
-        unplayedFrom_ = from;
+        unplayedFrom_ = drainedAt_;
         startAwaitingTiming(State::Refilled);
         return {.requestTiming = true};
     }
@@ -143,13 +165,18 @@ StreamTiming::Commands StreamTiming::wrote(int64_t from, int64_t, uint64_t now)
     }
 }
 
-void StreamTiming::underflow(int64_t written, uint64_t now)
+StreamTiming::Commands StreamTiming::underflow(int64_t written, uint64_t now)
 {
     if (!running() || state_ == State::Refilled)
-        return;
+        return {};
     state_ = State::Drained;
-    drainedAt_ = written;
+    drainedAt_ = heardBeforeDry(written);
     drainHeardAt_ = now + deviceLeadUs();
+    if (!onPipeWire_)
+        return {};
+    writtenBeforeDry_ = written;
+    takenAwaited_ = requests_ + 1;
+    return {.requestTiming = true};
 }
 
 StreamTiming::Commands StreamTiming::suspended()
@@ -171,6 +198,11 @@ bool StreamTiming::answered(const Report* report, uint64_t now)
     if (report)
         report_ = *report;
     reportAt_ = now;
+    if (takenAwaited_ && answers_ >= *takenAwaited_) {
+        takenAwaited_.reset();
+        if (report && report->readKnown && (state_ == State::Drained || state_ == State::Refilled))
+            drainedAt_ = std::clamp(report->readFrames, drainedAt_, writtenBeforeDry_);
+    }
     if (resyncAwaited_) {
         if (answers_ < *resyncAwaited_)
             return false;
@@ -270,29 +302,42 @@ std::optional<uint64_t> StreamTiming::fillDueUs(int64_t written, uint64_t now) c
     return std::max<uint64_t>(1000, micros(spare)) + reportMarginUs;
 }
 
+// On PipeWire the server keeps back the part of a period left at the end: until it says
+// how much it took, no more than a period short of the end is taken as heard.
+int64_t StreamTiming::heardBeforeDry(int64_t end) const
+{
+    if (!onPipeWire_)
+        return end;
+    return std::min(end, std::max(unplayedFrom_, end - frames(graphPeriodUs())));
+}
+
 // PipeWire's says nothing (0) of a null sink. Its read index is what its node has taken,
 // a whole period of the graph at a time at the period's start, and a period taken is
 // heard from the next one on: at a step the listener is two periods behind it, and one
 // period behind just before the next step. Where in the period the server's last word
 // came is not known, so the middle is taken, one and a half periods, which keeps every
-// position within half a period of the listener. The configured lead is the one asked
-// while the graph's period is shorter, and two periods when it is longer (a quantum forced
-// on the graph); asked 15 ms, the graph runs the largest power of two frames within them.
+// position within half a period of the listener.
 uint64_t StreamTiming::deviceLeadUs() const
 {
     if (!report_)
         return defaultDeviceLatencyUs;
     if (report_->sinkUs > 0 || !onPipeWire_)
         return report_->sinkUs > 0 ? report_->sinkUs : report_->configuredSinkUs;
+    return graphPeriodUs() * 3 / 2;
+}
+
+// The configured lead is the one asked while the graph's period is shorter, and two
+// periods when it is longer (a quantum forced on the graph); asked 15 ms, the graph runs
+// the largest power of two frames within them.
+uint64_t StreamTiming::graphPeriodUs() const
+{
     const uint64_t askedUs = uint64_t(graphLeadMs) * 1000;
-    uint64_t periodUs = report_->configuredSinkUs / 2;
-    if (report_->configuredSinkUs <= askedUs + 1000) {
-        uint64_t count = 1;
-        while (count * 2 <= uint64_t(rate_) * graphLeadMs / 1000)
-            count *= 2;
-        periodUs = count * 1000000 / rate_;
-    }
-    return periodUs * 3 / 2;
+    if (report_ && report_->configuredSinkUs > askedUs + 1000)
+        return report_->configuredSinkUs / 2;
+    uint64_t count = 1;
+    while (count * 2 <= uint64_t(rate_) * graphLeadMs / 1000)
+        count *= 2;
+    return count * 1000000 / rate_;
 }
 
 bool StreamTiming::running() const

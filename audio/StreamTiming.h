@@ -35,7 +35,11 @@ public:
         Playing,
         // The server played everything written (it ran dry): what its device still holds
         // is heard within its lead, and then the listener is at the end of what was
-        // written. A write restarts it (Refilled).
+        // written. PipeWire's graph takes whole periods and keeps back the part of one
+        // that is left, to play it only with what comes next: there the listener stops
+        // at what the server says it took, and, until it says, a period short of the
+        // end; silence written after it makes the server play it. A write restarts it
+        // (Refilled).
         Drained,
         // Written again after running dry: the frames before the restart are heard as
         // in Drained, the new ones only once a timing report made after the restart
@@ -90,8 +94,14 @@ public:
     // What went to the server and what it said.
     // Frames from `from` to `to` went to the server at `now`.
     Commands wrote(int64_t from, int64_t to, uint64_t now);
+    // Silence from `from` on went to the server at `now`, as silenceToFinish() asked.
+    Commands wroteSilence(int64_t from, uint64_t now);
+    // How many frames of silence to write now, with nothing else to write: on PipeWire,
+    // once the server has said that it ran dry keeping back frames the program wrote,
+    // enough to make it play them.
+    int64_t silenceToFinish() const;
     // The server's notice that it played everything it was given, up to `written`.
-    void underflow(int64_t written, uint64_t now);
+    Commands underflow(int64_t written, uint64_t now);
     // A suspend or resume of the sink: the listener's place waits for the server's word.
     Commands suspended();
     // A timing request went to the server; answers come in the order of the requests.
@@ -122,9 +132,12 @@ public:
     uint64_t deviceLeadUs() const;
 
 private:
+    Commands placed(int64_t from, uint64_t now);
     bool running() const;
     void startAwaitingTiming(State state);
     std::optional<int64_t> reported(uint64_t now) const;
+    uint64_t graphPeriodUs() const;
+    int64_t heardBeforeDry(int64_t end) const;
     int64_t frames(uint64_t micros) const;
     uint64_t micros(int64_t frames) const;
 
@@ -144,10 +157,16 @@ private:
     // Where the server may still hold frames from, as far as known without a report: what
     // it can hold is what was written since.
     int64_t unplayedFrom_ = 0;
-    // Drained and Refilled: the end of what was written before the stream ran dry, and
-    // when the listener has surely heard it.
+    // Drained and Refilled: the end of what the server played before the stream ran dry,
+    // and when the listener has surely heard it.
     int64_t drainedAt_ = 0;
     uint64_t drainHeardAt_ = 0;
+    // On PipeWire, what was written before it ran dry, and the request whose answer says
+    // how much of that the server took; the rest it holds until more comes.
+    int64_t writtenBeforeDry_ = 0;
+    std::optional<uint64_t> takenAwaited_;
+    // The end of the last frames the program wrote, silence written by the stream aside.
+    int64_t soundEnd_ = 0;
 };
 
 } // namespace tactavo

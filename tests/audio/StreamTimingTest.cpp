@@ -45,6 +45,12 @@ struct SimulatedStream {
         const StreamTiming::Report report{.readFrames = read, .sinkUs = leadUs, .playing = playing};
         timing.answered(&report, now);
     }
+    // PipeWire's answer of a null sink: no lead said, a sink configured for the 15 ms asked.
+    void answerOnPipeWire(int64_t read, bool playing = true)
+    {
+        const StreamTiming::Report report{.readFrames = read, .configuredSinkUs = 15000, .playing = playing};
+        timing.answered(&report, now);
+    }
     void advanceMs(int64_t ms) { now += uint64_t(ms) * 1000; }
     std::optional<int64_t> played() const { return timing.played(written, now); }
     int64_t toWrite(int64_t requested = 20 * 48000) const { return timing.framesToWrite(written, requested, now); }
@@ -238,6 +244,101 @@ TEST_F(StreamTimingTest, AWriteThatFindsTheServerDryByTheClockWaitsForTheServerL
     ask();
     answer(52800);
     EXPECT_EQ(played(), 52800 - leadFrames);
+}
+
+// PipeWire's graph takes whole periods of 512 frames (10666 us, 511 frames once rounded
+// down) and, running dry, keeps back the part of one left at the end, to play it only
+// ahead of what comes next. The block that ends there is heard after the restart, however
+// long ago the server said it ran dry: whether the program's next write comes before the
+// answer that says what the server took (the whole program stopped), after it (the
+// window's thread alone), or never, when the stream follows it with silence itself.
+TEST(StreamTimingOnPipeWire, WhatTheServerKeepsBackWhenItRunsDryIsHeardOnlyAfterTheRestart)
+{
+    enum class Next { WrittenBeforeTheAnswer, WrittenAfterTheAnswer, Nothing };
+    constexpr int64_t lead = 767; // one and a half periods: 15999 us
+    for (const Next next : {Next::WrittenBeforeTheAnswer, Next::WrittenAfterTheAnswer, Next::Nothing}) {
+        SCOPED_TRACE(int(next));
+        SimulatedStream t;
+        t.timing.newStream(true);
+        t.write(48000);
+        t.ask();
+        t.answerOnPipeWire(0);
+        t.advanceMs(1500);
+        EXPECT_EQ(t.timing.underflow(t.written, t.now), (Commands{.requestTiming = true}));
+        t.ask();
+        t.advanceMs(100);
+        EXPECT_EQ(t.played(), 48000 - 511);
+        EXPECT_EQ(t.timing.untilHeardUs(48000, *t.played(), t.now), std::nullopt);
+        EXPECT_EQ(t.timing.silenceToFinish(), 0);
+        const int64_t taken = 48000 - 300;
+        if (next == Next::WrittenBeforeTheAnswer) {
+            EXPECT_EQ(t.write(4800), (Commands{.requestTiming = true}));
+            t.ask();
+        }
+        t.answerOnPipeWire(taken, false);
+        t.advanceMs(100);
+        EXPECT_EQ(t.played(), taken);
+        EXPECT_EQ(t.timing.untilHeardUs(48000, *t.played(), t.now), std::nullopt);
+        EXPECT_EQ(t.timing.silenceToFinish(), next == Next::WrittenAfterTheAnswer || next == Next::Nothing ? 1022 : 0);
+        if (next == Next::WrittenAfterTheAnswer) {
+            EXPECT_EQ(t.write(4800), (Commands{.requestTiming = true}));
+            t.ask();
+        } else if (next == Next::Nothing) {
+            const int64_t from = t.written;
+            t.written += t.timing.silenceToFinish();
+            EXPECT_EQ(t.timing.wroteSilence(from, t.now), (Commands{.requestTiming = true}));
+            t.ask();
+        }
+        EXPECT_EQ(t.timing.state(), State::Refilled);
+        EXPECT_EQ(t.timing.silenceToFinish(), 0);
+        t.advanceMs(100);
+        EXPECT_EQ(t.played(), taken);
+
+        t.advanceMs(2); // a period taken when it answers: the 300 frames kept back and 212 new
+        t.answerOnPipeWire(taken + 512);
+        EXPECT_EQ(t.timing.state(), State::Playing);
+        EXPECT_EQ(t.played(), taken + 512 - lead);
+        t.advanceMs(10);
+        EXPECT_EQ(t.played(), taken + 512 - lead + 10 * SimulatedStream::perMs);
+    }
+}
+
+// The silence the stream wrote runs dry in its turn: what the server keeps back then is
+// silence, and nothing more is written.
+TEST(StreamTimingOnPipeWire, WritesSilenceOnceForWhatTheServerKeptBack)
+{
+    SimulatedStream t;
+    t.timing.newStream(true);
+    t.write(48000);
+    t.ask();
+    t.answerOnPipeWire(0);
+    t.advanceMs(1100);
+    t.timing.underflow(t.written, t.now);
+    t.ask();
+    t.answerOnPipeWire(48000 - 300, false);
+    const int64_t from = t.written;
+    t.written += t.timing.silenceToFinish();
+    t.timing.wroteSilence(from, t.now);
+    t.ask();
+    t.answerOnPipeWire(48000 + 212);
+    ASSERT_EQ(t.timing.state(), State::Playing);
+    t.advanceMs(30);
+    EXPECT_EQ(t.timing.underflow(t.written, t.now), (Commands{.requestTiming = true}));
+    EXPECT_EQ(t.timing.silenceToFinish(), 0);
+    t.ask();
+    t.answerOnPipeWire(48000 + 212 + 512, false);
+    EXPECT_EQ(t.timing.silenceToFinish(), 0);
+    t.advanceMs(20);
+    EXPECT_EQ(t.played(), 48000 + 724);
+}
+
+// PulseAudio takes what it is given to the last frame: its notice that it ran dry asks
+// nothing more.
+TEST_F(StreamTimingTest, OnPulseAudioRunningDryAsksTheServerNothing)
+{
+    startPlaying(4800, 4000);
+    EXPECT_EQ(timing.underflow(written, now), Commands{});
+    EXPECT_EQ(timing.silenceToFinish(), 0);
 }
 
 // From a start until the server's first word the listener's place is not known: what

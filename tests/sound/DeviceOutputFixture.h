@@ -36,9 +36,10 @@ inline bool onPipeWire()
 }
 
 // PipeWire's pulse server (0.3.65) keeps the end of a stream that runs dry, the part that
-// does not fill one period of its graph, until more follows (and plays it only then,
-// after a gap); PulseAudio plays it out. A beat never runs dry while it plays, but a test
-// that listens for the last samples of what it wrote follows them there at once with a
+// does not fill one period of its graph, until more follows; PulseAudio plays it out. The
+// stream follows it with silence once the server says so, and it is heard, but after a
+// period's gap. A beat never runs dry while it plays, but a test that listens for the
+// last samples of what it wrote without that gap follows them there at once with a
 // little silence, longer than any period the graph runs (2048 frames at most). Answers
 // the reports that adds after the test's own: none, or the silence's.
 inline std::vector<int32_t> letTheEndOut(AudioOutput& out)

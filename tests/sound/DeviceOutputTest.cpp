@@ -116,7 +116,8 @@ TEST_P(DeviceOutput, EachReopenPlaysItsBlocksFromTheStart)
     for (size_t i = 0; i < 5; ++i) {
         out.open();
         writeBlock(signal, i * piece, piece);
-        ASSERT_TRUE(waitForReports(i + 1));
+        const auto end = letTheEndOut(out);
+        ASSERT_TRUE(waitForReports(reported.size() + 1 + end.size()));
         out.close();
     }
     const Alignment heard = align(recorder.stop(), signal);

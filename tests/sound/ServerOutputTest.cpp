@@ -97,6 +97,23 @@ TEST_P(ServerOutput, AfterAStallLongerThanTheServerHoldsNoBlockIsReportedBeforeI
         EXPECT_GE(reportedAt[k] - resumed, int(k - 4) * blockLength - std::chrono::milliseconds(20)) << "block " << k;
 }
 
+// Nothing written after a block that does not fill the graph's last period: PipeWire
+// keeps that part back until more comes, and the stream follows it with silence so that
+// it is heard, and reported, all the same.
+TEST_P(ServerOutput, ABlockWithNothingAfterItIsHeardToItsEnd)
+{
+    const auto signal = noise(Rate / 10 + 317, 15);
+    out.open();
+    writeBlock(signal, 0, signal.size());
+    ASSERT_TRUE(waitForReports(1));
+    pumpFor(200);
+    const Alignment heard = align(recorder.stop(), signal);
+    ASSERT_FALSE(heard.segments.empty()) << describe(heard);
+    EXPECT_LE(heard.segments.front().referenceAt, StartLoss) << describe(heard);
+    EXPECT_EQ(heard.segments.back().referenceAt + heard.segments.back().length, signal.size()) << describe(heard);
+    EXPECT_EQ(heard.unmatched, 0u) << describe(heard);
+}
+
 TEST_P(ServerOutput, TheMixerShowsWhatPlaysAndTheProgramsVolumeNeverMovesTheSinks)
 {
     const QString sinkVolume = pactl({"get-sink-volume", ProbeSink});
