@@ -419,7 +419,7 @@ void PulseStream::fill()
         if (firstWriteAt_.load(std::memory_order_relaxed) == 0)
             firstWriteAt_.store(nowNs(), std::memory_order_release);
         send(timing_.wrote(before, feed_.position(), pa_rtclock_now()));
-    } else if (const int64_t silence = timing_.silenceToFinish()) {
+    } else if (const int64_t silence = feed_.pending() ? 0 : timing_.silenceToFinish()) {
         writeSilence(silence);
     }
     planFill();
