@@ -319,10 +319,13 @@ void PulseStream::onUnderflow(pa_stream*, void* self)
     s->askForReport();
 }
 
-// Playback began, or began again after running dry: the server says where it is now.
+// Playback began, or began again after running dry: the server says where it is now,
+// just after the step of its graph that sent the notice.
 void PulseStream::onStarted(pa_stream*, void* self)
 {
-    static_cast<PulseStream*>(self)->requestTiming(onTiming);
+    auto* s = static_cast<PulseStream*>(self);
+    if (s->requestTiming(onTiming))
+        s->timing_.lastRequestFollowsAStep();
 }
 
 // On another sink the device's lead is another: the position needs the server's word.
@@ -501,14 +504,16 @@ void PulseStream::send(StreamTiming::Commands commands)
         requestTiming(onTiming);
 }
 
-// Locked. Answers come to `answered` in the order of the requests.
-void PulseStream::requestTiming(pa_stream_success_cb_t answered)
+// Locked. Answers come to `answered` in the order of the requests; false when the request
+// could not be sent.
+bool PulseStream::requestTiming(pa_stream_success_cb_t answered)
 {
     pa_operation* operation = pa_stream_update_timing_info(stream_, answered, this);
     if (!operation)
-        return;
+        return false;
     timing_.timingRequested(pa_rtclock_now());
     pa_operation_unref(operation);
+    return true;
 }
 
 // The loop, locked: hands the server's answer to a timing request to the timing model, as

@@ -97,7 +97,7 @@ private:
     void askForReport();
     // Locked, on either thread.
     void send(StreamTiming::Commands commands);
-    void requestTiming(pa_stream_success_cb_t answered);
+    bool requestTiming(pa_stream_success_cb_t answered);
     bool answer();
     void armFill(uint64_t micros);
 

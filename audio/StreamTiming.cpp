@@ -1,6 +1,7 @@
 #include "audio/StreamTiming.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tactavo {
 
@@ -52,6 +53,8 @@ void StreamTiming::newStream(bool onPipeWire)
         state_ = State::Starting;
     report_.reset();
     reportAt_ = 0;
+    reportAfterStep_ = false;
+    stepRequest_ = 0;
     requests_ = 0;
     answers_ = 0;
     timingAwaited_ = 1;
@@ -195,9 +198,14 @@ void StreamTiming::timingRequested(uint64_t now)
 bool StreamTiming::answered(const Report* report, uint64_t now)
 {
     ++answers_;
-    if (report)
+    const bool afterStep = answers_ == stepRequest_;
+    if (!report) {
+        reportAt_ = now;
+    } else if (!keepsStepReport(*report, afterStep, now)) {
         report_ = *report;
-    reportAt_ = now;
+        reportAt_ = now;
+        reportAfterStep_ = afterStep;
+    }
     if (takenAwaited_ && answers_ >= *takenAwaited_) {
         takenAwaited_.reset();
         if (report && report->readKnown && (state_ == State::Drained || state_ == State::Refilled))
@@ -217,6 +225,22 @@ bool StreamTiming::answered(const Report* report, uint64_t now)
     if (state_ == State::Playing && at)
         unplayedFrom_ = std::max(unplayedFrom_, *at);
     return false;
+}
+
+// An answer at an unknown point of the graph's period places the listener only within
+// half a period; one just after a step, exactly. On PipeWire's null sink (no lead said)
+// the first is kept while it agrees with the second within a period: the graph runs on
+// the system's clock there, so the periodic refresh finds no drift to correct.
+bool StreamTiming::keepsStepReport(const Report& report, bool afterStep, uint64_t now) const
+{
+    if (!onPipeWire_ || afterStep || !reportAfterStep_ || state_ != State::Playing || !report_->playing
+        || !report.playing || !report.readKnown || report.sinkUs > 0 || report_->sinkUs > 0)
+        return false;
+    const std::optional<int64_t> kept = reported(now);
+    if (!kept)
+        return false;
+    const int64_t said = report.readFrames + (report.transportUs - int64_t(graphPeriodUs() * 3 / 2)) * rate_ / 1000000;
+    return std::abs(said - *kept) < frames(graphPeriodUs());
 }
 
 bool StreamTiming::refreshDue(uint64_t now) const
@@ -314,7 +338,8 @@ int64_t StreamTiming::heardBeforeDry(int64_t end) const
 // PipeWire's says nothing (0) of a null sink. Its read index is what its node has taken,
 // a whole period of the graph at a time at the period's start, and a period taken is
 // heard from the next one on: at a step the listener is two periods behind it, and one
-// period behind just before the next step. Where in the period the server's last word
+// period behind just before the next step. An answer to a request that followed the
+// step's notice comes just after the step: two periods. Where in the period any other
 // came is not known, so the middle is taken, one and a half periods, which keeps every
 // position within half a period of the listener.
 uint64_t StreamTiming::deviceLeadUs() const
@@ -323,7 +348,7 @@ uint64_t StreamTiming::deviceLeadUs() const
         return defaultDeviceLatencyUs;
     if (report_->sinkUs > 0 || !onPipeWire_)
         return report_->sinkUs > 0 ? report_->sinkUs : report_->configuredSinkUs;
-    return graphPeriodUs() * 3 / 2;
+    return reportAfterStep_ ? graphPeriodUs() * 2 : graphPeriodUs() * 3 / 2;
 }
 
 // The configured lead is the one asked while the graph's period is shorter, and two

@@ -106,6 +106,9 @@ public:
     Commands suspended();
     // A timing request went to the server; answers come in the order of the requests.
     void timingRequested(uint64_t now);
+    // The request just sent answers a notice the server sent at a step of its graph (its
+    // start notice), so its answer comes just after that step.
+    void lastRequestFollowsAStep() { stepRequest_ = requests_; }
     // The answer to the oldest request not yet answered; nullptr when it carried no
     // report. True when it was the answer a reset awaited: the write index is known.
     bool answered(const Report* report, uint64_t now);
@@ -137,6 +140,7 @@ private:
     void startAwaitingTiming(State state);
     std::optional<int64_t> reported(uint64_t now) const;
     uint64_t graphPeriodUs() const;
+    bool keepsStepReport(const Report& report, bool afterStep, uint64_t now) const;
     int64_t heardBeforeDry(int64_t end) const;
     int64_t frames(uint64_t micros) const;
     uint64_t micros(int64_t frames) const;
@@ -144,9 +148,13 @@ private:
     const uint32_t rate_;
     bool onPipeWire_ = false;
     State state_ = State::Parked;
-    // The last report and when it came; the lead is read from it in every state.
+    // The last report and when it came; the lead is read from it in every state. On
+    // PipeWire, whether it answered a request that followed a step of the graph, and
+    // the request that did.
     std::optional<Report> report_;
     uint64_t reportAt_ = 0;
+    bool reportAfterStep_ = false;
+    uint64_t stepRequest_ = 0;
     // Timing requests sent and answered on this stream, and the one whose answer ends
     // Starting or Refilled, or a reset's wait for the write index.
     uint64_t requests_ = 0;

@@ -332,6 +332,39 @@ TEST(StreamTimingOnPipeWire, WritesSilenceOnceForWhatTheServerKeptBack)
     EXPECT_EQ(t.played(), 48000 + 724);
 }
 
+// The answer to the request the start notice sends comes just after a step of the graph:
+// the listener is two periods (21332 us, 1024 frames to the frame) behind its read index,
+// where one and a half are taken for any other answer. A later refresh, at some point of
+// a period, places the listener only within half a period, and moves it only when it
+// disagrees by a period or more.
+TEST(StreamTimingOnPipeWire, AnAnswerJustAfterAStepPlacesTheListenerAndARefreshWithinAPeriodKeepsIt)
+{
+    constexpr int64_t perMs = SimulatedStream::perMs;
+    SimulatedStream t;
+    t.timing.newStream(true);
+    t.write(96000);
+    t.ask();
+    t.answerOnPipeWire(0);
+    ASSERT_EQ(t.timing.state(), State::Playing);
+    t.advanceMs(30);
+    t.ask();
+    t.timing.lastRequestFollowsAStep();
+    t.answerOnPipeWire(1536);
+    EXPECT_NEAR(double(*t.played()), 1536 - 1024, 1);
+    t.advanceMs(100);
+    EXPECT_NEAR(double(*t.played()), 1536 - 1024 + 100 * perMs, 1);
+
+    t.ask(); // the refresh, 300 frames into a period
+    t.answerOnPipeWire(1536 + 100 * perMs - 300);
+    EXPECT_NEAR(double(*t.played()), 1536 - 1024 + 100 * perMs, 1);
+    t.advanceMs(100);
+    EXPECT_NEAR(double(*t.played()), 1536 - 1024 + 200 * perMs, 1);
+
+    t.ask(); // a refresh a period and more away: the server's word wins
+    t.answerOnPipeWire(1536 + 200 * perMs + 1200);
+    EXPECT_NEAR(double(*t.played()), 1536 + 200 * perMs + 1200 - 768, 1);
+}
+
 // PulseAudio takes what it is given to the last frame: its notice that it ran dry asks
 // nothing more.
 TEST_F(StreamTimingTest, OnPulseAudioRunningDryAsksTheServerNothing)
