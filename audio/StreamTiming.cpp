@@ -239,7 +239,7 @@ bool StreamTiming::keepsStepReport(const Report& report, bool afterStep, uint64_
     const std::optional<int64_t> kept = reported(now);
     if (!kept)
         return false;
-    const int64_t said = report.readFrames + (report.transportUs - int64_t(graphPeriodUs() * 3 / 2)) * rate_ / 1000000;
+    const int64_t said = listenerAt(report, now, graphPeriodUs() * 3 / 2, now);
     return std::abs(said - *kept) < frames(graphPeriodUs());
 }
 
@@ -385,10 +385,15 @@ std::optional<int64_t> StreamTiming::reported(uint64_t now) const
 {
     if (!report_ || !report_->readKnown)
         return std::nullopt;
-    int64_t us = report_->transportUs - int64_t(deviceLeadUs());
-    if (report_->playing)
-        us += int64_t(now - reportAt_);
-    return report_->readFrames + us * int64_t(rate_) / 1000000;
+    return listenerAt(*report_, reportAt_, deviceLeadUs(), now);
+}
+
+int64_t StreamTiming::listenerAt(const Report& report, uint64_t reportAt, uint64_t leadUs, uint64_t now) const
+{
+    int64_t us = report.transportUs - int64_t(leadUs);
+    if (report.playing)
+        us += int64_t(now - reportAt);
+    return report.readFrames + us * int64_t(rate_) / 1000000;
 }
 
 int64_t StreamTiming::frames(uint64_t us) const

@@ -139,6 +139,7 @@ private:
     bool running() const;
     void startAwaitingTiming(State state);
     std::optional<int64_t> reported(uint64_t now) const;
+    int64_t listenerAt(const Report& report, uint64_t reportAt, uint64_t leadUs, uint64_t now) const;
     uint64_t graphPeriodUs() const;
     bool keepsStepReport(const Report& report, bool afterStep, uint64_t now) const;
     int64_t heardBeforeDry(int64_t end) const;
