@@ -26,11 +26,22 @@ struct SimulatedStream {
     // to the request that start sends, with its read index at `read`.
     void startPlaying(int64_t frames, int64_t read = 0)
     {
-        timing.newStream(false);
-        EXPECT_EQ(write(frames), (Commands{.uncork = true, .requestTiming = true}));
-        ask();
+        start(false, frames);
         answer(read);
         ASSERT_EQ(timing.state(), State::Playing);
+    }
+    // The same on PipeWire, the server's read index at 0 when it answers.
+    void startPlayingOnPipeWire(int64_t frames)
+    {
+        start(true, frames);
+        answerOnPipeWire(0);
+        ASSERT_EQ(timing.state(), State::Playing);
+    }
+    void start(bool onPipeWire, int64_t frames)
+    {
+        timing.newStream(onPipeWire);
+        EXPECT_EQ(write(frames), (Commands{.uncork = true, .requestTiming = true}));
+        ask();
     }
 
     Commands write(int64_t frames)
@@ -259,10 +270,7 @@ TEST(StreamTimingOnPipeWire, WhatTheServerKeepsBackWhenItRunsDryIsHeardOnlyAfter
     for (const Next next : {Next::WrittenBeforeTheAnswer, Next::WrittenAfterTheAnswer, Next::Nothing}) {
         SCOPED_TRACE(int(next));
         SimulatedStream t;
-        t.timing.newStream(true);
-        t.write(48000);
-        t.ask();
-        t.answerOnPipeWire(0);
+        t.startPlayingOnPipeWire(48000);
         t.advanceMs(1500);
         EXPECT_EQ(t.timing.underflow(t.written, t.now), (Commands{.requestTiming = true}));
         t.ask();
@@ -308,10 +316,7 @@ TEST(StreamTimingOnPipeWire, WhatTheServerKeepsBackWhenItRunsDryIsHeardOnlyAfter
 TEST(StreamTimingOnPipeWire, WritesSilenceOnceForWhatTheServerKeptBack)
 {
     SimulatedStream t;
-    t.timing.newStream(true);
-    t.write(48000);
-    t.ask();
-    t.answerOnPipeWire(0);
+    t.startPlayingOnPipeWire(48000);
     t.advanceMs(1100);
     t.timing.underflow(t.written, t.now);
     t.ask();
@@ -341,11 +346,7 @@ TEST(StreamTimingOnPipeWire, AnAnswerJustAfterAStepPlacesTheListenerAndARefreshW
 {
     constexpr int64_t perMs = SimulatedStream::perMs;
     SimulatedStream t;
-    t.timing.newStream(true);
-    t.write(96000);
-    t.ask();
-    t.answerOnPipeWire(0);
-    ASSERT_EQ(t.timing.state(), State::Playing);
+    t.startPlayingOnPipeWire(96000);
     t.advanceMs(30);
     t.ask();
     t.timing.lastRequestFollowsAStep();
